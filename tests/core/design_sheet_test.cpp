@@ -1,0 +1,88 @@
+#include "sheet/design_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using enum TField;
+
+constexpr TField TwelveEdits[] = { EditName, EditVas, EditFs, EditQts, EditSpeakerVolume, EditF3dB,
+    EditNetVolume, EditThickness, EditFc, EditPortDiameter, EditPortLength, EditTotalVolume };
+
+TEST(DesignSheet, ResetLeavesEmptyUnlockedEditsAndTheDefaultItems)
+{
+    TDesignSheet sheet;
+    sheet.SetText(EditVas, "50");
+    sheet.LockEdit(EditFc);
+    sheet.SelectIndex(ComboBoxCartype, 3);
+    sheet.ResetDesign();
+
+    for (TField edit : TwelveEdits) {
+        SCOPED_TRACE(FieldInfo(edit).ControlName);
+        EXPECT_EQ(sheet.Text(edit), "");
+        EXPECT_FALSE(sheet.IsLocked(edit));
+    }
+    EXPECT_EQ(sheet.Text(ComboBoxSize), "10\"");
+    EXPECT_EQ(sheet.Text(ComboBoxElements), "1");
+    EXPECT_EQ(sheet.Text(ComboBoxCartype), "Small CC  (VW Golf)");
+    EXPECT_EQ(sheet.Text(ComboBoxMusictype), "Everything");
+}
+
+TEST(DesignSheet, ListsAreSetOnlyByAnExactItemText)
+{
+    TDesignSheet sheet;
+    sheet.SetText(ComboBoxCartype, "Sedan  (Volvo 240)");
+    EXPECT_EQ(sheet.SelectedIndex(ComboBoxCartype), 0);
+    sheet.SetText(ComboBoxCartype, "Large CC (Ford Sierra)");
+    EXPECT_EQ(sheet.SelectedIndex(ComboBoxCartype), 0);
+    EXPECT_THROW(sheet.SelectIndex(ComboBoxSize, 3), std::invalid_argument);
+}
+
+TEST(DesignSheet, TextsAreKeptByteForByte)
+{
+    TDesignSheet sheet;
+    const std::string bytes { "\xff\xfe=\x01 ", 5 };
+    sheet.SetText(EditName, bytes);
+    EXPECT_EQ(sheet.Text(EditName), bytes);
+    EXPECT_FALSE(TDesignSheet::FieldIsEmpty(" "));
+    EXPECT_TRUE(TDesignSheet::FieldIsEmpty(""));
+}
+
+TEST(DesignSheet, ListsAndTheButtonAreNeverLocked)
+{
+    TDesignSheet sheet;
+    EXPECT_FALSE(sheet.IsLocked(ComboBoxSize));
+    EXPECT_FALSE(sheet.IsLocked(ButtonRecalc));
+    EXPECT_THROW(sheet.LockEdit(ComboBoxSize), std::invalid_argument);
+}
+
+struct TRecorder : TSheetObserver
+{
+    void FieldChanged(TField field) override { Fields.push_back(field); }
+    void StatusChanged() override { ++StatusChanges; }
+    std::vector<TField> Fields;
+    int StatusChanges = 0;
+};
+
+TEST(DesignSheet, ObserverHearsEveryChangeAndNothingElse)
+{
+    TDesignSheet sheet;
+    TRecorder recorder;
+    sheet.AddObserver(&recorder);
+
+    sheet.SetText(EditVas, "50");
+    sheet.SetText(EditVas, "50");
+    sheet.SelectIndex(ComboBoxSize, 1);
+    sheet.SelectIndex(ComboBoxSize, 2);
+    sheet.LockEdit(EditFc);
+    sheet.LockEdit(EditFc);
+
+    EXPECT_EQ(recorder.Fields, (std::vector { EditVas, ComboBoxSize, EditFc }));
+    sheet.RemoveObserver(&recorder);
+    sheet.SetText(EditVas, "");
+    EXPECT_EQ(recorder.Fields.size(), 3u);
+}
+
+} // namespace

@@ -1,0 +1,9 @@
+#include "ui/about_box.h"
+
+// Placeholder until the About box lands.
+TAboutBox::TAboutBox(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName("AboutBox");
+    setWindowTitle("About");
+}

@@ -1,0 +1,17 @@
+#include "ui/dialogs.h"
+
+#include <stdexcept>
+
+void RequireAllDialogs(const TDialogs &dialogs)
+{
+    const auto require = [](bool present, const char *name) {
+        if (!present)
+            throw std::invalid_argument(std::string("dialog hook left empty: ") + name);
+    };
+    require(bool(dialogs.ShowError), "ShowError");
+    require(bool(dialogs.ShowMathReport), "ShowMathReport");
+    require(bool(dialogs.ChooseOpenFile), "ChooseOpenFile");
+    require(bool(dialogs.ChooseSaveFile), "ChooseSaveFile");
+    require(bool(dialogs.ChooseImageFile), "ChooseImageFile");
+    require(bool(dialogs.RunModal), "RunModal");
+}

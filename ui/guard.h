@@ -1,0 +1,20 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <utility>
+
+using TErrorSink = std::function<void(const std::string &message)>;
+
+// Qt is built without exception support, so no exception may unwind through a Qt frame:
+// every entry point from Qt into our code runs its body here, and nothing else catches.
+template<typename Handler>
+void RunGuarded(const TErrorSink &showError, Handler &&handler) noexcept
+{
+    try {
+        std::forward<Handler>(handler)();
+    } catch (const std::exception &error) {
+        showError(error.what());
+    }
+}
