@@ -40,8 +40,7 @@ char SeparatorOfCurrentLocale()
 
 } // namespace
 
-TDesignSheet::TDesignSheet()
-    : FDecimalSeparator(SeparatorOfCurrentLocale())
+TDesignSheet::TDesignSheet() : FDecimalSeparator(SeparatorOfCurrentLocale())
 {
     ResetDesign();
 }
@@ -175,7 +174,7 @@ void TDesignSheet::ResetDesign()
     SelectIndex(ComboBoxCartype, 1);
     SelectIndex(ComboBoxMusictype, 0);
     for (TField edit : { EditF3dB, EditNetVolume, EditThickness, EditFc, EditPortDiameter,
-                 EditPortLength, EditTotalVolume })
+             EditPortLength, EditTotalVolume })
         SetText(edit, "");
 }
 

@@ -12,8 +12,7 @@
 // One loudspeaker, one car and one box: sixteen fields held as byte strings, the list
 // selections and the lock flags of the twelve edits. Every value lives in its text; the
 // calculations parse texts, compute and write formatted texts back.
-class TDesignSheet
-{
+class TDesignSheet {
 public:
     // A reset sheet; the decimal separator is the process's LC_NUMERIC one at this moment
     // ("." or ","; anything else falls back to ".").

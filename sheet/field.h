@@ -29,8 +29,7 @@ inline constexpr int SheetFieldCount = 16; // EditName .. EditTotalVolume
 
 enum class TFieldKind { TextEdit, NumberEdit, List, Button };
 
-struct TFieldInfo
-{
+struct TFieldInfo {
     TField Field;
     std::string_view ControlName; // "EditVas"
     TFieldKind Kind;

@@ -8,8 +8,14 @@ void TDesignSheet::SetStatus(TField sender)
         FStatusText += " (locked)";
     NotifyStatusChanged();
 }
-void TDesignSheet::EditThicknessEnter(TField sender) { SetStatus(sender); }
-void TDesignSheet::EditPortDiameterEnter(TField sender) { SetStatus(sender); }
+void TDesignSheet::EditThicknessEnter(TField sender)
+{
+    SetStatus(sender);
+}
+void TDesignSheet::EditPortDiameterEnter(TField sender)
+{
+    SetStatus(sender);
+}
 void TDesignSheet::EditDblClick(TField sender)
 {
     if (IsLocked(sender))
@@ -18,13 +24,34 @@ void TDesignSheet::EditDblClick(TField sender)
         LockEdit(sender);
     SetStatus(sender);
 }
-void TDesignSheet::EditExit(TField sender) { NormalizeNumberField(sender); }
-void TDesignSheet::EditF3dBExit(TField sender) { NormalizeNumberField(sender); }
-void TDesignSheet::EditNetVolumeExit(TField sender) { NormalizeNumberField(sender); }
-void TDesignSheet::EditThicknessExit(TField sender) { NormalizeNumberField(sender); }
-void TDesignSheet::EditFcExit(TField sender) { NormalizeNumberField(sender); }
-void TDesignSheet::EditPortDiameterExit(TField sender) { NormalizeNumberField(sender); }
-void TDesignSheet::EditPortLengthExit(TField sender) { NormalizeNumberField(sender); }
+void TDesignSheet::EditExit(TField sender)
+{
+    NormalizeNumberField(sender);
+}
+void TDesignSheet::EditF3dBExit(TField sender)
+{
+    NormalizeNumberField(sender);
+}
+void TDesignSheet::EditNetVolumeExit(TField sender)
+{
+    NormalizeNumberField(sender);
+}
+void TDesignSheet::EditThicknessExit(TField sender)
+{
+    NormalizeNumberField(sender);
+}
+void TDesignSheet::EditFcExit(TField sender)
+{
+    NormalizeNumberField(sender);
+}
+void TDesignSheet::EditPortDiameterExit(TField sender)
+{
+    NormalizeNumberField(sender);
+}
+void TDesignSheet::EditPortLengthExit(TField sender)
+{
+    NormalizeNumberField(sender);
+}
 void TDesignSheet::ComboBoxClick(TField) { }
 void TDesignSheet::ComboBoxSizeClick(TField) { }
 void TDesignSheet::ButtonRecalcClick(TField) { }

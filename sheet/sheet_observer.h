@@ -3,8 +3,7 @@
 #include "sheet/field.h"
 
 // Told after every change the sheet makes, so a view can stay in step at once.
-class TSheetObserver
-{
+class TSheetObserver {
 public:
     virtual void FieldChanged(TField field) = 0; // text, selection or lock
     virtual void StatusChanged() = 0;

@@ -1,8 +1,7 @@
 #include "ui/about_box.h"
 
 // Placeholder until the About box lands.
-TAboutBox::TAboutBox(QWidget *parent)
-    : QDialog(parent)
+TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
 {
     setObjectName("AboutBox");
     setWindowTitle("About");

@@ -3,8 +3,7 @@
 #include <QDialog>
 
 // The program's name, version, notice and where to reach its makers.
-class TAboutBox : public QDialog
-{
+class TAboutBox : public QDialog {
     Q_OBJECT
 
 public:

@@ -11,8 +11,7 @@ class QWidget;
 
 // Every modal box and dialog of the program goes through here, so that tests never block:
 // only main() fills it with the real boxes, and a window given an empty hook refuses to start.
-struct TDialogs
-{
+struct TDialogs {
     // The one error display: message as the error carries it, without the closing full stop.
     std::function<void(const std::string &message)> ShowError;
     // The maths library's report ("pow: DOMAIN error"); the calculation goes on afterwards.
@@ -20,8 +19,7 @@ struct TDialogs
     // File dialogs answer the chosen name, or nothing when the user cancels.
     std::function<std::optional<QString>(QWidget *parent, const QString &startName)> ChooseOpenFile;
     std::function<std::optional<QString>(QWidget *parent, const QString &proposal)> ChooseSaveFile;
-    std::function<std::optional<QString>(QWidget *parent, const QString &proposal)>
-            ChooseImageFile;
+    std::function<std::optional<QString>(QWidget *parent, const QString &proposal)> ChooseImageFile;
     std::function<void(QDialog &dialog)> RunModal;
 };
 

@@ -6,8 +6,7 @@
 
 // Placeholder until the help window lands.
 TFormHelp::TFormHelp(const TDialogs &dialogs, QString documentPath)
-    : FDialogs(dialogs)
-    , FDocumentPath(std::move(documentPath))
+    : FDialogs(dialogs), FDocumentPath(std::move(documentPath))
 {
     setObjectName("FormHelp");
     setWindowTitle("Ventora Help");

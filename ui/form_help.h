@@ -6,8 +6,7 @@
 struct TDialogs;
 
 // The help viewer: shows the help document, loaded afresh each time the window is shown.
-class TFormHelp : public QWidget
-{
+class TFormHelp : public QWidget {
     Q_OBJECT
 
 public:

@@ -5,8 +5,7 @@
 
 // Placeholder until the response window lands.
 TFormResponse::TFormResponse(TDesignSheet &sheet, const TDialogs &dialogs)
-    : FSheet(sheet)
-    , FDialogs(dialogs)
+    : FSheet(sheet), FDialogs(dialogs)
 {
     setObjectName("FormResponse");
     setWindowTitle("Ventora Response");

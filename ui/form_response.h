@@ -6,8 +6,7 @@ class TDesignSheet;
 struct TDialogs;
 
 // The in-car response of the designed box and the check of its port, following the sheet live.
-class TFormResponse : public QWidget
-{
+class TFormResponse : public QWidget {
     Q_OBJECT
 
 public:

@@ -9,8 +9,7 @@ using TErrorSink = std::function<void(const std::string &message)>;
 
 // Qt is built without exception support, so no exception may unwind through a Qt frame:
 // every entry point from Qt into our code runs its body here, and nothing else catches.
-template<typename Handler>
-void RunGuarded(const TErrorSink &showError, Handler &&handler) noexcept
+template<typename Handler> void RunGuarded(const TErrorSink &showError, Handler &&handler) noexcept
 {
     try {
         std::forward<Handler>(handler)();

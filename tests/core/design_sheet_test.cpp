@@ -58,8 +58,7 @@ TEST(DesignSheet, ListsAndTheButtonAreNeverLocked)
     EXPECT_THROW(sheet.LockEdit(ComboBoxSize), std::invalid_argument);
 }
 
-struct TRecorder : TSheetObserver
-{
+struct TRecorder : TSheetObserver {
     void FieldChanged(TField field) override { Fields.push_back(field); }
     void StatusChanged() override { ++StatusChanges; }
     std::vector<TField> Fields;
