@@ -85,6 +85,11 @@ public:
 
 private:
     void ReportMathError(const std::string &report) const;
+    // The maths library's power and square root; their reports go to the math error handler
+    // and the calculation goes on with the value they hand back.
+    long double Power(double base, double exponent) const;
+    long double SquareRoot(double value) const;
+    void RunStandardCascade();
     void NotifyFieldChanged(TField field);
     void NotifyStatusChanged();
     void SetLock(TField edit, bool locked);
