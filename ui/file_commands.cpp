@@ -2,24 +2,96 @@
 
 #include "sheet/design_sheet.h"
 #include "ui/dialogs.h"
+#include "ui/file_name_proposal.h"
 
-// Placeholder until the file commands land.
+#include <QFile>
+
+#include <utility>
+
+namespace {
+
+QString UnboundTitle()
+{
+    return QStringLiteral("Ventora");
+}
+
+// The reader and writer take the name as the bytes the file system sees.
+std::string FileSystemName(const QString &fileName)
+{
+    return QFile::encodeName(fileName).toStdString();
+}
+
+} // namespace
+
 TFileCommands::TFileCommands(TDesignSheet &sheet, const TDialogs &dialogs, QWidget *dialogParent,
     std::function<void(const QString &)> setTitle, std::function<void()> focusName)
     : FSheet(sheet), FDialogs(dialogs), FDialogParent(dialogParent), FSetTitle(std::move(setTitle)),
       FFocusName(std::move(focusName))
 {
+    FSetTitle(UnboundTitle());
 }
 
-void TFileCommands::NewClick() { }
-void TFileCommands::OpenClick() { }
-void TFileCommands::SaveClick() { }
-void TFileCommands::SaveasClick() { }
+void TFileCommands::NewClick()
+{
+    FSheet.ResetDesign();
+    FHasFile = false;
+    FSetTitle(UnboundTitle());
+    FFocusName();
+}
+
+void TFileCommands::OpenClick()
+{
+    const std::optional<QString> chosen = FDialogs.ChooseOpenFile(FDialogParent, FLastOpenedName);
+    if (!chosen)
+        return;
+    // The dialog remembers what was chosen in it, whether or not the file could be read.
+    FLastOpenedName = *chosen;
+    FSheet.LoadDesign(FileSystemName(*chosen));
+    FCurrentFileName = *chosen;
+    FHasFile = true;
+    ShowBoundTitle();
+    FFocusName();
+}
+
+void TFileCommands::SaveClick()
+{
+    if (!FHasFile) {
+        SaveasClick();
+        return;
+    }
+    FSheet.SaveDesign(FileSystemName(FCurrentFileName));
+}
+
+void TFileCommands::SaveasClick()
+{
+    if (FCurrentFileName.isEmpty())
+        FCurrentFileName = QString::fromStdString(FileNameProposal(FSheet.Text(TField::EditName)));
+    const std::optional<QString> chosen = FDialogs.ChooseSaveFile(FDialogParent, FCurrentFileName);
+    if (!chosen)
+        return;
+    // While unbound, a name whose write fails is still the best proposal for the next try.
+    // While bound, it must not become current before the write succeeds: the title still
+    // names the bound file, and Save has to write where the title says.
+    if (!FHasFile)
+        FCurrentFileName = *chosen;
+    FSheet.SaveDesign(FileSystemName(*chosen));
+    FCurrentFileName = *chosen;
+    FHasFile = true;
+    ShowBoundTitle();
+}
+
 QString TFileCommands::CurrentFileName() const
 {
     return FCurrentFileName;
 }
+
 bool TFileCommands::HasFile() const
 {
     return FHasFile;
+}
+
+void TFileCommands::ShowBoundTitle()
+{
+    const QString namePart = FCurrentFileName.mid(FCurrentFileName.lastIndexOf(u'/') + 1);
+    FSetTitle(UnboundTitle() + QStringLiteral(" - ") + namePart);
 }

@@ -9,11 +9,13 @@ class TDesignSheet;
 struct TDialogs;
 
 // New, Open, Save and Save As: which file the sheet is bound to, and the window title that
-// names it. The commands throw; the window runs them under its guard.
+// names it. The commands throw; the window runs them under its guard. A command that fails
+// stops there: the steps after the failure (flag, title, focus) do not run.
 class TFileCommands {
 public:
     // setTitle shows the window title; focusName moves the keyboard focus to Name as an
-    // ordinary focus change, so the field left runs its leave handler.
+    // ordinary focus change, so the field left runs its leave handler. The title starts as
+    // "Ventora", unbound.
     TFileCommands(TDesignSheet &sheet, const TDialogs &dialogs, QWidget *dialogParent,
         std::function<void(const QString &title)> setTitle, std::function<void()> focusName);
 
@@ -22,10 +24,14 @@ public:
     void SaveClick();
     void SaveasClick();
 
+    // A full path once a dialog confirmed it, else the bare proposal of Save As; New keeps it.
     QString CurrentFileName() const;
+    // Whether Save may write to the current file name without asking.
     bool HasFile() const;
 
 private:
+    void ShowBoundTitle();
+
     TDesignSheet &FSheet;
     const TDialogs &FDialogs;
     QWidget *FDialogParent;

@@ -1,0 +1,365 @@
+#include "sheet/design_sheet.h"
+#include "ui/dialogs.h"
+#include "ui/file_commands.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <exception>
+#include <optional>
+
+namespace {
+
+// Answers the file dialogs from queues, one answer a call, and records what each dialog was
+// started with. A null answer, or a queue run dry, is the user cancelling.
+struct TDialogScript {
+    QStringList OpenAnswers;
+    QStringList SaveAnswers;
+    QStringList OpenStartNames;
+    QStringList SaveProposals;
+};
+
+std::optional<QString> NextAnswer(QStringList &answers)
+{
+    const QString answer = answers.isEmpty() ? QString() : answers.takeFirst();
+    if (answer.isNull())
+        return std::nullopt;
+    return answer;
+}
+
+TDialogs ScriptedDialogs(TDialogScript &script)
+{
+    TDialogs dialogs;
+    dialogs.ChooseOpenFile = [&script](QWidget *, const QString &startName) {
+        script.OpenStartNames << startName;
+        return NextAnswer(script.OpenAnswers);
+    };
+    dialogs.ChooseSaveFile = [&script](QWidget *, const QString &proposal) {
+        script.SaveProposals << proposal;
+        return NextAnswer(script.SaveAnswers);
+    };
+    return dialogs;
+}
+
+// The commands on a real sheet, with the window's title and focus move recorded.
+struct TCommandsRig {
+    // The error the command ends with, empty when it succeeds.
+    QString Run(void (TFileCommands::*command)())
+    {
+        try {
+            (Commands.*command)();
+        } catch (const std::exception &error) {
+            return QString::fromStdString(error.what());
+        }
+        return {};
+    }
+
+    TDialogScript Script;
+    TDialogs Dialogs = ScriptedDialogs(Script);
+    TDesignSheet Sheet;
+    QStringList Titles;
+    int FocusMoves = 0;
+    TFileCommands Commands { Sheet, Dialogs, nullptr,
+        [this](const QString &title) { Titles << title; }, [this] { ++FocusMoves; } };
+};
+
+void WriteFile(const QString &fileName, const QByteArray &content)
+{
+    QFile file(fileName);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(fileName));
+    QCOMPARE(file.write(content), content.size());
+}
+
+QByteArray ReadFile(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return "(cannot read " + QFile::encodeName(fileName) + ")";
+    return file.readAll();
+}
+
+} // namespace
+
+class TFileCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void startsUnbound();
+    void saveOnFreshStartProposesFromName_data();
+    void saveOnFreshStartProposesFromName();
+    void cancelledProposalStaysAfterNameChange();
+    void saveAsBindsToChosenFile_data();
+    void saveAsBindsToChosenFile();
+    void saveWritesBoundFileWithoutDialog();
+    void openBindsAndMovesFocusToName();
+    void cancelledOpenChangesNothing();
+    void newUnbindsButKeepsFileName();
+    void failedOpenKeepsSheetAndBinding();
+    void failedSaveAsWhileBoundKeepsBoundFile();
+    void failedSaveAsWhileUnboundProposesChosenName();
+    void failedSaveKeepsBinding();
+
+private:
+    QString PathOf(const QString &fileName) const { return FFolder->filePath(fileName); }
+    // Binds to a file written by Save As from a sheet whose Name is speakerName; answers the
+    // error, empty when bound.
+    QString BindBySaveAs(TCommandsRig &rig, const QString &fileName, const char *speakerName);
+
+    std::optional<QTemporaryDir> FFolder;
+};
+
+void TFileCommandsTest::init()
+{
+    FFolder.emplace();
+    QVERIFY(FFolder->isValid());
+}
+
+QString TFileCommandsTest::BindBySaveAs(
+    TCommandsRig &rig, const QString &fileName, const char *speakerName)
+{
+    rig.Sheet.SetText(TField::EditName, speakerName);
+    rig.Script.SaveAnswers.append(PathOf(fileName));
+    return rig.Run(&TFileCommands::SaveasClick);
+}
+
+void TFileCommandsTest::startsUnbound()
+{
+    TCommandsRig rig;
+    QCOMPARE(rig.Titles, QStringList { "Ventora" });
+    QVERIFY(!rig.Commands.HasFile());
+    QCOMPARE(rig.Commands.CurrentFileName(), QString());
+}
+
+void TFileCommandsTest::saveOnFreshStartProposesFromName_data()
+{
+    QTest::addColumn<QByteArray>("speakerName");
+    QTest::addColumn<QString>("proposal");
+
+    QTest::newRow("empty Name") << QByteArray() << ".txt";
+    QTest::newRow("plain") << QByteArray("golf") << "golf.txt";
+    QTest::newRow("punctuation and markup kept")
+        << QByteArray("Sub 12\" = <b>%1\\") << "Sub 12\" = <b>%1\\.txt";
+    QTest::newRow("each slash") << QByteArray("/a/../b") << "_a_.._b.txt";
+    QTest::newRow("control bytes") << QByteArray("\x01\t1\x1f"
+                                                 "2\x7f")
+                                   << "__1_2_.txt";
+    QTest::newRow("UTF-8 kept") << QByteArray("B\xc3\xa4sse") << "B\u00e4sse.txt";
+    QTest::newRow("undecodable byte kept as its escape")
+        << QByteArray("B\xe4sse") << "B" + QString(QChar(0xdce4)) + "sse.txt";
+}
+
+void TFileCommandsTest::saveOnFreshStartProposesFromName()
+{
+    QFETCH(QByteArray, speakerName);
+    QFETCH(QString, proposal);
+    TCommandsRig rig;
+    rig.Sheet.SetText(TField::EditName, speakerName.toStdString());
+
+    QCOMPARE(rig.Run(&TFileCommands::SaveClick), QString());
+
+    QCOMPARE(rig.Script.SaveProposals, QStringList { proposal });
+    // Cancelled: the proposal stays the current file name, nothing else moves.
+    QCOMPARE(rig.Commands.CurrentFileName(), proposal);
+    QVERIFY(!rig.Commands.HasFile());
+    QCOMPARE(rig.Titles, QStringList { "Ventora" });
+    QCOMPARE(rig.FocusMoves, 0);
+    QCOMPARE(
+        QDir(FFolder->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+void TFileCommandsTest::cancelledProposalStaysAfterNameChange()
+{
+    TCommandsRig rig;
+    rig.Sheet.SetText(TField::EditName, "golf");
+    QCOMPARE(rig.Run(&TFileCommands::SaveasClick), QString());
+    rig.Sheet.SetText(TField::EditName, "polo");
+    QCOMPARE(rig.Run(&TFileCommands::SaveasClick), QString());
+
+    QCOMPARE(rig.Script.SaveProposals, (QStringList { "golf.txt", "golf.txt" }));
+    QCOMPARE(rig.Commands.CurrentFileName(), "golf.txt");
+}
+
+void TFileCommandsTest::saveAsBindsToChosenFile_data()
+{
+    QTest::addColumn<QString>("fileName");
+
+    QTest::newRow("ASCII") << "golf.txt";
+    QTest::newRow("non-ASCII and blanks") << "B\u00e4sse & Co.txt";
+}
+
+void TFileCommandsTest::saveAsBindsToChosenFile()
+{
+    QFETCH(QString, fileName);
+    TCommandsRig rig;
+
+    QCOMPARE(BindBySaveAs(rig, fileName, "golf"), QString());
+
+    QVERIFY(ReadFile(PathOf(fileName)).startsWith("Name=golf\r\n"));
+    QCOMPARE(rig.Script.SaveProposals, QStringList { "golf.txt" });
+    QCOMPARE(rig.Titles, (QStringList { "Ventora", "Ventora - " + fileName }));
+    QCOMPARE(rig.FocusMoves, 0);
+}
+
+void TFileCommandsTest::saveWritesBoundFileWithoutDialog()
+{
+    TCommandsRig rig;
+    QCOMPARE(BindBySaveAs(rig, "golf.txt", "golf"), QString());
+    rig.Sheet.SetText(TField::EditName, "polo");
+
+    QCOMPARE(rig.Run(&TFileCommands::SaveClick), QString());
+
+    QCOMPARE(rig.Script.SaveProposals.size(), 1);
+    QVERIFY(ReadFile(PathOf("golf.txt")).startsWith("Name=polo\r\n"));
+    QCOMPARE(rig.Titles, (QStringList { "Ventora", "Ventora - golf.txt" }));
+    QCOMPARE(rig.Commands.CurrentFileName(), PathOf("golf.txt"));
+}
+
+void TFileCommandsTest::openBindsAndMovesFocusToName()
+{
+    WriteFile(PathOf("golf.txt"), "Name=golf\r\nVas (liter)=50\r\n");
+    TCommandsRig rig;
+    rig.Script.OpenAnswers.append(PathOf("golf.txt"));
+
+    QCOMPARE(rig.Run(&TFileCommands::OpenClick), QString());
+
+    QCOMPARE(rig.Sheet.Text(TField::EditName), "golf");
+    QCOMPARE(rig.Sheet.Text(TField::EditVas), "50");
+    QVERIFY(rig.Commands.HasFile());
+    QCOMPARE(rig.Commands.CurrentFileName(), PathOf("golf.txt"));
+    QCOMPARE(rig.Titles, (QStringList { "Ventora", "Ventora - golf.txt" }));
+    QCOMPARE(rig.FocusMoves, 1);
+
+    QCOMPARE(rig.Run(&TFileCommands::SaveClick), QString());
+    QVERIFY(ReadFile(PathOf("golf.txt"))
+                .endsWith("\r\nMusic type=Everything\r\n"
+                          "F-3dB (Hz)=\r\nNet volume (liter)=\r\n"
+                          "Thickness (cm)=\r\nFc (Hz)=\r\n"
+                          "Diameter (cm)=\r\nLength (cm)=\r\n"
+                          "Total volume (liter)=\r\n"));
+    QCOMPARE(rig.Script.SaveProposals, QStringList());
+
+    // The open dialog comes back with the name last chosen in it.
+    QCOMPARE(rig.Run(&TFileCommands::OpenClick), QString());
+    QCOMPARE(rig.Script.OpenStartNames, (QStringList { QString(), PathOf("golf.txt") }));
+}
+
+void TFileCommandsTest::cancelledOpenChangesNothing()
+{
+    TCommandsRig rig;
+    QCOMPARE(BindBySaveAs(rig, "golf.txt", "golf"), QString());
+    rig.Sheet.SetText(TField::EditName, "edited");
+    const QStringList titles = rig.Titles;
+
+    QCOMPARE(rig.Run(&TFileCommands::OpenClick), QString());
+
+    QCOMPARE(rig.Script.OpenStartNames.size(), 1);
+    QCOMPARE(rig.Sheet.Text(TField::EditName), "edited");
+    QVERIFY(rig.Commands.HasFile());
+    QCOMPARE(rig.Commands.CurrentFileName(), PathOf("golf.txt"));
+    QCOMPARE(rig.Titles, titles);
+    QCOMPARE(rig.FocusMoves, 0);
+}
+
+void TFileCommandsTest::newUnbindsButKeepsFileName()
+{
+    TCommandsRig rig;
+    QCOMPARE(BindBySaveAs(rig, "golf.txt", "golf"), QString());
+    rig.Sheet.SetText(TField::EditVas, "50");
+    rig.Sheet.LockEdit(TField::EditVas);
+
+    QCOMPARE(rig.Run(&TFileCommands::NewClick), QString());
+
+    QCOMPARE(rig.Sheet.Text(TField::EditName), "");
+    QCOMPARE(rig.Sheet.Text(TField::EditVas), "");
+    QVERIFY(!rig.Sheet.IsLocked(TField::EditVas));
+    QVERIFY(!rig.Commands.HasFile());
+    QCOMPARE(rig.Titles.last(), "Ventora");
+    QCOMPARE(rig.FocusMoves, 1);
+
+    // Save asks again, proposing the full name used before, whatever Name says now.
+    rig.Sheet.SetText(TField::EditName, "polo");
+    QCOMPARE(rig.Run(&TFileCommands::SaveClick), QString());
+    QCOMPARE(rig.Script.SaveProposals, (QStringList { "golf.txt", PathOf("golf.txt") }));
+    QCOMPARE(rig.Commands.CurrentFileName(), PathOf("golf.txt"));
+    QVERIFY(!rig.Commands.HasFile());
+}
+
+void TFileCommandsTest::failedOpenKeepsSheetAndBinding()
+{
+    WriteFile(PathOf("golf.txt"), "Name=golf\r\n");
+    TCommandsRig rig;
+    rig.Script.OpenAnswers = { PathOf("golf.txt"), PathOf("missing.txt") };
+    QCOMPARE(rig.Run(&TFileCommands::OpenClick), QString());
+    rig.Sheet.SetText(TField::EditName, "edited");
+    const QStringList titles = rig.Titles;
+
+    QCOMPARE(rig.Run(&TFileCommands::OpenClick), "Cannot open file " + PathOf("missing.txt"));
+
+    QCOMPARE(rig.Sheet.Text(TField::EditName), "edited");
+    QVERIFY(rig.Commands.HasFile());
+    QCOMPARE(rig.Commands.CurrentFileName(), PathOf("golf.txt"));
+    QCOMPARE(rig.Titles, titles);
+    QCOMPARE(rig.FocusMoves, 1);
+
+    QCOMPARE(rig.Run(&TFileCommands::OpenClick), QString());
+    QCOMPARE(rig.Script.OpenStartNames.last(), PathOf("missing.txt"));
+}
+
+void TFileCommandsTest::failedSaveAsWhileBoundKeepsBoundFile()
+{
+    TCommandsRig rig;
+    QCOMPARE(BindBySaveAs(rig, "golf.txt", "golf"), QString());
+    const QStringList titles = rig.Titles;
+    rig.Script.SaveAnswers.append(PathOf("none/polo.txt"));
+
+    QCOMPARE(rig.Run(&TFileCommands::SaveasClick), "Cannot create file " + PathOf("none/polo.txt"));
+
+    QVERIFY(rig.Commands.HasFile());
+    QCOMPARE(rig.Commands.CurrentFileName(), PathOf("golf.txt"));
+    QCOMPARE(rig.Titles, titles);
+
+    // Save writes the file the title names.
+    rig.Sheet.SetText(TField::EditName, "polo");
+    QCOMPARE(rig.Run(&TFileCommands::SaveClick), QString());
+    QVERIFY(ReadFile(PathOf("golf.txt")).startsWith("Name=polo\r\n"));
+    QCOMPARE(rig.Script.SaveProposals.size(), 2);
+}
+
+void TFileCommandsTest::failedSaveAsWhileUnboundProposesChosenName()
+{
+    TCommandsRig rig;
+    rig.Script.SaveAnswers.append(PathOf("none/polo.txt"));
+
+    QCOMPARE(rig.Run(&TFileCommands::SaveasClick), "Cannot create file " + PathOf("none/polo.txt"));
+
+    QVERIFY(!rig.Commands.HasFile());
+    QCOMPARE(rig.Commands.CurrentFileName(), PathOf("none/polo.txt"));
+    QCOMPARE(rig.Titles, QStringList { "Ventora" });
+
+    QCOMPARE(rig.Run(&TFileCommands::SaveClick), QString());
+    QCOMPARE(rig.Script.SaveProposals, (QStringList { ".txt", PathOf("none/polo.txt") }));
+}
+
+void TFileCommandsTest::failedSaveKeepsBinding()
+{
+    TCommandsRig rig;
+    QCOMPARE(BindBySaveAs(rig, "golf.txt", "golf"), QString());
+    const QStringList titles = rig.Titles;
+    // A folder where the bound file was cannot be written.
+    QVERIFY(QFile::remove(PathOf("golf.txt")));
+    QVERIFY(QDir(FFolder->path()).mkdir("golf.txt"));
+
+    QCOMPARE(rig.Run(&TFileCommands::SaveClick), "Cannot create file " + PathOf("golf.txt"));
+
+    QVERIFY(rig.Commands.HasFile());
+    QCOMPARE(rig.Commands.CurrentFileName(), PathOf("golf.txt"));
+    QCOMPARE(rig.Titles, titles);
+    QCOMPARE(rig.Script.SaveProposals.size(), 1);
+}
+
+QTEST_MAIN(TFileCommandsTest)
+#include "file_commands_test.moc"
