@@ -1,0 +1,64 @@
+#include "files/design_format.h"
+
+#include "sheet/design_sheet.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::string_view LineEnd = "\r\n";
+constexpr std::string_view Unwritable { "\r\n\0", 3 };
+
+// By hand rather than tolower: the C locale must not decide which bytes pair.
+char AsciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool EqualIgnoringAsciiCase(std::string_view left, std::string_view right)
+{
+    return std::ranges::equal(
+        left, right, [](char a, char b) { return AsciiLower(a) == AsciiLower(b); });
+}
+
+} // namespace
+
+std::string ComposeDesignFile(const TDesignSheet &sheet)
+{
+    std::string file;
+    for (const TFieldInfo &info : SheetFields()) {
+        const std::string text = sheet.Text(info.Field);
+        file.append(info.Caption);
+        file += '=';
+        file.append(std::string_view(text).substr(0, text.find_first_of(Unwritable)));
+        file.append(LineEnd);
+    }
+    return file;
+}
+
+std::vector<std::string_view> SplitDesignLines(std::string_view text)
+{
+    text = text.substr(0, text.find('\0'));
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find_first_of(LineEnd), text.size());
+        lines.push_back(text.substr(0, end));
+        std::size_t next = end;
+        if (next < text.size() && text[next] == '\r')
+            ++next;
+        if (next < text.size() && text[next] == '\n')
+            ++next;
+        text.remove_prefix(next);
+    }
+    return lines;
+}
+
+std::string_view FindDesignValue(std::span<const std::string_view> lines, std::string_view key)
+{
+    for (std::string_view line : lines) {
+        const std::size_t equals = line.find('=');
+        if (equals != std::string_view::npos && EqualIgnoringAsciiCase(line.substr(0, equals), key))
+            return line.substr(equals + 1);
+    }
+    return {};
+}

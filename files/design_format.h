@@ -1,0 +1,21 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TDesignSheet;
+
+// The design file's bytes: sixteen caption=text lines in sheet order, each ended by CR LF.
+// Nothing is quoted or escaped, so a text is cut at its first CR, LF or NUL: none of those can
+// be read back, and the rest would turn into lines of their own ("Name=a" CR LF "Fs (Hz)=9").
+std::string ComposeDesignFile(const TDesignSheet &sheet);
+
+// The lines of a design file: a line ends at CR, LF or CR LF, the last one needs no end, and
+// a NUL ends the whole text. "a\r\r\nb\0c" gives "a", "", "b".
+std::vector<std::string_view> SplitDesignLines(std::string_view text);
+
+// What follows the first "=" of the first line whose text before that "=" is key, ASCII letters
+// compared without regard to case, nothing trimmed; empty when no line has the key.
+std::string_view FindDesignValue(std::span<const std::string_view> lines, std::string_view key);
