@@ -14,6 +14,7 @@
 
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 // Every test gets a fresh folder of its own, removed with all it holds afterwards.
 class TTemporaryFolderTest : public testing::Test {
@@ -44,28 +45,43 @@ protected:
         return names;
     }
 
-    static void WriteBytes(const std::string &path, const std::string &bytes)
-    {
-        std::ofstream file(path, std::ios::binary | std::ios::trunc);
-        file << bytes;
-        ASSERT_TRUE(file.good()) << path;
-    }
-
-    static std::string ReadBytes(const std::string &path)
-    {
-        std::ifstream file(path, std::ios::binary);
-        return { std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>() };
-    }
-
-    static mode_t PermissionsOf(const std::string &path)
-    {
-        struct stat status { };
-        EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
-        return status.st_mode & 07777;
-    }
-
     std::string FFolder;
 };
+
+inline void MakeFolder(const std::string &path)
+{
+    ASSERT_EQ(::mkdir(path.c_str(), 0777), 0) << path;
+}
+
+inline void MakeLink(const std::string &target, const std::string &link)
+{
+    ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0) << link;
+}
+
+inline void MakeFifo(const std::string &path)
+{
+    ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0) << path;
+}
+
+inline void WriteBytes(const std::string &path, const std::string &bytes)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << bytes;
+    ASSERT_TRUE(file.good()) << path;
+}
+
+inline std::string ReadBytes(const std::string &path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return { std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>() };
+}
+
+inline mode_t PermissionsOf(const std::string &path)
+{
+    struct stat status { };
+    EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+    return status.st_mode & 07777;
+}
 
 // Everything a load could change: the sixteen texts, the list selections and the locks.
 struct TSheetState {
