@@ -1,0 +1,22 @@
+#pragma once
+
+#include "sheet/extended.h"
+
+#include <functional>
+
+enum class TF3Kind {
+    Found, // Frequency holds the -3 dB point
+    BelowRange, // the curve never falls 3 dB below its passband within the range
+    AboveRange // the curve is already more than 3 dB down at the top of the range
+};
+
+struct TF3 {
+    TF3Kind Kind = TF3Kind::BelowRange;
+    TExtended Frequency = 0; // Hz: the -3 dB point, or the end of the range it lies beyond
+};
+
+// The highest frequency in [low, high] Hz where levelDb falls to -3 dB on its way down from the
+// 0 dB passband above. The curve is walked down from high in steps of 1/96 octave to find the
+// first fall below -3 dB, and that step is then halved until it is as narrow as the type
+// allows, so the answer does not depend on any plotting grid. 0 < low < high.
+TF3 FindF3(const std::function<TExtended(TExtended)> &levelDb, TExtended low, TExtended high);

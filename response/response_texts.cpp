@@ -1,0 +1,110 @@
+#include "response/response_texts.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+std::string InputName(TField field)
+{
+    switch (field) {
+    case TField::EditVas:
+        return "Vas";
+    case TField::EditFs:
+        return "Fs";
+    case TField::EditQts:
+        return "Qts";
+    case TField::EditFc:
+        return "Fc";
+    case TField::EditNetVolume:
+        return "the net volume";
+    case TField::EditPortDiameter:
+        return "the port diameter";
+    case TField::EditPortLength:
+        return "the port length";
+    case TField::EditF3dB:
+        return "F-3dB";
+    default:
+        return std::string(FieldInfo(field).Caption);
+    }
+}
+
+std::string Capitalised(std::string text)
+{
+    if (!text.empty() && text.front() >= 'a' && text.front() <= 'z')
+        text.front() = static_cast<char>(text.front() - 'a' + 'A');
+    return text;
+}
+
+} // namespace
+
+std::string FormatFixed(TExtended value, int decimals, char separator)
+{
+    char buffer[64];
+    // Rounded to double for the formatting only: the figures show one or two decimals.
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
+        std::chars_format::fixed, decimals);
+    std::string text(buffer, result.ptr);
+    if (text.find_first_not_of("-0.") == std::string::npos && text.front() == '-')
+        text.erase(0, 1);
+    for (char &c : text)
+        if (c == '.')
+            c = separator;
+    return text;
+}
+
+std::string ProblemSentence(const TSheetNumber &number, std::string_view purpose)
+{
+    const std::string name = InputName(number.Field);
+    switch (number.Fault) {
+    case TInputFault::Missing:
+        return "Enter " + name + " " + std::string(purpose);
+    case TInputFault::Unreadable:
+        return "Correct " + name + " " + std::string(purpose) + ": " + number.Reason;
+    case TInputFault::NotPositive:
+        return Capitalised(name) + " must be above zero " + std::string(purpose);
+    case TInputFault::None:
+        break;
+    }
+    return {};
+}
+
+std::string TargetSentence(const TSheetNumber &target, char separator)
+{
+    if (target.Fault != TInputFault::None)
+        return ProblemSentence(target, "to set a target");
+    return "Target F-3dB: " + FormatFixed(target.Value, 1, separator) + " Hz";
+}
+
+std::string F3Sentence(
+    std::string_view where, const TF3 &f3, const TSheetNumber &target, char separator)
+{
+    std::string sentence = "Predicted F3 " + std::string(where) + ": ";
+    switch (f3.Kind) {
+    case TF3Kind::BelowRange:
+        return sentence + "below " + FormatFixed(f3.Frequency, 0, separator) + " Hz";
+    case TF3Kind::AboveRange:
+        return sentence + "above " + FormatFixed(f3.Frequency, 0, separator) + " Hz";
+    case TF3Kind::Found:
+        break;
+    }
+    sentence += FormatFixed(f3.Frequency, 1, separator) + " Hz";
+    if (target.Fault != TInputFault::None)
+        return sentence;
+    const TExtended difference = f3.Frequency - target.Value;
+    const std::string distance = FormatFixed(std::fabs(difference), 1, separator);
+    if (distance == FormatFixed(0, 1, separator))
+        return sentence + ", on the target";
+    return sentence + ", " + distance + " Hz " + (difference > 0 ? "above" : "below") +
+        " the target";
+}
+
+std::string ResponseTable(const std::vector<TCurvePoint> &curve, char separator)
+{
+    std::string table = "Frequency (Hz)\tFree space (dB)\tIn the car (dB)\n";
+    for (const TCurvePoint &point : curve)
+        table += FormatFixed(point.Frequency, 2, separator) + "\t" +
+            FormatFixed(point.FreeSpaceDb, 2, separator) + "\t" +
+            FormatFixed(point.InCarDb, 2, separator) + "\n";
+    return table;
+}

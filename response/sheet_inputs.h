@@ -1,0 +1,32 @@
+#pragma once
+
+#include "sheet/extended.h"
+#include "sheet/field.h"
+
+#include <string>
+
+class TDesignSheet;
+
+enum class TInputFault {
+    None, // Value holds a positive, finite number
+    Missing, // the field is empty
+    Unreadable, // the text does not read as a number; Reason says why
+    NotPositive // zero or negative: no physical box has it
+};
+
+// One number of the sheet, read for the response window.
+struct TSheetNumber {
+    TField Field = TField::EditName;
+    TInputFault Fault = TInputFault::Missing;
+    TExtended Value = 0;
+    std::string Reason; // the sheet's own message, when Unreadable
+};
+
+// Reads a number edit with the sheet's ParseNumber, but never raises: an empty or unreadable
+// text is a state the window names, not an error of the user's action.
+TSheetNumber ReadSheetNumber(const TDesignSheet &sheet, TField edit);
+
+// Vas times the elements factor of the elements list's text, rounded to double as the sheet's
+// volume formulas do it: "2" -> 1.85, "3" -> 1.85 × 1.425, "4" -> 1.85 × 1.85, anything else
+// (that is, "1") -> 1.
+TExtended EffectiveVas(double vas, const std::string &elementsText);
