@@ -89,6 +89,8 @@ std::string CaseName(const testing::TestParamInfo<TNameCase> &row)
 class TNameCaseTest : public TTemporaryFolderTest,
                       public testing::WithParamInterface<TNameCase> { };
 
+using TDesignFileFailureTest = TTemporaryFolderTest;
+
 // Opening
 
 using TLoadFailureTest = TNameCaseTest;
@@ -145,7 +147,7 @@ const TNameCase LoadFailures[] = {
 
 INSTANTIATE_TEST_SUITE_P(DesignFile, TLoadFailureTest, testing::ValuesIn(LoadFailures), CaseName);
 
-TEST_F(TTemporaryFolderTest, UnreadableFileOrFolderLeavesTheSheetUntouched)
+TEST_F(TDesignFileFailureTest, UnreadableFileOrFolderLeavesTheSheetUntouched)
 {
     if (RunningAsRoot())
         GTEST_SKIP() << "root reads any file whatever its permission bits";
@@ -213,7 +215,7 @@ const TNameCase SaveFailures[] = {
 
 INSTANTIATE_TEST_SUITE_P(DesignFile, TSaveFailureTest, testing::ValuesIn(SaveFailures), CaseName);
 
-TEST_F(TTemporaryFolderTest, FolderOrFileThatMayNotBeWrittenIsNotReplaced)
+TEST_F(TDesignFileFailureTest, FolderOrFileThatMayNotBeWrittenIsNotReplaced)
 {
     if (RunningAsRoot())
         GTEST_SKIP() << "root writes any file and folder whatever its permission bits";
@@ -232,7 +234,7 @@ TEST_F(TTemporaryFolderTest, FolderOrFileThatMayNotBeWrittenIsNotReplaced)
     EXPECT_TRUE(std::filesystem::is_empty(PathOf("closed")));
 }
 
-TEST_F(TTemporaryFolderTest, FullDiskKeepsTheOldFileAndLeavesNoTemporaryFile)
+TEST_F(TDesignFileFailureTest, FullDiskKeepsTheOldFileAndLeavesNoTemporaryFile)
 {
     TDesignSheet sheet;
     sheet.SaveDesign(PathOf("design.txt"));
