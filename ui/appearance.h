@@ -1,0 +1,14 @@
+#pragma once
+
+class QIcon;
+
+// The look the layout is measured for, whatever the desktop theme: the Fusion style, an 11-pixel
+// sans-serif font (8 points at 96 dpi), and the program's icon on every window.
+void PinAppearance();
+
+// The program's picture, for windows and the About box.
+QIcon ProgramIcon();
+
+// A tool bar image: the desktop's icon theme first, our own 16 x 16 image when it has none.
+// fallback names a file of the resources' icons folder without its suffix ("save").
+QIcon ToolIcon(const char *themeName, const char *fallback);

@@ -1,0 +1,36 @@
+#include "ui/error_display.h"
+
+#include "ui/byte_text.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace {
+
+void ShowBox(const QString &title, const std::string &text)
+{
+    QMessageBox box(QMessageBox::Critical, title, BytesToText(text), QMessageBox::Ok,
+        QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace
+
+std::string WithFullStop(const std::string &message)
+{
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
+        return message + '.';
+    return message;
+}
+
+void ShowErrorBox(const std::string &message)
+{
+    ShowBox(QString::fromLatin1(ApplicationTitle), WithFullStop(message));
+}
+
+void ShowMathReportBox(const std::string &report)
+{
+    ShowBox(QFileInfo(QCoreApplication::applicationFilePath()).fileName(), report);
+}

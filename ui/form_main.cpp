@@ -1,0 +1,415 @@
+#include "ui/form_main.h"
+
+#include "ui/about_box.h"
+#include "ui/appearance.h"
+#include "ui/dialogs.h"
+#include "ui/field_edit.h"
+#include "ui/field_wiring.h"
+#include "ui/form_help.h"
+#include "ui/form_response.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <stdexcept>
+
+namespace {
+
+// Every pixel figure below is in device-independent pixels, relative to the window's client
+// area (below the menu bar) or to the enclosing group.
+constexpr int ToolBarHeight = 29;
+constexpr int StatusBarHeight = 19;
+constexpr QSize ClientSize(392, 324);
+constexpr QSize ToolButtonSize(23, 22);
+constexpr int ToolSeparatorWidth = 8;
+constexpr int RowTop = 16;
+constexpr int RowPitch = 24;
+constexpr int RowHeight = 21;
+
+QRect RowRect(int row, int x, int width)
+{
+    return QRect(x, RowTop + RowPitch * row, width, RowHeight);
+}
+
+// The design sheet only knows bytes; the window's own captions are plain ASCII.
+QString Ascii(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+TFormMain::TFormMain(const TDialogs &dialogs)
+    : FDialogs((RequireAllDialogs(dialogs), dialogs)),
+      FFileCommands(
+          FSheet, FDialogs, this, [this](const QString &title) { setWindowTitle(title); },
+          [this] { EditName->setFocus(); }),
+      FBinder(FSheet, FDialogs.ShowError),
+      FFocusTracker(
+          FDialogs.ShowError, [this](TField field) { RunEnterHandler(FSheet, field); },
+          [this](TField field) { RunLeaveHandler(FSheet, field); })
+{
+    FSheet.SetMathErrorHandler(
+        [this](const std::string &report) { FDialogs.ShowMathReport(report); });
+    setObjectName(QStringLiteral("FormMain"));
+    setWindowTitle(QString::fromLatin1("Ventora"));
+    BuildMenusAndToolBar();
+    BuildGroups();
+    BuildStatusBar();
+    resize(ClientSize.width(), menuBar()->sizeHint().height() + ClientSize.height());
+    // The first activation puts the focus here, and Name's enter handler sets the status line.
+    EditName->setFocus();
+}
+
+TFormMain::~TFormMain()
+{
+    // The controls go while the sheet and the tracker they report to still exist.
+    delete takeCentralWidget();
+}
+
+TDesignSheet &TFormMain::Sheet()
+{
+    return FSheet;
+}
+
+void TFormMain::SetSecondaryWindows(TAboutBox &aboutBox, TFormHelp &formHelp)
+{
+    FAboutBox = &aboutBox;
+    FFormHelp = &formHelp;
+    // Closing this window ends the program, whichever other window is still open.
+    FFormHelp->setAttribute(Qt::WA_QuitOnClose, false);
+    FAboutBox->setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+template<typename Handler> void TFormMain::Guarded(Handler &&handler)
+{
+    RunGuarded(FDialogs.ShowError, std::forward<Handler>(handler));
+}
+
+QAction *TFormMain::AddCommand(
+    QMenu *menu, const char *name, const char *caption, void (TFormMain::*slot)())
+{
+    auto *command = new QAction(QString::fromLatin1(caption), this);
+    command->setObjectName(QString::fromLatin1(name));
+    connect(command, &QAction::triggered, this, slot);
+    menu->addAction(command);
+    return command;
+}
+
+void TFormMain::AddToolButton(
+    QAction *command, const char *buttonName, const char *hint, const QIcon &icon)
+{
+    command->setIcon(icon);
+    command->setToolTip(QString::fromLatin1(hint));
+    ToolBar1->addAction(command);
+    QWidget *button = ToolBar1->widgetForAction(command);
+    button->setObjectName(QString::fromLatin1(buttonName));
+    button->setFixedSize(ToolButtonSize);
+    button->setFocusPolicy(Qt::NoFocus);
+}
+
+void TFormMain::AddToolSeparator(const char *name)
+{
+    QWidget *separator = ToolBar1->widgetForAction(ToolBar1->addSeparator());
+    separator->setObjectName(QString::fromLatin1(name));
+    separator->setFixedWidth(ToolSeparatorWidth);
+}
+
+void TFormMain::BuildMenusAndToolBar()
+{
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    bar->setNativeMenuBar(false);
+    const auto addMenu = [bar](const char *name, const char *caption) {
+        QMenu *menu = bar->addMenu(QString::fromLatin1(caption));
+        menu->setObjectName(QString::fromLatin1(name));
+        return menu;
+    };
+
+    QMenu *file = addMenu("File", "&File");
+    QAction *newCommand = AddCommand(file, "New", "&New", &TFormMain::NewClick);
+    QAction *open = AddCommand(file, "Open", "&Open...", &TFormMain::OpenClick);
+    QAction *save = AddCommand(file, "Save", "&Save", &TFormMain::SaveClick);
+    AddCommand(file, "Saveas", "Save &As...", &TFormMain::SaveasClick);
+    file->addSeparator()->setObjectName(QStringLiteral("N1"));
+    AddCommand(file, "Exit", "E&xit", &TFormMain::ExitClick);
+
+    QMenu *edit = addMenu("Edit", "&Edit");
+    QAction *undo = AddCommand(edit, "Undo", "&Undo", &TFormMain::UndoClick);
+    edit->addSeparator()->setObjectName(QStringLiteral("N2"));
+    QAction *cut = AddCommand(edit, "Cut", "Cu&t", &TFormMain::CutClick);
+    QAction *copy = AddCommand(edit, "Copy", "&Copy", &TFormMain::CopyClick);
+    QAction *paste = AddCommand(edit, "Paste", "&Paste", &TFormMain::PasteClick);
+
+    QMenu *view = addMenu("View", "&View");
+    QAction *response =
+        AddCommand(view, "ResponseGraph", "&Response graph...", &TFormMain::ResponseClick);
+
+    QMenu *help = addMenu("Help", "&Help");
+    AddCommand(help, "About", "&About...", &TFormMain::AboutClick);
+    AddCommand(help, "ShowHelp", "&Show Help...", &TFormMain::ShowHelpClick);
+
+    // One action per command, shared by menu and tool bar: two with one shortcut would make it
+    // ambiguous and neither would fire.
+    newCommand->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    cut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    paste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+
+    ToolBar1 = addToolBar(QStringLiteral("ToolBar1"));
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setMovable(false);
+    ToolBar1->setFloatable(false);
+    ToolBar1->setContextMenuPolicy(Qt::PreventContextMenu);
+    ToolBar1->setFocusPolicy(Qt::NoFocus);
+    ToolBar1->setIconSize(QSize(16, 16));
+    ToolBar1->setFixedHeight(ToolBarHeight);
+    AddToolSeparator("ToolButtonSep1");
+    AddToolButton(newCommand, "ToolButtonNew", "New (Ctrl+N)", ToolIcon("document-new", "new"));
+    AddToolButton(open, "ToolButtonOpen", "Open (Ctrl+O)", ToolIcon("document-open", "open"));
+    AddToolButton(save, "ToolButtonSave", "Save (Ctrl+S)", ToolIcon("document-save", "save"));
+    AddToolSeparator("ToolButtonSep2");
+    AddToolButton(cut, "ToolButtonCut", "Cut (Ctrl+X)", ToolIcon("edit-cut", "cut"));
+    AddToolButton(copy, "ToolButtonCopy", "Copy (Ctrl+C)", ToolIcon("edit-copy", "copy"));
+    AddToolButton(paste, "ToolButtonPaste", "Paste (Ctrl+V)", ToolIcon("edit-paste", "paste"));
+    AddToolSeparator("ToolButtonSep3");
+    AddToolButton(undo, "ToolButtonUndo", "Undo (Ctrl+Z)", ToolIcon("edit-undo", "undo"));
+    AddToolSeparator("ToolButtonSep4");
+    AddToolButton(response, "ToolButtonResponseGraph", "Response graph",
+        ToolIcon("x-office-spreadsheet", "response"));
+}
+
+QGroupBox *TFormMain::AddGroup(const char *name, const char *caption, QRect client)
+{
+    auto *group = new QGroupBox(QString::fromLatin1(caption), centralWidget());
+    group->setObjectName(QString::fromLatin1(name));
+    group->setFocusPolicy(Qt::NoFocus);
+    // The central widget starts below the tool bar.
+    group->setGeometry(client.translated(0, -ToolBarHeight));
+    return group;
+}
+
+void TFormMain::AddLabel(
+    QGroupBox *group, const char *name, TField field, int row, int x, int width)
+{
+    auto *label = new QLabel(Ascii(FieldInfo(field).Caption), group);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setGeometry(RowRect(row, x, width));
+}
+
+TFieldEdit *TFormMain::AddEdit(QGroupBox *group, TField field, int row, int x, int width)
+{
+    const TFieldInfo &info = FieldInfo(field);
+    auto *edit = new TFieldEdit(group);
+    edit->setObjectName(Ascii(info.ControlName));
+    edit->setToolTip(Ascii(info.Hint));
+    edit->setGeometry(RowRect(row, x, width));
+    connect(edit, &TFieldEdit::DoubleClicked, this,
+        [this, field] { Guarded([&] { FSheet.EditDblClick(field); }); });
+    FBinder.BindEdit(field, edit);
+    FFocusTracker.Track(edit, field);
+    return edit;
+}
+
+QComboBox *TFormMain::AddList(QGroupBox *group, TField field, int row, int x, int width)
+{
+    const TFieldInfo &info = FieldInfo(field);
+    auto *list = new QComboBox(group);
+    list->setObjectName(Ascii(info.ControlName));
+    list->setToolTip(Ascii(info.Hint));
+    list->setGeometry(RowRect(row, x, width));
+    list->setEditable(false);
+    // The wheel may change the selection, but must not move the focus.
+    list->setFocusPolicy(Qt::StrongFocus);
+    FBinder.BindList(field, list, [this](TField chosen) { RunChooseHandler(FSheet, chosen); });
+    FFocusTracker.Track(list, field);
+    return list;
+}
+
+void TFormMain::BuildGroups()
+{
+    setCentralWidget(new QWidget(this));
+    GroupBoxSpeaker = AddGroup("GroupBoxSpeaker", "Speaker", QRect(8, 32, 185, 193));
+    GroupBoxBox = AddGroup("GroupBoxBox", "Box", QRect(200, 32, 185, 97));
+    GroupBoxPort = AddGroup("GroupBoxPort", "Port", QRect(200, 128, 185, 97));
+    GroupBoxOtherInfo = AddGroup("GroupBoxOtherInfo", "Other info", QRect(8, 224, 257, 73));
+    GroupBoxTotalVolume =
+        AddGroup("GroupBoxTotalVolume", "Total volume (liter)", QRect(272, 224, 113, 73));
+
+    AddLabel(GroupBoxSpeaker, "LabelName", TField::EditName, 0, 8, 41);
+    EditName = AddEdit(GroupBoxSpeaker, TField::EditName, 0, 48, 129);
+    AddLabel(GroupBoxSpeaker, "LabelVas", TField::EditVas, 1, 8, 105);
+    EditVas = AddEdit(GroupBoxSpeaker, TField::EditVas, 1, 112, 65);
+    AddLabel(GroupBoxSpeaker, "LabelFs", TField::EditFs, 2, 8, 105);
+    EditFs = AddEdit(GroupBoxSpeaker, TField::EditFs, 2, 112, 65);
+    AddLabel(GroupBoxSpeaker, "LabelQts", TField::EditQts, 3, 8, 105);
+    EditQts = AddEdit(GroupBoxSpeaker, TField::EditQts, 3, 112, 65);
+    AddLabel(GroupBoxSpeaker, "LabelSize", TField::ComboBoxSize, 4, 8, 105);
+    ComboBoxSize = AddList(GroupBoxSpeaker, TField::ComboBoxSize, 4, 112, 65);
+    AddLabel(GroupBoxSpeaker, "LabelSpeakerVolume", TField::EditSpeakerVolume, 5, 8, 105);
+    EditSpeakerVolume = AddEdit(GroupBoxSpeaker, TField::EditSpeakerVolume, 5, 112, 65);
+    AddLabel(GroupBoxSpeaker, "LabelElements", TField::ComboBoxElements, 6, 8, 105);
+    ComboBoxElements = AddList(GroupBoxSpeaker, TField::ComboBoxElements, 6, 112, 65);
+
+    AddLabel(GroupBoxOtherInfo, "LabelCartype", TField::ComboBoxCartype, 0, 8, 65);
+    ComboBoxCartype = AddList(GroupBoxOtherInfo, TField::ComboBoxCartype, 0, 72, 177);
+    AddLabel(GroupBoxOtherInfo, "LabelMusictype", TField::ComboBoxMusictype, 1, 8, 65);
+    ComboBoxMusictype = AddList(GroupBoxOtherInfo, TField::ComboBoxMusictype, 1, 72, 177);
+
+    AddLabel(GroupBoxBox, "LabelF3dB", TField::EditF3dB, 0, 8, 105);
+    EditF3dB = AddEdit(GroupBoxBox, TField::EditF3dB, 0, 112, 65);
+    AddLabel(GroupBoxBox, "LabelNetVolume", TField::EditNetVolume, 1, 8, 105);
+    EditNetVolume = AddEdit(GroupBoxBox, TField::EditNetVolume, 1, 112, 65);
+    AddLabel(GroupBoxBox, "LabelThickness", TField::EditThickness, 2, 8, 105);
+    EditThickness = AddEdit(GroupBoxBox, TField::EditThickness, 2, 112, 65);
+
+    AddLabel(GroupBoxPort, "LabelFc", TField::EditFc, 0, 8, 105);
+    EditFc = AddEdit(GroupBoxPort, TField::EditFc, 0, 112, 65);
+    AddLabel(GroupBoxPort, "LabelPortDiameter", TField::EditPortDiameter, 1, 8, 105);
+    EditPortDiameter = AddEdit(GroupBoxPort, TField::EditPortDiameter, 1, 112, 65);
+    AddLabel(GroupBoxPort, "LabelPortLength", TField::EditPortLength, 2, 8, 105);
+    EditPortLength = AddEdit(GroupBoxPort, TField::EditPortLength, 2, 112, 65);
+
+    EditTotalVolume = AddEdit(GroupBoxTotalVolume, TField::EditTotalVolume, 0, 8, 97);
+    QFont bold = EditTotalVolume->font();
+    bold.setBold(true);
+    EditTotalVolume->setFont(bold);
+    ButtonRecalc = new QPushButton(QStringLiteral("Recalculate all"), GroupBoxTotalVolume);
+    ButtonRecalc->setObjectName(QStringLiteral("ButtonRecalc"));
+    ButtonRecalc->setToolTip(Ascii(FieldInfo(TField::ButtonRecalc).Hint));
+    ButtonRecalc->setGeometry(8, 40, 97, 25);
+    // No default button: Enter in a field does nothing.
+    ButtonRecalc->setAutoDefault(false);
+    ButtonRecalc->setDefault(false);
+    connect(ButtonRecalc, &QPushButton::clicked, this,
+        [this] { Guarded([&] { FSheet.ButtonRecalcClick(TField::ButtonRecalc); }); });
+    FFocusTracker.Track(ButtonRecalc, TField::ButtonRecalc);
+
+    QWidget *const tabOrder[] = { EditName, EditVas, EditFs, EditQts, ComboBoxSize,
+        EditSpeakerVolume, ComboBoxElements, ComboBoxCartype, ComboBoxMusictype, EditF3dB,
+        EditNetVolume, EditThickness, EditFc, EditPortDiameter, EditPortLength, EditTotalVolume,
+        ButtonRecalc };
+    for (std::size_t i = 0; i + 1 < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i], tabOrder[i + 1]);
+}
+
+void TFormMain::BuildStatusBar()
+{
+    QStatusBar *bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setFixedHeight(StatusBarHeight);
+    bar->setSizeGripEnabled(true);
+    // A label of its own: showMessage's text is cleared by hovering a menu or a tool button.
+    LabelStatus = new QLabel(bar);
+    LabelStatus->setObjectName(QStringLiteral("LabelStatus"));
+    LabelStatus->setTextFormat(Qt::PlainText);
+    bar->addWidget(LabelStatus, 1);
+    FBinder.BindStatus(LabelStatus);
+}
+
+TFieldEdit *TFormMain::TrackedEdit() const
+{
+    return qobject_cast<TFieldEdit *>(FFocusTracker.CurrentControl());
+}
+
+void TFormMain::NewClick()
+{
+    Guarded([&] { FFileCommands.NewClick(); });
+}
+
+void TFormMain::OpenClick()
+{
+    Guarded([&] { FFileCommands.OpenClick(); });
+}
+
+void TFormMain::SaveClick()
+{
+    Guarded([&] { FFileCommands.SaveClick(); });
+}
+
+void TFormMain::SaveasClick()
+{
+    Guarded([&] { FFileCommands.SaveasClick(); });
+}
+
+void TFormMain::ExitClick()
+{
+    Guarded([&] { close(); });
+}
+
+// Qt's programmatic cut, paste and undo change even a read-only edit, so the lock is checked here.
+void TFormMain::UndoClick()
+{
+    Guarded([&] {
+        if (TFieldEdit *edit = TrackedEdit(); edit && !edit->isReadOnly())
+            edit->undo();
+    });
+}
+
+void TFormMain::CutClick()
+{
+    Guarded([&] {
+        if (TFieldEdit *edit = TrackedEdit(); edit && !edit->isReadOnly())
+            edit->cut();
+    });
+}
+
+void TFormMain::CopyClick()
+{
+    Guarded([&] {
+        if (TFieldEdit *edit = TrackedEdit())
+            edit->copy();
+    });
+}
+
+void TFormMain::PasteClick()
+{
+    Guarded([&] {
+        if (TFieldEdit *edit = TrackedEdit(); edit && !edit->isReadOnly())
+            edit->paste();
+    });
+}
+
+void TFormMain::AboutClick()
+{
+    Guarded([&] {
+        if (!FAboutBox)
+            throw std::logic_error("the About box was not attached to the main window");
+        FDialogs.RunModal(*FAboutBox);
+    });
+}
+
+void TFormMain::ShowHelpClick()
+{
+    Guarded([&] {
+        if (!FFormHelp)
+            throw std::logic_error("the help window was not attached to the main window");
+        FFormHelp->ShowHelp();
+    });
+}
+
+void TFormMain::ResponseClick()
+{
+    Guarded([&] {
+        if (!FFormResponse) {
+            FFormResponse = std::make_unique<TFormResponse>(FSheet, FDialogs);
+            FFormResponse->setAttribute(Qt::WA_QuitOnClose, false);
+        }
+        FFormResponse->show();
+        FFormResponse->raise();
+        FFormResponse->activateWindow();
+    });
+}

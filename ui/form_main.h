@@ -1,0 +1,105 @@
+#pragma once
+
+#include "sheet/design_sheet.h"
+#include "ui/field_binder.h"
+#include "ui/file_commands.h"
+#include "ui/focus_tracker.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QToolBar;
+class TAboutBox;
+class TFieldEdit;
+class TFormHelp;
+class TFormResponse;
+struct TDialogs;
+
+// The program's working window: the design sheet as five groups of labelled fields, the menus,
+// the tool bar and the status line. Every control event goes to the sheet operation wired to
+// it, every command to the file commands, the edit commands or the secondary windows.
+class TFormMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Refuses to start with an empty dialog hook. The sheet is created here, reading the
+    // decimal separator from the C locale at this moment.
+    explicit TFormMain(const TDialogs &dialogs);
+    ~TFormMain() override;
+
+    TDesignSheet &Sheet();
+
+    // The About box and the help window, created hidden after this window.
+    void SetSecondaryWindows(TAboutBox &aboutBox, TFormHelp &formHelp);
+
+public slots:
+    void NewClick();
+    void OpenClick();
+    void SaveClick();
+    void SaveasClick();
+    void ExitClick();
+    void UndoClick();
+    void CutClick();
+    void CopyClick();
+    void PasteClick();
+    void AboutClick();
+    void ShowHelpClick();
+    void ResponseClick();
+
+private:
+    void BuildMenusAndToolBar();
+    void BuildGroups();
+    void BuildStatusBar();
+    QAction *AddCommand(
+        QMenu *menu, const char *name, const char *caption, void (TFormMain::*slot)());
+    void AddToolButton(
+        QAction *command, const char *buttonName, const char *hint, const QIcon &icon);
+    void AddToolSeparator(const char *name);
+    QGroupBox *AddGroup(const char *name, const char *caption, QRect client);
+    TFieldEdit *AddEdit(QGroupBox *group, TField field, int row, int x, int width);
+    QComboBox *AddList(QGroupBox *group, TField field, int row, int x, int width);
+    void AddLabel(QGroupBox *group, const char *name, TField field, int row, int x, int width);
+    TFieldEdit *TrackedEdit() const;
+    template<typename Handler> void Guarded(Handler &&handler);
+
+    const TDialogs &FDialogs;
+    TDesignSheet FSheet;
+    TFileCommands FFileCommands;
+    TFieldBinder FBinder;
+    TFocusTracker FFocusTracker;
+    TAboutBox *FAboutBox = nullptr;
+    TFormHelp *FFormHelp = nullptr;
+    std::unique_ptr<TFormResponse> FFormResponse;
+
+    QToolBar *ToolBar1 = nullptr;
+    QLabel *LabelStatus = nullptr;
+    QGroupBox *GroupBoxSpeaker = nullptr;
+    QGroupBox *GroupBoxBox = nullptr;
+    QGroupBox *GroupBoxPort = nullptr;
+    QGroupBox *GroupBoxOtherInfo = nullptr;
+    QGroupBox *GroupBoxTotalVolume = nullptr;
+    TFieldEdit *EditName = nullptr;
+    TFieldEdit *EditVas = nullptr;
+    TFieldEdit *EditFs = nullptr;
+    TFieldEdit *EditQts = nullptr;
+    QComboBox *ComboBoxSize = nullptr;
+    TFieldEdit *EditSpeakerVolume = nullptr;
+    QComboBox *ComboBoxElements = nullptr;
+    QComboBox *ComboBoxCartype = nullptr;
+    QComboBox *ComboBoxMusictype = nullptr;
+    TFieldEdit *EditF3dB = nullptr;
+    TFieldEdit *EditNetVolume = nullptr;
+    TFieldEdit *EditThickness = nullptr;
+    TFieldEdit *EditFc = nullptr;
+    TFieldEdit *EditPortDiameter = nullptr;
+    TFieldEdit *EditPortLength = nullptr;
+    TFieldEdit *EditTotalVolume = nullptr;
+    QPushButton *ButtonRecalc = nullptr;
+};

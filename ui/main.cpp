@@ -1,0 +1,39 @@
+#include "ui/about_box.h"
+#include "ui/appearance.h"
+#include "ui/desktop_dialogs.h"
+#include "ui/error_display.h"
+#include "ui/form_help.h"
+#include "ui/form_main.h"
+#include "ui/guard.h"
+
+#include <QApplication>
+
+#include <clocale>
+#include <cstdlib>
+#include <memory>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    // Not setApplicationDisplayName: X11 would append it to every window title.
+    QApplication::setApplicationName(QString::fromLatin1(ApplicationTitle));
+    const TDialogs dialogs = MakeDesktopDialogs();
+
+    std::unique_ptr<TFormMain> formMain;
+    std::unique_ptr<TAboutBox> aboutBox;
+    std::unique_ptr<TFormHelp> formHelp;
+    bool started = false;
+    RunGuarded(dialogs.ShowError, [&] {
+        PinAppearance();
+        // The sheet takes the user's decimal separator from the locale QApplication set up;
+        // everything after it reads and writes numbers in "C".
+        formMain = std::make_unique<TFormMain>(dialogs);
+        std::setlocale(LC_NUMERIC, "C");
+        aboutBox = std::make_unique<TAboutBox>();
+        formHelp = std::make_unique<TFormHelp>(dialogs, HelpDocumentPath());
+        formMain->SetSecondaryWindows(*aboutBox, *formHelp);
+        formMain->show();
+        started = true;
+    });
+    return started ? application.exec() : EXIT_FAILURE;
+}
