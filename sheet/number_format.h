@@ -10,7 +10,7 @@
 // 0.0001 ≤ |x| < 10^15 (judged after rounding), otherwise scientific with "E" and a bare
 // exponent. Zero, −0 included, is "0"; NaN and infinities are "NAN" and "INF" without a sign.
 // Examples with '.': 35.5 → "35.5", 1e3 → "1000", 0.00001 → "1E-5",
-// 0.0000999999999999999 → "0.0001", 999999999999999.9 → "1E15", 1.5e300 → "1.5E300".
+// 0.00009999999999999999 → "0.0001", 999999999999999.9 → "1E15", 1.5e300 → "1.5E300".
 std::string FormatGeneralNumber(long double value, char decimalSeparator);
 
 // The pattern "0.##": rounded at the second decimal, no trailing zero, "0" for whatever

@@ -62,6 +62,7 @@ TEST_P(FormatTest, GeneralFormat)
         { 1e15, "1E15" },
         // Fixed or scientific is judged after the rounding to 15 digits.
         { 0.00009999999999999999, "0.0001" },
+        { 0.0000999999999999999, "9.99999999999999E-5" },
         { 999999999999999.9, "1E15" },
         // The 18-digit expansion rounds first: ...4449999... becomes ...445, then ...45.
         { 1.2345678901234449999999L, "1.23456789012345" },
