@@ -1,0 +1,206 @@
+#include "ui/dialogs.h"
+#include "ui/form_help.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+// Records what the window reports; any other box would be a fault.
+struct TRecorder {
+    TDialogs Dialogs;
+    std::vector<std::string> Errors;
+    int OtherBoxes = 0;
+
+    TRecorder()
+    {
+        Dialogs.ShowError = [this](const std::string &message) { Errors.push_back(message); };
+        Dialogs.ShowMathReport = [this](const std::string &) { ++OtherBoxes; };
+        const auto noFile = [this](QWidget *, const QString &) -> std::optional<QString> {
+            ++OtherBoxes;
+            return std::nullopt;
+        };
+        Dialogs.ChooseOpenFile = noFile;
+        Dialogs.ChooseSaveFile = noFile;
+        Dialogs.ChooseImageFile = noFile;
+        Dialogs.RunModal = [this](QDialog &) { ++OtherBoxes; };
+    }
+};
+
+void Write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QString Shown(const TFormHelp &form)
+{
+    return form.RichEdit1->toPlainText();
+}
+
+// Puts something in path's place that the window cannot load.
+void MakeFailing(const QString &kind, const QString &path)
+{
+    QFile::remove(path);
+    if (kind == "folder") {
+        QVERIFY(QDir().mkdir(path));
+    } else if (kind == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == "too large") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(HelpDocumentSizeLimit + 1));
+    } else if (kind == "read fails") {
+        // A regular file to fstat whose first bytes no read can return (EIO).
+        QVERIFY(QFile::link("/proc/self/mem", path));
+    }
+}
+
+void RemoveFailing(const QString &path)
+{
+    QFile::remove(path);
+    QDir().rmdir(path);
+}
+
+} // namespace
+
+class TFormHelpTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void IsAParentlessHiddenViewer();
+    void LoadsWhenShownOnlyAfterBeingHidden();
+    void ShowsPlainTextWhenNotRtf();
+    void ReportsAndStillOpens_data();
+    void ReportsAndStillOpens();
+    void DocumentLivesNextToTheProgram();
+};
+
+void TFormHelpTest::IsAParentlessHiddenViewer()
+{
+    TRecorder recorder;
+    TFormHelp form(recorder.Dialogs, "unused");
+    QVERIFY(form.isWindow());
+    QCOMPARE(form.parentWidget(), nullptr);
+    QVERIFY(!form.isVisible());
+    QVERIFY(!form.testAttribute(Qt::WA_QuitOnClose));
+    QCOMPARE(form.objectName(), QString("FormHelp"));
+    QCOMPARE(form.windowTitle(), QString("Ventora Help"));
+    QCOMPARE(form.size(), QSize(487, 327));
+    QCOMPARE(form.RichEdit1->objectName(), QString("RichEdit1"));
+    QVERIFY(form.RichEdit1->isReadOnly());
+    QCOMPARE(form.RichEdit1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(form.RichEdit1->lineWrapMode(), QTextEdit::WidgetWidth);
+
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.RichEdit1->geometry(), form.rect());
+    form.close();
+    QVERIFY(!form.isVisible());
+}
+
+void TFormHelpTest::LoadsWhenShownOnlyAfterBeingHidden()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("Ventora.rtf");
+    Write(path, "{\\rtf1 first}");
+    TRecorder recorder;
+    TFormHelp form(recorder.Dialogs, path);
+
+    form.ShowHelp();
+    QVERIFY(form.isVisible());
+    QCOMPARE(Shown(form), QString("first"));
+
+    Write(path, "{\\rtf1 second}");
+    form.ShowHelp();
+    QCOMPARE(Shown(form), QString("first"));
+
+    form.showMinimized();
+    form.ShowHelp();
+    QVERIFY(form.windowState() & Qt::WindowMinimized);
+    QCOMPARE(Shown(form), QString("first"));
+
+    form.close();
+    form.ShowHelp();
+    QVERIFY(form.isVisible());
+    QCOMPARE(Shown(form), QString("second"));
+    QVERIFY(recorder.Errors.empty());
+    QCOMPARE(recorder.OtherBoxes, 0);
+}
+
+void TFormHelpTest::ShowsPlainTextWhenNotRtf()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("Ventora.rtf");
+    Write(path, "Just text\n{\\b not bold}");
+    TRecorder recorder;
+    TFormHelp form(recorder.Dialogs, path);
+    form.ShowHelp();
+    QCOMPARE(Shown(form), QString("Just text\n{\\b not bold}"));
+    QVERIFY(recorder.Errors.empty());
+}
+
+void TFormHelpTest::ReportsAndStillOpens_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("cannotOpen"); // otherwise "Failed to Load Stream"
+
+    QTest::newRow("missing") << "missing" << true;
+    QTest::newRow("a folder") << "folder" << true;
+    QTest::newRow("a FIFO, without hanging") << "fifo" << true;
+    QTest::newRow("too large") << "too large" << false;
+    QTest::newRow("read fails") << "read fails" << false;
+}
+
+void TFormHelpTest::ReportsAndStillOpens()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, cannotOpen);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("Ventora.rtf");
+    const std::string message = cannotOpen
+        ? "Cannot open file " + QFile::encodeName(path).toStdString()
+        : std::string("Failed to Load Stream");
+    TRecorder recorder;
+    TFormHelp form(recorder.Dialogs, path);
+
+    MakeFailing(kind, path);
+    form.ShowHelp();
+    QCOMPARE(recorder.Errors, std::vector<std::string> { message });
+    QVERIFY(form.isVisible());
+    QCOMPARE(Shown(form), QString());
+
+    form.close();
+    RemoveFailing(path);
+    Write(path, "{\\rtf1 good}");
+    form.ShowHelp();
+    QCOMPARE(Shown(form), QString("good"));
+
+    form.close();
+    MakeFailing(kind, path);
+    form.ShowHelp();
+    QCOMPARE(recorder.Errors, (std::vector<std::string> { message, message }));
+    QVERIFY(form.isVisible());
+    QCOMPARE(Shown(form), QString("good"));
+    QCOMPARE(recorder.OtherBoxes, 0);
+}
+
+void TFormHelpTest::DocumentLivesNextToTheProgram()
+{
+    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).canonicalPath();
+    QCOMPARE(HelpDocumentPath(), program + "/Ventora.rtf");
+}
+
+QTEST_MAIN(TFormHelpTest)
+#include "form_help_test.moc"

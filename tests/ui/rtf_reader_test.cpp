@@ -1,0 +1,254 @@
+#include "ui/rtf_code_page.h"
+#include "ui/rtf_reader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+
+// Blocks joined by "\n"; every other character as the document holds it (no space for U+00A0).
+QString RawText(const QTextDocument &document)
+{
+    return document.toRawText().replace(QChar::ParagraphSeparator, u'\n');
+}
+
+// The formatting of the first character of probe, as the words the table below uses.
+QString Describe(const QTextDocument &document, const QString &probe)
+{
+    QTextCursor cursor = document.find(probe);
+    if (cursor.isNull())
+        return "probe not found";
+    cursor.setPosition(cursor.selectionStart() + 1);
+    const QTextCharFormat character = cursor.charFormat();
+    const QTextBlockFormat block = cursor.blockFormat();
+    QStringList words;
+    if (character.fontWeight() == QFont::Bold)
+        words << "bold";
+    if (character.fontItalic())
+        words << "italic";
+    if (character.fontUnderline())
+        words << "underline";
+    if (character.fontStrikeOut())
+        words << "strike";
+    if (character.hasProperty(QTextFormat::FontPointSize))
+        words << QString::number(character.fontPointSize()) + "pt";
+    if (character.hasProperty(QTextFormat::FontFamilies))
+        words << "family=" + character.fontFamilies().toStringList().join(',');
+    if (character.hasProperty(QTextFormat::ForegroundBrush))
+        words << character.foreground().color().name();
+    if (block.alignment() & Qt::AlignHCenter)
+        words << "centre";
+    if (block.alignment() & Qt::AlignRight)
+        words << "right";
+    if ((block.alignment() & Qt::AlignJustify) == Qt::AlignJustify)
+        words << "justify";
+    const std::pair<const char *, qreal> margins[] = { { "left", block.leftMargin() },
+        { "right", block.rightMargin() }, { "indent", block.textIndent() },
+        { "before", block.topMargin() }, { "after", block.bottomMargin() } };
+    for (const auto &[name, value] : margins)
+        if (value != 0)
+            words << QString("%1=%2").arg(name).arg(value);
+    return words.join(' ');
+}
+
+QByteArray Nested(int depth)
+{
+    return "{\\rtf1 " + QByteArray(depth - 1, '{') + "x" + QByteArray(depth - 1, '}') + "}";
+}
+
+} // namespace
+
+class TRtfReaderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ReadsText_data();
+    void ReadsText();
+    void RendersFormatting_data();
+    void RendersFormatting();
+    void OwnWindows1252TableMatchesQt();
+    void ShippedHelpDocumentIsRtf();
+};
+
+void TRtfReaderTest::ReadsText_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<bool>("isRtf");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("empty file") << QByteArray() << false << "";
+    QTest::newRow("empty document") << QByteArray("{\\rtf1}") << true << "";
+    QTest::newRow("plain text") << QByteArray("Vas=50\r\nFs=30\rQts") << false
+                                << "Vas=50\nFs=30\nQts";
+    QTest::newRow("invalid UTF-8, one U+FFFD per bad byte") << QByteArray("a\xff\xfe"
+                                                                          "b")
+                                                            << false << "a\uFFFD\uFFFDb";
+    QTest::newRow("UTF-8 plain text") << QByteArray("caf\xc3\xa9") << false << "caf\u00e9";
+    QTest::newRow("plain words") << QByteArray("{\\rtf1\\ansi Hello, world}") << true
+                                 << "Hello, world";
+    QTest::newRow("line breaks in the file mean nothing")
+        << QByteArray("{\\rtf1 Hel\r\nlo}") << true << "Hello";
+    QTest::newRow("paragraph, line, tab")
+        << QByteArray("{\\rtf1 one\\par two\\line three\\tab four\\\nfive}") << true
+        << "one\ntwo\u2028three\tfour\nfive";
+    QTest::newRow("escapes") << QByteArray("{\\rtf1 a\\\\b\\{c\\}d\\~e\\-f\\_g}") << true
+                             << "a\\b{c}d\u00A0e\u00ADf\u2011g";
+    QTest::newRow("unknown words ignored, their blank too")
+        << QByteArray("{\\rtf1 a\\foo12 b\\zzz c}") << true << "abc";
+    QTest::newRow("1252 by default") << QByteArray("{\\rtf1 \\'80 caf\\'e9 \\'93x\\'94}") << true
+                                     << "\u20AC caf\u00E9 \u201Cx\u201D";
+    QTest::newRow("8-bit bytes in the text")
+        << QByteArray("{\\rtf1 caf\xe9}") << true << "caf\u00E9";
+    QTest::newRow("ansicpg 1251") << QByteArray("{\\rtf1\\ansi\\ansicpg1251 \\'c0\\'e1}") << true
+                                  << "\u0410\u0431";
+    QTest::newRow("ansicpg 1250") << QByteArray("{\\rtf1\\ansi\\ansicpg1250 \\'9f\\'e8}") << true
+                                  << "\u017A\u010D";
+    QTest::newRow("unknown code page falls back to 1252")
+        << QByteArray("{\\rtf1\\ansicpg99999 \\'80}") << true << "\u20AC";
+    QTest::newRow("u with the default skip of one")
+        << QByteArray("{\\rtf1 a\\u8364?b}") << true << "a\u20ACb";
+    QTest::newRow("uc2 skips two, a hex byte counts as one")
+        << QByteArray("{\\rtf1\\uc2 \\u233\\'65?x}") << true << "\u00E9x";
+    QTest::newRow("uc0 skips nothing") << QByteArray("{\\rtf1\\uc0 \\u233 e}") << true << "\u00E9e";
+    QTest::newRow("negative u and a surrogate pair")
+        << QByteArray("{\\rtf1 \\u-10179?\\u-8704?!}") << true << "\U0001F600!";
+    QTest::newRow("lone surrogate") << QByteArray("{\\rtf1 \\u-10179?x}") << true << "\uFFFDx";
+    QTest::newRow("skip ends with the group")
+        << QByteArray("{\\rtf1 {\\uc3 \\u233}abc}") << true << "\u00E9abc";
+    QTest::newRow("tables and style sheet skipped")
+        << QByteArray("{\\rtf1{\\fonttbl{\\f0\\fswiss Arial;}}{\\colortbl;\\red255\\green0\\blue0;}"
+                      "{\\stylesheet{\\s0 Normal;}}text}")
+        << true << "text";
+    QTest::newRow("ignorable destination")
+        << QByteArray("{\\rtf1 a{\\*\\generator Writer;}{\\*\\foo hidden{\\b deep}}b}") << true
+        << "ab";
+    QTest::newRow("info, header, footer, footnote")
+        << QByteArray("{\\rtf1 a{\\info{\\title T}}{\\header H}{\\footerr F}{\\footnote N}b}")
+        << true << "ab";
+    QTest::newRow("picture with binary data")
+        << QByteArray("{\\rtf1 a{\\pict\\pngblip\\bin3 }{\\0a0b}b}") << true << "ab";
+    QTest::newRow("object") << QByteArray("{\\rtf1 a{\\object{\\*\\objdata 0102}}b}") << true
+                            << "ab";
+    QTest::newRow("field shows its result")
+        << QByteArray("{\\rtf1 see {\\field{\\*\\fldinst HYPERLINK \"https://x\"}"
+                      "{\\fldrslt the site}}.}")
+        << true << "see the site.";
+    QTest::newRow("field instruction without star")
+        << QByteArray("{\\rtf1 {\\field{\\fldinst PAGE}{\\fldrslt 7}}}") << true << "7";
+    QTest::newRow("unclosed groups at the end")
+        << QByteArray("{\\rtf1 {\\b bold") << true << "bold";
+    QTest::newRow("text after the document ignored") << QByteArray("{\\rtf1 a}b{c}") << true << "a";
+    QTest::newRow("control characters dropped")
+        << QByteArray("{\\rtf1 a\\'00\\u7?b}") << true << "ab";
+    QTest::newRow("one group closed too many")
+        << QByteArray("{\\rtf1 a}}") << false << "{\\rtf1 a}}";
+    QTest::newRow("nesting at the cap") << Nested(RtfNestingLimit) << true << "x";
+    QTest::newRow("nesting above the cap")
+        << Nested(RtfNestingLimit + 1) << false << QString::fromLatin1(Nested(RtfNestingLimit + 1));
+    QTest::newRow("not starting with {\\rtf")
+        << QByteArray(" {\\rtf1 x}") << false << " {\\rtf1 x}";
+    QTest::newRow("rtf in capitals is no RTF") << QByteArray("{\\RTF1 x}") << false << "{\\RTF1 x}";
+}
+
+void TRtfReaderTest::ReadsText()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(bool, isRtf);
+    QFETCH(QString, text);
+
+    QTextDocument document;
+    QCOMPARE(ReadRtfOrPlainText(input, document), isRtf);
+    QCOMPARE(RawText(document), text);
+}
+
+void TRtfReaderTest::RendersFormatting_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("described");
+
+    QTest::newRow("bold") << QByteArray("{\\b x}") << "bold";
+    QTest::newRow("bold ends with its group") << QByteArray("{\\b a} x") << "";
+    QTest::newRow("b0") << QByteArray("\\b a\\b0 x") << "";
+    QTest::newRow("italic") << QByteArray("\\i x") << "italic";
+    QTest::newRow("underline") << QByteArray("\\ul x") << "underline";
+    QTest::newRow("ulnone") << QByteArray("\\ul a\\ulnone x") << "";
+    QTest::newRow("strike") << QByteArray("\\strike x") << "strike";
+    QTest::newRow("plain resets characters") << QByteArray("\\b\\i\\fs40 a\\plain x") << "";
+    QTest::newRow("font size in half points") << QByteArray("\\fs36 x") << "18pt";
+    QTest::newRow("font from the table")
+        << QByteArray("{\\fonttbl{\\f0 Serif;}{\\f1\\fswiss\\fcharset0 Liberation Sans;}}\\f1 x")
+        << "family=Liberation Sans";
+    QTest::newRow("default font") << QByteArray("\\deff1{\\fonttbl\\f0 Serif;\\f1 Sans;} x")
+                                  << "family=Sans";
+    QTest::newRow("font missing from the table") << QByteArray("\\f7 x") << "";
+    QTest::newRow("colour from the table")
+        << QByteArray("{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue128;}\\cf2 x")
+        << "#000080";
+    QTest::newRow("colour 0 is the viewer's")
+        << QByteArray("{\\colortbl;\\red255\\green0\\blue0;}\\cf0 x") << "";
+    QTest::newRow("colour beyond the table") << QByteArray("{\\colortbl;}\\cf3 x") << "";
+    QTest::newRow("centred") << QByteArray("\\qc x") << "centre";
+    QTest::newRow("right") << QByteArray("\\qr x") << "right";
+    QTest::newRow("justified") << QByteArray("\\qj x") << "justify";
+    QTest::newRow("indents and spacing in twips")
+        << QByteArray("\\li720\\ri360\\fi-360\\sb120\\sa240 x")
+        << "left=48 right=24 indent=-24 before=8 after=16";
+    QTest::newRow("paragraph format belongs to its paragraph")
+        << QByteArray("\\qc\\li720 a\\par\\pard x") << "";
+    QTest::newRow("paragraph format at the par counts")
+        << QByteArray("\\pard x\\qc\\par next") << "centre";
+    QTest::newRow("absurd size capped") << QByteArray("\\fs99999 x") << "200pt";
+}
+
+void TRtfReaderTest::RendersFormatting()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, described);
+
+    QTextDocument document;
+    QVERIFY(ReadRtf("{\\rtf1\\ansi " + body + "}", document));
+    QCOMPARE(Describe(document, "x"), described);
+}
+
+void TRtfReaderTest::OwnWindows1252TableMatchesQt()
+{
+    QStringDecoder reference("windows-1252");
+    if (!reference.isValid())
+        QSKIP("this Qt has no Windows-1252 converter to compare with");
+    std::string every(256, '\0');
+    for (int byte = 0; byte < 256; ++byte)
+        every[static_cast<std::size_t>(byte)] = static_cast<char>(byte);
+    QCOMPARE(DecodeWindows1252(every), reference.decode(QByteArrayView(every.data(), 256)));
+}
+
+void TRtfReaderTest::ShippedHelpDocumentIsRtf()
+{
+    const QString path =
+        QFileInfo(QStringLiteral(__FILE__)).dir().filePath("../../resources/Ventora.rtf");
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+    QTextDocument document;
+    QVERIFY(ReadRtf(file.readAll(), document));
+
+    const QString text = RawText(document);
+    QVERIFY(!text.contains("\\par"));
+    QVERIFY(!text.contains("fonttbl"));
+    // The worked example's figures and every message the user can meet are explained.
+    for (const char *expected : { "41.46", "26.18", "36.9", "50.23", "31.95", "2.2",
+             "is not a valid floating point value", "Floating point division by zero",
+             "Invalid floating point operation", "Floating point overflow", "Cannot open file",
+             "Cannot create file", "Stream write error", "Failed to Load Stream", "DOMAIN error",
+             "OVERFLOW error", "Ventora Response", "Small CC  (VW Golf)",
+             "Station wagon  (Volvo 245)", "Classic  (-4 Hz)" })
+        QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+    QCOMPARE(Describe(document, "Worked example").split(' ').first(), QString("bold"));
+}
+
+QTEST_MAIN(TRtfReaderTest)
+#include "rtf_reader_test.moc"
