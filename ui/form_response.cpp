@@ -2,6 +2,7 @@
 
 #include "response/cabin_gain.h"
 #include "sheet/design_sheet.h"
+#include "ui/byte_text.h"
 #include "ui/dialogs.h"
 #include "ui/guard.h"
 #include "ui/response_chart.h"
@@ -34,7 +35,7 @@ QLabel *AddFigure(QVBoxLayout &layout, const char *name)
 // An empty figure takes no room, so the others stay together.
 void ShowFigure(QLabel &label, const std::string &text)
 {
-    label.setText(QString::fromStdString(text));
+    label.setText(BytesToText(text)); // an unreadable field's bytes may be quoted in it
     label.setVisible(!text.empty());
 }
 

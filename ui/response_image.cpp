@@ -1,5 +1,7 @@
 #include "ui/response_image.h"
 
+#include "ui/byte_text.h"
+
 #include <QPainter>
 #include <QPixmap>
 #include <QSaveFile>
@@ -12,7 +14,7 @@ namespace {
 
 [[noreturn]] void CannotWrite(const QString &fileName)
 {
-    throw std::runtime_error("Cannot write image file " + fileName.toStdString());
+    throw std::runtime_error("Cannot write image file " + TextToBytes(fileName));
 }
 
 bool WriteSvg(QWidget &widget, QSaveFile &file)

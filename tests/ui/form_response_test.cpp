@@ -1,5 +1,6 @@
 #include "response/response_model.h"
 #include "sheet/design_sheet.h"
+#include "ui/byte_text.h"
 #include "ui/dialogs.h"
 #include "ui/form_response.h"
 
@@ -203,7 +204,7 @@ void TFormResponseTest::showsAnImageThatCannotBeWritten()
     const QString path = folder.filePath("missing/response.png");
     FImageAnswer = path;
     Control<QPushButton>("ButtonSaveImage")->click();
-    QCOMPARE(FErrors, std::vector<std::string> { "Cannot write image file " + path.toStdString() });
+    QCOMPARE(FErrors, std::vector<std::string> { "Cannot write image file " + TextToBytes(path) });
     FErrors.clear();
 
     FImageAnswer.reset(); // cancelled: nothing to write, nothing to say
