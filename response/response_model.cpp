@@ -2,6 +2,7 @@
 
 #include "response/cabin_gain.h"
 #include "response/port_advice.h"
+#include "response/response_texts.h"
 #include "response/sheet_inputs.h"
 #include "response/vented_box.h"
 #include "sheet/design_sheet.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "response/cabin_gain.h"
+#include "response/curve_point.h"
 #include "response/f3_search.h"
-#include "response/response_texts.h"
 #include "sheet/extended.h"
 
 #include <optional>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "response/curve_point.h"
 #include "response/f3_search.h"
 #include "response/sheet_inputs.h"
 #include "sheet/extended.h"
@@ -7,13 +8,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-// One point of the plotted curves.
-struct TCurvePoint {
-    double Frequency; // Hz
-    double FreeSpaceDb;
-    double InCarDb;
-};
 
 // value with a fixed number of decimals and the given separator, never "-0.0":
 // FormatFixed(39.546, 1, ',') is "39,5".

@@ -1,6 +1,7 @@
 #include "ui/form_response.h"
 
 #include "response/cabin_gain.h"
+#include "response/response_texts.h"
 #include "sheet/design_sheet.h"
 #include "ui/byte_text.h"
 #include "ui/dialogs.h"

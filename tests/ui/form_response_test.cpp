@@ -34,6 +34,7 @@ private slots:
     void cleanup();
     void opensWithTheSheetsCurvesAndFigures();
     void followsAChangeOfFsAfterTheBurst();
+    void redrawsAtOnceWhenShownAgain();
     void namesAMissingQts();
     void ftFollowsTheCarTypeUntilTheUserSetsIt();
     void exportsAnImage_data();
@@ -136,6 +137,14 @@ void TFormResponseTest::followsAChangeOfFsAfterTheBurst()
     QVERIFY(expected != before);
     QTRY_COMPARE(Text("LabelF3FreeSpace"), expected);
     QCOMPARE(Series("Fc")->at(0).x(), 33.0);
+}
+
+void TFormResponseTest::redrawsAtOnceWhenShownAgain()
+{
+    FWindow->hide();
+    FSheet->SetText(EditFs, "30");
+    FWindow->show();
+    QCOMPARE(Text("LabelF3FreeSpace"), ExpectedF3FreeSpace());
 }
 
 void TFormResponseTest::namesAMissingQts()
