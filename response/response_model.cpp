@@ -17,7 +17,7 @@ std::optional<double> Marker(const TSheetNumber &number)
 {
     if (number.Fault != TInputFault::None)
         return std::nullopt;
-    return static_cast<double>(number.Value); // a position on the plot
+    return number.Value;
 }
 
 // The first input in sheet order that stops the curve, if any.
@@ -56,9 +56,7 @@ TResponse ComputeResponse(const TDesignSheet &sheet, const TResponseSettings &se
         return response;
     }
 
-    // Vas as entered, rounded as the sheet reads it; the factor counts the drivers.
-    const TExtended vasEff =
-        EffectiveVas(static_cast<double>(vas.Value), sheet.Text(ComboBoxElements));
+    const TExtended vasEff = EffectiveVas(vas.Value, sheet.Text(ComboBoxElements));
     const TVentedBoxResponse box(
         { fs.Value, qts.Value, vasEff, netVolume.Value, fc.Value, settings.QL });
     const auto freeSpace = [&box](TExtended f) { return box.LevelDb(f); };

@@ -18,7 +18,7 @@ enum class TInputFault {
 struct TSheetNumber {
     TField Field = TField::EditName;
     TInputFault Fault = TInputFault::Missing;
-    TExtended Value = 0;
+    double Value = 0; // as the sheet's ParseNumber reads it
     std::string Reason; // the sheet's own message, when Unreadable
 };
 
