@@ -1,0 +1,33 @@
+# Where Ventora installs, and the Debian package CPack builds from that.
+#
+# The binary and its help document live together in lib/ventora/, since the program finds the
+# document next to itself with symbolic links resolved; bin/ventora is a relative link to it.
+include(GNUInstallDirs)
+
+# The built program finds its help document the same way: next to the binary, which is built
+# in the folder of the CMakeLists that makes it.
+get_target_property(ventora_build_dir ventora BINARY_DIR)
+configure_file(${PROJECT_SOURCE_DIR}/resources/Ventora.rtf ${ventora_build_dir}/Ventora.rtf COPYONLY)
+
+# A program's private folder, the same on every architecture (not the multiarch library path).
+set(ventora_program_dir lib/ventora)
+install(TARGETS ventora RUNTIME DESTINATION ${ventora_program_dir})
+install(FILES ${PROJECT_SOURCE_DIR}/resources/Ventora.rtf DESTINATION ${ventora_program_dir})
+file(CREATE_LINK ../${ventora_program_dir}/ventora ${CMAKE_BINARY_DIR}/bin-ventora-link SYMBOLIC)
+install(FILES ${CMAKE_BINARY_DIR}/bin-ventora-link DESTINATION ${CMAKE_INSTALL_BINDIR}
+    RENAME ventora)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME ventora)
+set(CPACK_PACKAGE_VENDOR "The Ventora developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Designs ported (bass-reflex) subwoofer boxes for cars from the driver's data, the car and the music: target F-3dB, net volume, port tuning, port length and gross volume, field by field.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Ventora developers <ventora@localhost>")
+set(CPACK_DEBIAN_PACKAGE_SECTION sound)
+# The dependencies are the libraries the program links, as dpkg-shlibdeps finds them; the Qt
+# plugins it loads at run time (platform, SVG icon) come with Qt GUI and Qt SVG.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+include(CPack)
