@@ -12,16 +12,23 @@ namespace {
 constexpr std::string_view Purpose = "to check the port";
 constexpr TExtended MatchTolerance = 0.05L; // Hz: what the one-decimal figures can tell apart
 
+std::string Hertz(TExtended value, char separator)
+{
+    return FormatFixed(value, 1, separator) + " Hz";
+}
+
+std::string Centimetres(TExtended value, char separator)
+{
+    return FormatFixed(value, 1, separator) + " cm";
+}
+
 } // namespace
 
 std::string PortAdvice(const TDesignSheet &sheet)
 {
     const char separator = sheet.DecimalSeparator();
-    const auto hertz = [separator](
-                           TExtended value) { return FormatFixed(value, 1, separator) + " Hz"; };
-    const auto centimetres = [separator](TExtended value) {
-        return FormatFixed(value, 1, separator) + " cm";
-    };
+    const auto hertz = [separator](TExtended value) { return Hertz(value, separator); };
+    const auto centimetres = [separator](TExtended value) { return Centimetres(value, separator); };
     const TSheetNumber netVolume = ReadSheetNumber(sheet, TField::EditNetVolume);
     const TSheetNumber fc = ReadSheetNumber(sheet, TField::EditFc);
     const TSheetNumber diameter = ReadSheetNumber(sheet, TField::EditPortDiameter);
