@@ -1,6 +1,7 @@
 #include "ui/file_commands.h"
 
 #include "sheet/design_sheet.h"
+#include "ui/byte_text.h"
 #include "ui/dialogs.h"
 #include "ui/file_name_proposal.h"
 
@@ -65,7 +66,7 @@ void TFileCommands::SaveClick()
 void TFileCommands::SaveasClick()
 {
     if (FCurrentFileName.isEmpty())
-        FCurrentFileName = QString::fromStdString(FileNameProposal(FSheet.Text(TField::EditName)));
+        FCurrentFileName = BytesToText(FileNameProposal(FSheet.Text(TField::EditName)));
     const std::optional<QString> chosen = FDialogs.ChooseSaveFile(FDialogParent, FCurrentFileName);
     if (!chosen)
         return;

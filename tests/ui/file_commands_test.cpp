@@ -1,19 +1,23 @@
 #include "sheet/design_sheet.h"
 #include "ui/dialogs.h"
 #include "ui/file_commands.h"
+#include "ui/form_main.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <exception>
+#include <iterator>
 #include <optional>
 
 namespace {
 
 // Answers the file dialogs from queues, one answer a call, and records what each dialog was
-// started with. A null answer, or a queue run dry, is the user cancelling.
+// started with. A queue run dry is the user cancelling.
 struct TDialogScript {
     QStringList OpenAnswers;
     QStringList SaveAnswers;
@@ -23,10 +27,9 @@ struct TDialogScript {
 
 std::optional<QString> NextAnswer(QStringList &answers)
 {
-    const QString answer = answers.isEmpty() ? QString() : answers.takeFirst();
-    if (answer.isNull())
+    if (answers.isEmpty())
         return std::nullopt;
-    return answer;
+    return answers.takeFirst();
 }
 
 TDialogs ScriptedDialogs(TDialogScript &script)
@@ -40,6 +43,21 @@ TDialogs ScriptedDialogs(TDialogScript &script)
         script.SaveProposals << proposal;
         return NextAnswer(script.SaveAnswers);
     };
+    return dialogs;
+}
+
+// What the window needs besides the file dialogs: errors are recorded, nothing else is asked.
+TDialogs WindowDialogs(TDialogScript &script, QStringList &errors)
+{
+    TDialogs dialogs = ScriptedDialogs(script);
+    dialogs.ShowError = [&errors](const std::string &message) {
+        errors << QString::fromStdString(message);
+    };
+    dialogs.ShowMathReport = [&errors](const std::string &report) {
+        errors << QString::fromStdString(report);
+    };
+    dialogs.ChooseImageFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
+    dialogs.RunModal = [](QDialog &) {};
     return dialogs;
 }
 
@@ -102,6 +120,8 @@ private slots:
     void failedSaveAsWhileBoundKeepsBoundFile();
     void failedSaveAsWhileUnboundProposesChosenName();
     void failedSaveKeepsBinding();
+    void openRunsLeaveHandlerOfFocusedControl_data();
+    void openRunsLeaveHandlerOfFocusedControl();
 
 private:
     QString PathOf(const QString &fileName) const { return FFolder->filePath(fileName); }
@@ -144,9 +164,7 @@ void TFileCommandsTest::saveOnFreshStartProposesFromName_data()
     QTest::newRow("punctuation and markup kept")
         << QByteArray("Sub 12\" = <b>%1\\") << "Sub 12\" = <b>%1\\.txt";
     QTest::newRow("each slash") << QByteArray("/a/../b") << "_a_.._b.txt";
-    QTest::newRow("control bytes") << QByteArray("\x01\t1\x1f"
-                                                 "2\x7f")
-                                   << "__1_2_.txt";
+    QTest::newRow("control bytes") << QByteArray("\x01\tg\x1fo\x7f") << "__g_o_.txt";
     QTest::newRow("UTF-8 kept") << QByteArray("B\xc3\xa4sse") << "B\u00e4sse.txt";
     QTest::newRow("undecodable byte kept as its escape")
         << QByteArray("B\xe4sse") << "B" + QString(QChar(0xdce4)) + "sse.txt";
@@ -359,6 +377,61 @@ void TFileCommandsTest::failedSaveKeepsBinding()
     QCOMPARE(rig.Commands.CurrentFileName(), PathOf("golf.txt"));
     QCOMPARE(rig.Titles, titles);
     QCOMPARE(rig.Script.SaveProposals.size(), 1);
+}
+
+void TFileCommandsTest::openRunsLeaveHandlerOfFocusedControl_data()
+{
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<QStringList>("texts"); // Vas, F-3dB, Net volume, Fc, Length, Total volume
+    QTest::addColumn<QString>("statusBefore");
+
+    QTest::newRow("Vas: normalised, cascade from the loaded inputs")
+        << "EditVas" << QStringList { "50", "41.46", "26.18", "36.9", "50.23", "31.95" }
+        << "Vas in liter";
+    QTest::newRow("Name: texts as read")
+        << "EditName" << QStringList { "050", "99", "99", "99", "99", "99" } << "Name of speaker";
+}
+
+void TFileCommandsTest::openRunsLeaveHandlerOfFocusedControl()
+{
+    QFETCH(QString, focused);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, statusBefore);
+    WriteFile(PathOf("golf.txt"),
+        "Name=golf\r\nVas (liter)=050\r\nFs (Hz)=30\r\nVolume (liter)=2\r\n"
+        "F-3dB (Hz)=99\r\nNet volume (liter)=99\r\nThickness (cm)=2.2\r\nFc (Hz)=99\r\n"
+        "Diameter (cm)=10\r\nLength (cm)=99\r\nTotal volume (liter)=99\r\n");
+    TDialogScript script;
+    script.OpenAnswers.append(PathOf("golf.txt"));
+    QStringList errors;
+    const TDialogs dialogs = WindowDialogs(script, errors);
+    TFormMain window(dialogs);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto *const focus = window.findChild<QWidget *>(focused);
+    auto *const name = window.findChild<QWidget *>("EditName");
+    QVERIFY(focus && name);
+    focus->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), focus);
+    QCOMPARE(QString::fromStdString(window.Sheet().StatusText()), statusBefore);
+
+    window.OpenClick();
+
+    QCOMPARE(errors, QStringList());
+    QCOMPARE(window.windowTitle(), "Ventora - golf.txt");
+    QCOMPARE(QApplication::focusWidget(), name);
+    QCOMPARE(QString::fromStdString(window.Sheet().StatusText()), "Name of speaker");
+    const TField watched[] = { TField::EditVas, TField::EditF3dB, TField::EditNetVolume,
+        TField::EditFc, TField::EditPortLength, TField::EditTotalVolume };
+    for (std::size_t i = 0; i < std::size(watched); ++i) {
+        const TFieldInfo &info = FieldInfo(watched[i]);
+        const QString controlName = QString::fromLatin1(
+            info.ControlName.data(), static_cast<qsizetype>(info.ControlName.size()));
+        QCOMPARE(QString::fromStdString(window.Sheet().Text(watched[i])), texts[qsizetype(i)]);
+        auto *const edit = window.findChild<QLineEdit *>(controlName);
+        QVERIFY2(edit, qPrintable(controlName));
+        QCOMPARE(edit->text(), texts[qsizetype(i)]);
+    }
 }
 
 QTEST_MAIN(TFileCommandsTest)
