@@ -1,0 +1,118 @@
+// Loaded into Ventora with LD_PRELOAD by scripts/screenshots: once the event loop runs, it types
+// the help's worked example into the main window as a user would (key presses, Tab to leave a
+// field), opens the help window, and saves both windows as PNG files in $VENTORA_SHOT_DIR.
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+[[noreturn]] void Fail(const char *what)
+{
+    std::fprintf(stderr, "screenshots: %s\n", what);
+    std::_Exit(1);
+}
+
+void WaitUntil(const std::function<bool()> &done, const char *what)
+{
+    const QDeadlineTimer deadline(10000);
+    while (!done()) {
+        if (deadline.hasExpired())
+            Fail(what);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+}
+
+QWidget *TopLevel(const char *name)
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QLatin1String(name))
+            return widget;
+    return nullptr;
+}
+
+void Press(int key, const QString &text = {})
+{
+    QWidget *target = QApplication::focusWidget();
+    if (!target)
+        Fail("no widget has the focus");
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+    QCoreApplication::processEvents();
+}
+
+void Type(const QString &text)
+{
+    for (const QChar c : text)
+        Press(c == u' ' ? Qt::Key_Space : c.toUpper().unicode(), QString(c));
+}
+
+void Tab(int times = 1)
+{
+    for (int i = 0; i < times; ++i)
+        Press(Qt::Key_Tab);
+}
+
+void Save(QWidget *window, const char *fileName)
+{
+    const QString folder = qEnvironmentVariable("VENTORA_SHOT_DIR", QStringLiteral("."));
+    if (!window->grab().save(folder + u'/' + QLatin1String(fileName)))
+        Fail(fileName);
+}
+
+void Run()
+{
+    QWidget *main = TopLevel("FormMain");
+    if (!main)
+        Fail("no main window");
+    main->activateWindow();
+    WaitUntil([main] { return QApplication::activeWindow() == main; }, "main window not active");
+
+    // Name, Vas, Fs, Qts; then through Size, Volume, Elements, Car type, Music type, F-3dB and
+    // Net volume; entering Thickness and Diameter fills in their defaults; leaving Diameter
+    // computes the port length and the total volume.
+    Type("Club 10");
+    Tab();
+    Type("50");
+    Tab();
+    Type("30");
+    Tab();
+    Type("0.38");
+    Tab(11);
+    const auto *total = main->findChild<QLineEdit *>(QStringLiteral("EditTotalVolume"));
+    if (!total || total->text() != QLatin1String("31.95"))
+        Fail("the worked example did not come out at a total volume of 31.95");
+    Save(main, "screenshot-main.png");
+
+    auto *showHelp = main->findChild<QAction *>(QStringLiteral("ShowHelp"));
+    if (!showHelp)
+        Fail("no Show Help command");
+    showHelp->trigger();
+    QWidget *help = TopLevel("FormHelp");
+    WaitUntil([help] { return help && help->isVisible(); }, "help window not shown");
+    // Larger than its default size, so the picture shows more of the manual.
+    help->resize(620, 460);
+    QCoreApplication::processEvents();
+    Save(help, "screenshot-help.png");
+    QCoreApplication::exit(0);
+}
+
+void Start()
+{
+    QTimer::singleShot(0, &Run);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(Start)
