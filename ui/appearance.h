@@ -9,6 +9,7 @@ void PinAppearance();
 // The program's picture, for windows and the About box.
 QIcon ProgramIcon();
 
+enum class TToolImage { New, Open, Save, Cut, Copy, Paste, Undo, Response };
+
 // A tool bar image: the desktop's icon theme first, our own 16 x 16 image when it has none.
-// fallback names a file of the resources' icons folder without its suffix ("save").
-QIcon ToolIcon(const char *themeName, const char *fallback);
+QIcon ToolIcon(TToolImage image);

@@ -176,18 +176,18 @@ void TFormMain::BuildMenusAndToolBar()
     ToolBar1->setIconSize(QSize(16, 16));
     ToolBar1->setFixedHeight(ToolBarHeight);
     AddToolSeparator("ToolButtonSep1");
-    AddToolButton(newCommand, "ToolButtonNew", "New (Ctrl+N)", ToolIcon("document-new", "new"));
-    AddToolButton(open, "ToolButtonOpen", "Open (Ctrl+O)", ToolIcon("document-open", "open"));
-    AddToolButton(save, "ToolButtonSave", "Save (Ctrl+S)", ToolIcon("document-save", "save"));
+    AddToolButton(newCommand, "ToolButtonNew", "New (Ctrl+N)", ToolIcon(TToolImage::New));
+    AddToolButton(open, "ToolButtonOpen", "Open (Ctrl+O)", ToolIcon(TToolImage::Open));
+    AddToolButton(save, "ToolButtonSave", "Save (Ctrl+S)", ToolIcon(TToolImage::Save));
     AddToolSeparator("ToolButtonSep2");
-    AddToolButton(cut, "ToolButtonCut", "Cut (Ctrl+X)", ToolIcon("edit-cut", "cut"));
-    AddToolButton(copy, "ToolButtonCopy", "Copy (Ctrl+C)", ToolIcon("edit-copy", "copy"));
-    AddToolButton(paste, "ToolButtonPaste", "Paste (Ctrl+V)", ToolIcon("edit-paste", "paste"));
+    AddToolButton(cut, "ToolButtonCut", "Cut (Ctrl+X)", ToolIcon(TToolImage::Cut));
+    AddToolButton(copy, "ToolButtonCopy", "Copy (Ctrl+C)", ToolIcon(TToolImage::Copy));
+    AddToolButton(paste, "ToolButtonPaste", "Paste (Ctrl+V)", ToolIcon(TToolImage::Paste));
     AddToolSeparator("ToolButtonSep3");
-    AddToolButton(undo, "ToolButtonUndo", "Undo (Ctrl+Z)", ToolIcon("edit-undo", "undo"));
+    AddToolButton(undo, "ToolButtonUndo", "Undo (Ctrl+Z)", ToolIcon(TToolImage::Undo));
     AddToolSeparator("ToolButtonSep4");
-    AddToolButton(response, "ToolButtonResponseGraph", "Response graph",
-        ToolIcon("x-office-spreadsheet", "response"));
+    AddToolButton(
+        response, "ToolButtonResponseGraph", "Response graph", ToolIcon(TToolImage::Response));
 }
 
 QGroupBox *TFormMain::AddGroup(const char *name, const char *caption, QRect client)
