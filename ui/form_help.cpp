@@ -1,5 +1,6 @@
 #include "ui/form_help.h"
 
+#include "files/file_descriptor.h"
 #include "sheet/errors.h"
 #include "ui/dialogs.h"
 #include "ui/guard.h"
@@ -12,10 +13,10 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include <cerrno>
 #include <fcntl.h>
+#include <optional>
+#include <string>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -27,23 +28,6 @@ public:
 
 protected:
     QVariant loadResource(int, const QUrl &) override { return {}; }
-};
-
-// Closes the descriptor on every way out.
-class TFileDescriptor {
-public:
-    explicit TFileDescriptor(int descriptor) : FDescriptor(descriptor) { }
-    TFileDescriptor(const TFileDescriptor &) = delete;
-    TFileDescriptor &operator=(const TFileDescriptor &) = delete;
-    ~TFileDescriptor()
-    {
-        if (FDescriptor >= 0)
-            ::close(FDescriptor);
-    }
-    int Get() const { return FDescriptor; }
-
-private:
-    int FDescriptor;
 };
 
 std::string CannotOpen(const QString &path)
@@ -114,27 +98,18 @@ QByteArray ReadHelpDocumentFile(const QString &path)
 {
     // Non-blocking, so that a FIFO put in the document's place cannot hang the open; fstat then
     // turns away everything that is not a regular file.
-    const TFileDescriptor file(
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    const TFileDescriptor file(RetryOnInterrupt([&] {
+        return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    }));
     struct stat status { };
-    if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode))
+    if (!file.IsOpen() || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode))
         throw TFileError(CannotOpen(path));
     if (status.st_size > HelpDocumentSizeLimit)
         throw TFileError(FailedToLoad);
-
-    QByteArray bytes;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t count = ::read(file.Get(), buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            throw TFileError(FailedToLoad);
-        if (count == 0)
-            return bytes;
-        // The file may have grown since fstat.
-        if (bytes.size() + count > HelpDocumentSizeLimit)
-            throw TFileError(FailedToLoad);
-        bytes.append(buffer, static_cast<qsizetype>(count));
-    }
+    // The limit holds again while reading, for a file that grows after fstat.
+    const std::optional<std::string> bytes =
+        ReadAll(file.Get(), static_cast<std::size_t>(HelpDocumentSizeLimit));
+    if (!bytes)
+        throw TFileError(FailedToLoad);
+    return QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()));
 }

@@ -170,6 +170,8 @@ private:
     QTextCursor FCursor;
     std::vector<TGroupState> FStack;
     bool FDocumentOpened = false;
+    bool FAfterGroupOpen = false;
+    bool FAtGroupStart = false; // the token in hand is the first of its group
     TRtfCodePage FCodePage;
     int FCodePageNumber = 1252;
     std::string FPendingBytes; // text in the code page, decoded together so multi-byte pairs hold
@@ -194,6 +196,8 @@ bool TRtfReader::Parse(std::string_view data)
     State().Destination = TDestination::Skip;
     for (;;) {
         const TRtfToken token = tokenizer.Next();
+        FAtGroupStart = FAfterGroupOpen;
+        FAfterGroupOpen = token.Kind == TRtfToken::TKind::GroupOpen;
         switch (token.Kind) {
         case TRtfToken::TKind::End:
             FlushText();
@@ -375,8 +379,11 @@ void TRtfReader::ControlSymbol(char symbol)
         AppendCharacter(u'\u2011');
         break;
     case '*':
-        FlushText();
-        State().Destination = TDestination::Skip;
+        // Marks the group as a destination we may skip; elsewhere it means nothing.
+        if (FAtGroupStart) {
+            FlushText();
+            State().Destination = TDestination::Skip;
+        }
         break;
     default:
         break;

@@ -128,6 +128,8 @@ void TRtfReaderTest::ReadsText_data()
     QTest::newRow("ignorable destination")
         << QByteArray("{\\rtf1 a{\\*\\generator Writer;}{\\*\\foo hidden{\\b deep}}b}") << true
         << "ab";
+    QTest::newRow("a star inside a group is no destination")
+        << QByteArray("{\\rtf1 a\\*b}") << true << "ab";
     QTest::newRow("info, header, footer, footnote")
         << QByteArray("{\\rtf1 a{\\info{\\title T}}{\\header H}{\\footerr F}{\\footnote N}b}")
         << true << "ab";
