@@ -1,7 +1,9 @@
 // The main window driven by real key presses and mouse clicks, offscreen, with recording dialogs.
 #include "sheet/design_sheet.h"
+#include "ui/about_box.h"
 #include "ui/appearance.h"
 #include "ui/dialogs.h"
+#include "ui/form_help.h"
 #include "ui/form_main.h"
 
 #include <QAction>
@@ -16,6 +18,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -44,6 +47,7 @@ private slots:
     void PastedLineBreakIsCutOff();
     void InvalidUtf8SurvivesEditingElsewhere();
     void ToolButtonShowsItsHint();
+    void ExitEndsTheProgramWhileOtherWindowsAreOpen();
 
 private:
     template<typename T> T *Find(const char *name) const;
@@ -397,6 +401,27 @@ void TFormMainTest::ToolButtonShowsItsHint()
     QApplication::sendEvent(save, &hover);
     QTRY_COMPARE(QToolTip::text(), QStringLiteral("Save (Ctrl+S)"));
     QCOMPARE(Status(), QStringLiteral("Name of speaker"));
+}
+
+// Runs the event loop, so it comes last.
+void TFormMainTest::ExitEndsTheProgramWhileOtherWindowsAreOpen()
+{
+    TAboutBox aboutBox;
+    TFormHelp formHelp(FDialogs, QStringLiteral("/nonexistent/Ventora.rtf"));
+    FForm->SetSecondaryWindows(aboutBox, formHelp);
+    formHelp.show();
+    Find<QAction>("ResponseGraph")->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(&formHelp));
+
+    bool timedOut = false;
+    QTimer::singleShot(0, FForm.get(), [this] { Find<QAction>("Exit")->trigger(); });
+    QTimer::singleShot(5000, qApp, [&] {
+        timedOut = true;
+        QCoreApplication::exit(1);
+    });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!timedOut);
+    QVERIFY(!FForm->isVisible());
 }
 
 QTEST_MAIN(TFormMainTest)
