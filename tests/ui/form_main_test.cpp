@@ -390,6 +390,13 @@ void TFormMainTest::InvalidUtf8SurvivesEditingElsewhere()
     Key(Qt::Key_Home);
     Type("Z");
     QCOMPARE(FForm->Sheet().Text(TField::EditName), "Z" + stored + "C");
+
+    // Longer than QLineEdit's default limit of 32767, which would cut it without a word.
+    const std::string longText = std::string(40000, 'x') + "\xE9";
+    FForm->Sheet().SetText(TField::EditName, longText);
+    Key(Qt::Key_End);
+    Type("y");
+    QCOMPARE(FForm->Sheet().Text(TField::EditName), longText + "y");
 }
 
 void TFormMainTest::ToolButtonShowsItsHint()
