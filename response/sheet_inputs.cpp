@@ -1,6 +1,7 @@
 #include "response/sheet_inputs.h"
 
 #include "sheet/design_sheet.h"
+#include "sheet/elements_factor.h"
 #include "sheet/errors.h"
 
 #include <cmath>
@@ -32,17 +33,7 @@ TSheetNumber ReadSheetNumber(const TDesignSheet &sheet, TField edit)
 
 TExtended EffectiveVas(double vas, const std::string &elementsText)
 {
-    // The factors are double products, one ulp above 2.63625 and 3.4225, like the sheet's.
-    double factor = 1;
-    if (elementsText == "2")
-        factor = 1.85;
-    else if (elementsText == "3")
-        factor = 1.85 * 1.425;
-    else if (elementsText == "4")
-        factor = 1.85 * 1.85;
-    // Multiplied in the extended type and rounded to double once, as the sheet does it; a
-    // product beyond the double range, where the sheet would raise, stays extended.
-    const TExtended product = static_cast<TExtended>(vas) * factor;
+    const TExtended product = static_cast<TExtended>(vas) * ElementsFactor(elementsText);
     if (std::fabs(product) > std::numeric_limits<double>::max())
         return product;
     return static_cast<double>(product);

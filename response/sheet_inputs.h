@@ -26,7 +26,6 @@ struct TSheetNumber {
 // text is a state the window names, not an error of the user's action.
 TSheetNumber ReadSheetNumber(const TDesignSheet &sheet, TField edit);
 
-// Vas times the elements factor of the elements list's text, rounded to double as the sheet's
-// volume formulas do it: "2" -> 1.85, "3" -> 1.85 × 1.425, "4" -> 1.85 × 1.85, anything else
-// (that is, "1") -> 1.
+// Vas times the sheet's elements factor, rounded to double as the sheet's volume formulas do it;
+// a product beyond the double range, where the sheet would raise, stays extended.
 TExtended EffectiveVas(double vas, const std::string &elementsText);

@@ -1,5 +1,6 @@
 #include "sheet/design_sheet.h"
 
+#include "sheet/elements_factor.h"
 #include "sheet/extended_math.h"
 
 #include <array>
@@ -48,28 +49,11 @@ int MusicOffsetHz(const TDesignSheet &sheet)
     return Pick(sheet, ComboBoxMusictype, { 0, 4, -4 });
 }
 
-// Evaluated in double, as the factors always were: each is one ulp above the double nearest
-// to the decimal product.
-constexpr double TwoDriverFactor = 1.85;
-constexpr double ThreeDriverFactor = 1.85 * 1.425;
-constexpr double FourDriverFactor = 1.85 * 1.85;
-static_assert(ThreeDriverFactor == 2.6362500000000004);
-static_assert(FourDriverFactor == 3.4225000000000003);
-
-// Several drivers in one box act as one with a larger Vas (litres), kept as a double.
+// Several drivers in one box act as one with a larger Vas (litres), kept as a double; for one
+// driver the product is Vas itself.
 double EffectiveVas(const TDesignSheet &sheet, double vas)
 {
-    const std::string elements = sheet.Text(ComboBoxElements);
-    double factor = 0;
-    if (elements == "2")
-        factor = TwoDriverFactor;
-    else if (elements == "3")
-        factor = ThreeDriverFactor;
-    else if (elements == "4")
-        factor = FourDriverFactor;
-    else
-        return vas;
-    return RoundToDouble(CheckedMultiply(vas, factor));
+    return RoundToDouble(CheckedMultiply(vas, ElementsFactor(sheet.Text(ComboBoxElements))));
 }
 
 } // namespace
