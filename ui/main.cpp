@@ -9,11 +9,15 @@
 #include <QApplication>
 
 #include <clocale>
+#include <csignal>
 #include <cstdlib>
 #include <memory>
 
 int main(int argc, char *argv[])
 {
+    // Past a file size limit a save should fail with "Stream write error" and keep the design
+    // in the window, not kill the program with it.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication application(argc, argv);
     // Not setApplicationDisplayName: X11 would append it to every window title.
     QApplication::setApplicationName(QString::fromLatin1(ApplicationTitle));
