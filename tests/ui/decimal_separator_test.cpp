@@ -1,0 +1,70 @@
+// The window takes the user's decimal separator when it is created, whatever the C locale is
+// set to afterwards.
+#include "sheet/design_sheet.h"
+#include "ui/appearance.h"
+#include "ui/dialogs.h"
+#include "ui/form_main.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <clocale>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TDecimalSeparatorTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void CommaLocaleTypesAndShowsCommas();
+
+private:
+    QLineEdit *Edit(const char *name) const
+    {
+        return FForm->findChild<QLineEdit *>(QString::fromLatin1(name));
+    }
+
+    std::vector<std::string> FErrors;
+    TDialogs FDialogs;
+    std::unique_ptr<TFormMain> FForm;
+};
+
+void TDecimalSeparatorTest::initTestCase()
+{
+    PinAppearance();
+    FDialogs.ShowError = [this](const std::string &message) { FErrors.push_back(message); };
+    FDialogs.ShowMathReport = [](const std::string &) {};
+    FDialogs.ChooseOpenFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
+    FDialogs.ChooseSaveFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
+    FDialogs.ChooseImageFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
+    FDialogs.RunModal = [](QDialog &) {};
+}
+
+void TDecimalSeparatorTest::CommaLocaleTypesAndShowsCommas()
+{
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr)
+        QSKIP("no de_DE.UTF-8 locale here");
+    FForm = std::make_unique<TFormMain>(FDialogs);
+    std::setlocale(LC_NUMERIC, "C");
+    QCOMPARE(FForm->Sheet().DecimalSeparator(), ',');
+
+    FForm->show();
+    QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
+    QTest::keyClick(Edit("EditName"), Qt::Key_Tab);
+    QTest::keyClicks(Edit("EditVas"), "050,0");
+    QTest::keyClick(Edit("EditVas"), Qt::Key_Tab);
+    QTest::keyClicks(Edit("EditFs"), "30");
+    QTest::keyClick(Edit("EditFs"), Qt::Key_Tab);
+
+    QCOMPARE(Edit("EditVas")->text(), QStringLiteral("50"));
+    QCOMPARE(Edit("EditF3dB")->text(), QStringLiteral("41,46"));
+    QCOMPARE(Edit("EditNetVolume")->text(), QStringLiteral("26,18"));
+    QCOMPARE(Edit("EditFc")->text(), QStringLiteral("36,9"));
+    QVERIFY(FErrors.empty());
+}
+
+QTEST_MAIN(TDecimalSeparatorTest)
+#include "decimal_separator_test.moc"
