@@ -1,9 +1,15 @@
 #include "response/response_texts.h"
 
+#include "sheet/number_format.h"
+
 #include <charconv>
 #include <cmath>
 
 namespace {
+
+// From here on fixed notation runs to hundreds of digits, and an extended value may not even fit
+// a double: such a figure is written as the sheet writes it, 1.5E300.
+constexpr TExtended FixedNotationLimit = 1e15L;
 
 std::string InputName(TField field)
 {
@@ -40,6 +46,8 @@ std::string Capitalised(std::string text)
 
 std::string FormatFixed(TExtended value, int decimals, char separator)
 {
+    if (!(std::fabs(value) < FixedNotationLimit))
+        return FormatGeneralNumber(value, separator);
     char buffer[64];
     // Rounded to double for the formatting only: the figures show one or two decimals.
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),

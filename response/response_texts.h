@@ -10,7 +10,7 @@
 #include <vector>
 
 // value with a fixed number of decimals and the given separator, never "-0.0":
-// FormatFixed(39.546, 1, ',') is "39,5".
+// FormatFixed(39.546, 1, ',') is "39,5". From 10^15 on, the sheet's general format: "1,5E300".
 std::string FormatFixed(TExtended value, int decimals, char separator);
 
 // Why a figure cannot be shown, naming the field; purpose completes the sentence:

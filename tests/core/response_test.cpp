@@ -168,6 +168,9 @@ TEST_F(ResponseSheet, PortAdviceSentences)
         { "abc", "10", "50.23", "26.18",
             "Correct Fc to check the port: 'abc' is not a valid floating point value" },
         { "36.9", "10", "50.23", "-3", "The net volume must be above zero to check the port" },
+        { "1e20", "10", "50.23", "26.18",
+            "A 10.0 cm port cannot tune as high as 1E20 Hz in this box: choose a larger "
+            "diameter" },
     };
     for (const TCase &row : cases) {
         SCOPED_TRACE(row.Expected);
@@ -262,6 +265,7 @@ TEST(ResponseTexts, F3AgainstTheTarget)
 {
     const TSheetNumber target { EditF3dB, TInputFault::None, 40, "" };
     const TSheetNumber noTarget { EditF3dB, TInputFault::Missing, 0, "" };
+    const TSheetNumber hugeTarget { EditF3dB, TInputFault::None, 1e300, "" };
     struct TCase {
         TF3 F3;
         TSheetNumber Target;
@@ -274,6 +278,8 @@ TEST(ResponseTexts, F3AgainstTheTarget)
             "Predicted F3 in the car: 38.0 Hz, 2.0 Hz below the target" },
         { { TF3Kind::Found, 39.96L }, target, "Predicted F3 in the car: 40.0 Hz, on the target" },
         { { TF3Kind::Found, 39.96L }, noTarget, "Predicted F3 in the car: 40.0 Hz" },
+        { { TF3Kind::Found, 41.74L }, hugeTarget,
+            "Predicted F3 in the car: 41.7 Hz, 1E300 Hz below the target" },
         { { TF3Kind::BelowRange, 10 }, target, "Predicted F3 in the car: below 10 Hz" },
         { { TF3Kind::AboveRange, 200 }, target, "Predicted F3 in the car: above 200 Hz" },
     };
@@ -282,6 +288,7 @@ TEST(ResponseTexts, F3AgainstTheTarget)
         EXPECT_EQ(F3Sentence("in the car", row.F3, row.Target, '.'), row.Expected);
     }
     EXPECT_EQ(TargetSentence(noTarget, '.'), "Enter F-3dB to set a target");
+    EXPECT_EQ(TargetSentence(hugeTarget, '.'), "Target F-3dB: 1E300 Hz");
 }
 
 TEST(ResponseTexts, FixedDecimalsWithoutNegativeZero)
@@ -290,6 +297,8 @@ TEST(ResponseTexts, FixedDecimalsWithoutNegativeZero)
     EXPECT_EQ(FormatFixed(-0.004L, 2, '.'), "0.00");
     EXPECT_EQ(FormatFixed(-0.006L, 2, '.'), "-0.01");
     EXPECT_EQ(FormatFixed(199.99L, 0, '.'), "200");
+    EXPECT_EQ(FormatFixed(1.5e300L, 1, ','), "1,5E300");
+    EXPECT_EQ(FormatFixed(-2.5e1000L, 2, '.'), "-2.5E1000"); // beyond any double
 }
 
 TEST(ResponseTexts, TableHasAHeaderAndOneLinePerPoint)
