@@ -30,6 +30,16 @@ void RequireList(TField field)
         throw std::invalid_argument("not a list field");
 }
 
+// An observer may remove itself or another one while it is told (a window closing on a
+// change): walk a copy and skip whoever has left in the meantime.
+template<typename Tell> void TellEach(const std::vector<TSheetObserver *> &observers, Tell tell)
+{
+    const std::vector<TSheetObserver *> snapshot = observers;
+    for (TSheetObserver *observer : snapshot)
+        if (std::ranges::find(observers, observer) != observers.end())
+            tell(*observer);
+}
+
 char SeparatorOfCurrentLocale()
 {
     const char *point = std::localeconv()->decimal_point;
@@ -206,12 +216,10 @@ void TDesignSheet::RemoveObserver(TSheetObserver *observer)
 
 void TDesignSheet::NotifyFieldChanged(TField field)
 {
-    for (TSheetObserver *observer : FObservers)
-        observer->FieldChanged(field);
+    TellEach(FObservers, [field](TSheetObserver &observer) { observer.FieldChanged(field); });
 }
 
 void TDesignSheet::NotifyStatusChanged()
 {
-    for (TSheetObserver *observer : FObservers)
-        observer->StatusChanged();
+    TellEach(FObservers, [](TSheetObserver &observer) { observer.StatusChanged(); });
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -82,6 +83,40 @@ TEST(DesignSheet, ObserverHearsEveryChangeAndNothingElse)
     sheet.RemoveObserver(&recorder);
     sheet.SetText(EditVas, "");
     EXPECT_EQ(recorder.Fields.size(), 3u);
+}
+
+// Leaves on the first change it hears of, and takes another observer along: the way a window
+// that closes in response to a change would.
+struct TLeaver : TSheetObserver {
+    TLeaver(TDesignSheet &sheet, TSheetObserver &other) : Sheet(sheet), Other(other) { }
+    void FieldChanged(TField) override
+    {
+        ++Told;
+        Sheet.RemoveObserver(this);
+        Sheet.RemoveObserver(&Other);
+    }
+    void StatusChanged() override { }
+    TDesignSheet &Sheet;
+    TSheetObserver &Other;
+    int Told = 0;
+};
+
+TEST(DesignSheet, ObserversMayLeaveWhileTheyAreTold)
+{
+    TDesignSheet sheet;
+    TRecorder first, takenAlong, last;
+    TLeaver leaver(sheet, takenAlong);
+    for (TSheetObserver *observer :
+        std::initializer_list<TSheetObserver *> { &first, &leaver, &takenAlong, &last })
+        sheet.AddObserver(observer);
+
+    sheet.SetText(EditVas, "50");
+    sheet.SetText(EditFs, "30");
+
+    EXPECT_EQ(leaver.Told, 1);
+    EXPECT_TRUE(takenAlong.Fields.empty());
+    EXPECT_EQ(first.Fields, (std::vector { EditVas, EditFs }));
+    EXPECT_EQ(last.Fields, (std::vector { EditVas, EditFs }));
 }
 
 } // namespace
