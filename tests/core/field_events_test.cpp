@@ -249,6 +249,27 @@ TEST_P(FieldEvents, AnErrorEndsTheHandlerAndKeepsEarlierWrites)
     ExpectResults({ "4", "0", "36.9", "7", "7" });
 }
 
+// Each size brings its typical driver volume (litres) over any typed one, and its own port (cm).
+TEST_P(FieldEvents, EachSizeProposesItsDriverVolumeAndPort)
+{
+    struct TSizeDefaults {
+        int Index;
+        const char *Volume;
+        const char *Diameter;
+    };
+    const TSizeDefaults sizes[] = { { 0, "1.2", "7.5" }, { 1, "2", "10" }, { 2, "2.8", "10" } };
+    for (const TSizeDefaults &size : sizes) {
+        SCOPED_TRACE(ListItems(ComboBoxSize)[static_cast<std::size_t>(size.Index)]);
+        Sheet.ResetDesign();
+        Sheet.SetText(EditSpeakerVolume, "5");
+        Sheet.SelectIndex(ComboBoxSize, size.Index);
+        Sheet.ComboBoxSizeClick(ComboBoxSize);
+        Sheet.EditPortDiameterEnter(EditPortDiameter);
+        EXPECT_EQ(Sheet.Text(EditSpeakerVolume), T(size.Volume));
+        EXPECT_EQ(Sheet.Text(EditPortDiameter), T(size.Diameter));
+    }
+}
+
 TEST_P(FieldEvents, DefaultsFillOnlyAnEmptyUnlockedField)
 {
     Sheet.SelectIndex(ComboBoxSize, 2);
