@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
+#include <iterator>
 #include <string>
 
 #include <sys/resource.h>
@@ -22,6 +24,12 @@ template<typename TAction> std::string FileErrorOf(TAction &&action)
         return error.what();
     }
     return "no error";
+}
+
+// What this process holds open; the listing's own descriptor counts the same every time.
+std::ptrdiff_t OpenDescriptorCount()
+{
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
 }
 
 bool RunningAsRoot()
@@ -248,6 +256,34 @@ TEST_F(TDesignFileFailureTest, FullDiskKeepsTheOldFileAndLeavesNoTemporaryFile)
     }
     EXPECT_EQ(ReadBytes(PathOf("design.txt")), old);
     EXPECT_EQ(Entries(), (std::vector<std::string> { "design.txt" }));
+}
+
+TEST_F(TDesignFileFailureTest, NoDescriptorOutlivesALoadOrASave)
+{
+    MakeFolder(PathOf("designs"));
+    std::string large = "Name=x\r\n";
+    large.resize((std::size_t { 1 } << 20) + 1, ' ');
+    WriteBytes(PathOf("large.txt"), large);
+    TDesignSheet sheet;
+    sheet.SaveDesign(PathOf("design.txt"));
+    const std::ptrdiff_t before = OpenDescriptorCount();
+
+    sheet.SaveDesign(PathOf("design.txt"));
+    sheet.LoadDesign(PathOf("design.txt"));
+    for (const char *name : { "missing.txt", "designs", "large.txt" }) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(FileErrorOf([&] { sheet.LoadDesign(PathOf(name)); }), "no error");
+    }
+    for (const char *name : { "designs", "missing/design.txt" }) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(FileErrorOf([&] { sheet.SaveDesign(PathOf(name)); }), "no error");
+    }
+    {
+        const TFileSizeLimit limit(64);
+        EXPECT_EQ(
+            FileErrorOf([&] { sheet.SaveDesign(PathOf("design.txt")); }), "Stream write error");
+    }
+    EXPECT_EQ(OpenDescriptorCount(), before);
 }
 
 } // namespace

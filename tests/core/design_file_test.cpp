@@ -142,6 +142,7 @@ const TLoadCase LoadCases[] = {
     { "FirstOfTwoEqualKeysWins", "Fs (Hz)=30\r\nfs (hz)=40\r\nFs (Hz)=50\r\n",
         { { EditFs, "30" } } },
     { "EmptyValueStillWins", "Fs (Hz)=\r\nFs (Hz)=40\r\n", {} },
+    { "FirstListLineWinsEvenWithNoItem", "Car type=Bus\r\nCar type=Sedan  (Volvo 240)\r\n", {} },
     { "LineWithoutEqualsIsNoKey", "Name\r\nName=x\r\n", { { EditName, "x" } } },
     { "CarriageReturnsOnly", "Name=x\rVas (liter)=5\rFs (Hz)=6\r",
         { { EditName, "x" }, { EditVas, "5" }, { EditFs, "6" } } },
