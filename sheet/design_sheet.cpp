@@ -36,7 +36,7 @@ template<typename Tell> void TellEach(const std::vector<TSheetObserver *> &obser
 {
     const std::vector<TSheetObserver *> snapshot = observers;
     for (TSheetObserver *observer : snapshot)
-        if (std::ranges::find(observers, observer) != observers.end())
+        if (std::find(observers.begin(), observers.end(), observer) != observers.end())
             tell(*observer);
 }
 
