@@ -93,6 +93,8 @@ bool TFileCommands::HasFile() const
 
 void TFileCommands::ShowBoundTitle()
 {
-    const QString namePart = FCurrentFileName.mid(FCurrentFileName.lastIndexOf(u'/') + 1);
+    QString namePart = FCurrentFileName.mid(FCurrentFileName.lastIndexOf(u'/') + 1);
+    // A window title drops "[*]", its modified mark, and shows a doubled one as typed.
+    namePart.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     FSetTitle(UnboundTitle() + QStringLiteral(" - ") + namePart);
 }

@@ -13,9 +13,9 @@ struct TDialogs;
 // stops there: the steps after the failure (flag, title, focus) do not run.
 class TFileCommands {
 public:
-    // setTitle shows the window title; focusName moves the keyboard focus to Name as an
-    // ordinary focus change, so the field left runs its leave handler. The title starts as
-    // "Ventora", unbound.
+    // setTitle shows the window title, given as QWidget::setWindowTitle takes it; focusName moves
+    // the keyboard focus to Name as an ordinary focus change, so the field left runs its leave
+    // handler. The title starts as "Ventora", unbound.
     TFileCommands(TDesignSheet &sheet, const TDialogs &dialogs, QWidget *dialogParent,
         std::function<void(const QString &title)> setTitle, std::function<void()> focusName);
 

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <exception>
 #include <iterator>
@@ -122,6 +123,8 @@ private slots:
     void failedSaveKeepsBinding();
     void openRunsLeaveHandlerOfFocusedControl_data();
     void openRunsLeaveHandlerOfFocusedControl();
+    void windowTitleShowsFileNameAsItIs_data();
+    void windowTitleShowsFileNameAsItIs();
 
 private:
     QString PathOf(const QString &fileName) const { return FFolder->filePath(fileName); }
@@ -432,6 +435,32 @@ void TFileCommandsTest::openRunsLeaveHandlerOfFocusedControl()
         QVERIFY2(edit, qPrintable(controlName));
         QCOMPARE(edit->text(), texts[qsizetype(i)]);
     }
+}
+
+void TFileCommandsTest::windowTitleShowsFileNameAsItIs_data()
+{
+    QTest::addColumn<QString>("fileName");
+
+    QTest::newRow("plain") << "golf.txt";
+    QTest::newRow("the modified mark") << "mix[*].txt";
+    QTest::newRow("a doubled mark") << "a[*][*]b.txt";
+}
+
+void TFileCommandsTest::windowTitleShowsFileNameAsItIs()
+{
+    QFETCH(QString, fileName);
+    TDialogScript script;
+    script.SaveAnswers.append(PathOf(fileName));
+    QStringList errors;
+    const TDialogs dialogs = WindowDialogs(script, errors);
+    TFormMain window(dialogs);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    window.SaveasClick();
+
+    QCOMPARE(errors, QStringList());
+    QCOMPARE(window.windowHandle()->title(), "Ventora - " + fileName);
 }
 
 QTEST_MAIN(TFileCommandsTest)
