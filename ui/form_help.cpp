@@ -66,6 +66,8 @@ void TFormHelp::ShowHelp()
         return;
     }
     RunGuarded(FDialogs.ShowError, [this] { LoadDocument(); });
+    // Closed while minimised, it would otherwise come back as a task bar entry only.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();

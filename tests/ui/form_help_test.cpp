@@ -130,9 +130,11 @@ void TFormHelpTest::LoadsWhenShownOnlyAfterBeingHidden()
     QVERIFY(form.windowState() & Qt::WindowMinimized);
     QCOMPARE(Shown(form), QString("first"));
 
+    // Closed while minimised, as from the task bar: shown again, it comes back restored.
     form.close();
     form.ShowHelp();
     QVERIFY(form.isVisible());
+    QVERIFY(!(form.windowState() & Qt::WindowMinimized));
     QCOMPARE(Shown(form), QString("second"));
     QVERIFY(recorder.Errors.empty());
     QCOMPARE(recorder.OtherBoxes, 0);
