@@ -91,6 +91,17 @@ void WriteFile(const QString &fileName, const QByteArray &content)
     QCOMPARE(file.write(content), content.size());
 }
 
+// Shows the window and puts the focus into the control named, as a click would.
+void ShowWithFocusIn(TFormMain &window, const QString &controlName)
+{
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto *const control = window.findChild<QWidget *>(controlName);
+    QVERIFY2(control, qPrintable(controlName));
+    control->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), control);
+}
+
 QByteArray ReadFile(const QString &fileName)
 {
     QFile file(fileName);
@@ -123,6 +134,8 @@ private slots:
     void failedSaveKeepsBinding();
     void openRunsLeaveHandlerOfFocusedControl_data();
     void openRunsLeaveHandlerOfFocusedControl();
+    void newRunsLeaveHandlerOfFocusedControl_data();
+    void newRunsLeaveHandlerOfFocusedControl();
     void windowTitleShowsFileNameAsItIs_data();
     void windowTitleShowsFileNameAsItIs();
 
@@ -435,6 +448,57 @@ void TFileCommandsTest::openRunsLeaveHandlerOfFocusedControl()
         QVERIFY2(edit, qPrintable(controlName));
         QCOMPARE(edit->text(), texts[qsizetype(i)]);
     }
+}
+
+void TFileCommandsTest::newRunsLeaveHandlerOfFocusedControl_data()
+{
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<QString>("speakerVolume");
+
+    QTest::newRow("Size: the reset 10 inch gives its volume") << "ComboBoxSize"
+                                                              << "2";
+    QTest::newRow("Vas: the cascade finds empty fields") << "EditVas"
+                                                         << "";
+    QTest::newRow("Name: nothing runs") << "EditName"
+                                        << "";
+}
+
+void TFileCommandsTest::newRunsLeaveHandlerOfFocusedControl()
+{
+    QFETCH(QString, focused);
+    QFETCH(QString, speakerVolume);
+    WriteFile(PathOf("golf.txt"),
+        "Name=golf\r\nVas (liter)=50\r\nFs (Hz)=30\r\nSize (inch)=12\"\r\n"
+        "Volume (liter)=5\r\nCar type=Sedan  (Volvo 240)\r\nF-3dB (Hz)=40\r\n");
+    TDialogScript script;
+    script.OpenAnswers.append(PathOf("golf.txt"));
+    QStringList errors;
+    const TDialogs dialogs = WindowDialogs(script, errors);
+    TFormMain window(dialogs);
+    ShowWithFocusIn(window, "EditName");
+    window.OpenClick();
+    window.Sheet().LockEdit(TField::EditF3dB);
+    ShowWithFocusIn(window, focused);
+    if (QTest::currentTestFailed())
+        return;
+
+    window.NewClick();
+
+    QCOMPARE(errors, QStringList());
+    QCOMPARE(window.windowHandle()->title(), "Ventora");
+    QCOMPARE(QApplication::focusWidget(), window.findChild<QWidget *>("EditName"));
+    QCOMPARE(QString::fromStdString(window.Sheet().StatusText()), "Name of speaker");
+    const TDesignSheet reset;
+    for (const TFieldInfo &info : SheetFields()) {
+        const QString expected = info.Field == TField::EditSpeakerVolume
+            ? speakerVolume
+            : QString::fromStdString(reset.Text(info.Field));
+        QCOMPARE(QString::fromStdString(window.Sheet().Text(info.Field)), expected);
+        QVERIFY(!window.Sheet().IsLocked(info.Field));
+    }
+    auto *const volume = window.findChild<QLineEdit *>("EditSpeakerVolume");
+    QVERIFY(volume);
+    QCOMPARE(volume->text(), speakerVolume);
 }
 
 void TFileCommandsTest::windowTitleShowsFileNameAsItIs_data()
