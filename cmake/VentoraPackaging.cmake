@@ -30,4 +30,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 # The dependencies are the libraries the program links, as dpkg-shlibdeps finds them; the Qt
 # plugins it loads at run time (platform, SVG icon) come with Qt GUI and Qt SVG.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Debian ships programs without their debugging symbols; a RelWithDebInfo build has them.
+set(CPACK_STRIP_FILES ON)
 include(CPack)
