@@ -4,6 +4,7 @@
 
 // The name Save As proposes while no file name is known yet: the speaker's name plus ".txt"
 // (".txt" alone for an empty name). Name comes from the user or from an opened file, so a "/"
-// in it would aim the save dialog at another folder, and a control byte (below 0x20, or 0x7F)
-// has no place in a file name: each becomes "_". Every other byte stays as typed.
+// in it would aim the save dialog at another folder, and a control character (a byte below 0x20
+// or 0x7F, or U+0080 to U+009F in UTF-8) has no place in a file name: each becomes one "_".
+// Every other byte stays as typed.
 std::string FileNameProposal(const std::string &speakerName);

@@ -181,6 +181,10 @@ void TFileCommandsTest::saveOnFreshStartProposesFromName_data()
         << QByteArray("Sub 12\" = <b>%1\\") << "Sub 12\" = <b>%1\\.txt";
     QTest::newRow("each slash") << QByteArray("/a/../b") << "_a_.._b.txt";
     QTest::newRow("control bytes") << QByteArray("\x01\tg\x1fo\x7f") << "__g_o_.txt";
+    QTest::newRow("C1 controls, not the blank beside them")
+        << QByteArray("a\xc2\x85"
+                      "b\xc2\x9f\xc2\xa0\xc2")
+        << "a_b_\u00a0" + QString(QChar(0xdcc2)) + ".txt";
     QTest::newRow("UTF-8 kept") << QByteArray("B\xc3\xa4sse") << "B\u00e4sse.txt";
     QTest::newRow("undecodable byte kept as its escape")
         << QByteArray("B\xe4sse") << "B" + QString(QChar(0xdce4)) + "sse.txt";
