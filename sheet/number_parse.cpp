@@ -2,6 +2,7 @@
 
 #include "sheet/errors.h"
 #include "sheet/extended.h"
+#include "sheet/extended_math.h"
 
 #include <array>
 #include <charconv>
@@ -121,10 +122,7 @@ double ParseDecimalNumber(std::string_view text, char decimalSeparator)
         value = -value;
 
     // The one rounding to double: only a result that rounds to infinity is an overflow.
-    const double rounded = static_cast<double>(value);
-    if (std::isinf(rounded))
-        throw TArithmeticError("Floating point overflow");
-    return rounded;
+    return RoundToDouble(value);
 }
 
 int ParseIntegerNumber(std::string_view text)
