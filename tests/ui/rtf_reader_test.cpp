@@ -1,3 +1,5 @@
+#include "response/port_advice.h"
+#include "sheet/design_sheet.h"
 #include "ui/rtf_code_page.h"
 #include "ui/rtf_reader.h"
 
@@ -245,11 +247,20 @@ void TRtfReaderTest::ShippedHelpDocumentIsRtf()
     for (const char *expected : { "41.46", "26.18", "36.9", "50.23", "31.95", "2.2",
              "is not a valid floating point value", "Floating point division by zero",
              "Invalid floating point operation", "Floating point overflow", "Cannot open file",
-             "Cannot create file", "Stream write error", "Failed to Load Stream", "DOMAIN error",
-             "OVERFLOW error", "Ventora Response", "Small CC  (VW Golf)",
-             "Station wagon  (Volvo 245)", "Classic  (-4 Hz)" })
+             "Cannot create file", "Stream write error", "Failed to Load Stream",
+             "Cannot write image file", "DOMAIN error", "OVERFLOW error", "Ventora Response",
+             "Small CC  (VW Golf)", "Station wagon  (Volvo 245)", "Classic  (-4 Hz)" })
         QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
     QCOMPARE(Describe(document, "Worked example").split(' ').first(), QString("bold"));
+
+    // The response window's port check on the worked example, as the program words it.
+    TDesignSheet sheet;
+    for (const auto &[field, value] :
+        { std::pair { TField::EditNetVolume, "26.18" }, { TField::EditFc, "36.9" },
+            { TField::EditPortDiameter, "10" }, { TField::EditPortLength, "50.23" } })
+        sheet.SetText(field, value);
+    const std::string advice = PortAdvice(sheet);
+    QVERIFY2(text.contains(QString::fromStdString(advice)), advice.c_str());
 }
 
 QTEST_MAIN(TRtfReaderTest)
