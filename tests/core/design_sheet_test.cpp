@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace {
@@ -29,6 +31,20 @@ TEST(DesignSheet, ResetLeavesEmptyUnlockedEditsAndTheDefaultItems)
     EXPECT_EQ(sheet.Text(ComboBoxElements), "1");
     EXPECT_EQ(sheet.Text(ComboBoxCartype), "Small CC  (VW Golf)");
     EXPECT_EQ(sheet.Text(ComboBoxMusictype), "Everything");
+}
+
+// The separator is the locale's when the sheet is made; what the locale becomes later is not.
+TEST(DesignSheet, TakesTheSeparatorOfTheLocaleItIsMadeIn)
+{
+    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr)
+        GTEST_SKIP() << "no de_DE.UTF-8 locale on this machine";
+    TDesignSheet comma;
+    std::setlocale(LC_NUMERIC, "C");
+    TDesignSheet fullStop;
+    std::setlocale(LC_NUMERIC, previous.c_str());
+    EXPECT_EQ(comma.DecimalSeparator(), ',');
+    EXPECT_EQ(fullStop.DecimalSeparator(), '.');
 }
 
 TEST(DesignSheet, ListsAreSetOnlyByAnExactItemText)
