@@ -125,6 +125,7 @@ private slots:
     void saveAsBindsToChosenFile_data();
     void saveAsBindsToChosenFile();
     void saveWritesBoundFileWithoutDialog();
+    void undecodableNameIsSavedAsTheOpenDialogListsIt();
     void openBindsAndMovesFocusToName();
     void cancelledOpenChangesNothing();
     void newUnbindsButKeepsFileName();
@@ -254,6 +255,24 @@ void TFileCommandsTest::saveWritesBoundFileWithoutDialog()
     QVERIFY(ReadFile(PathOf("golf.txt")).startsWith("Name=polo\r\n"));
     QCOMPARE(rig.Titles, (QStringList { "Ventora", "Ventora - golf.txt" }));
     QCOMPARE(rig.Commands.CurrentFileName(), PathOf("golf.txt"));
+}
+
+void TFileCommandsTest::undecodableNameIsSavedAsTheOpenDialogListsIt()
+{
+    TCommandsRig rig;
+    rig.Sheet.SetText(TField::EditName, "B\xe4sse");
+    QCOMPARE(rig.Run(&TFileCommands::SaveasClick), QString());
+    rig.Script.SaveAnswers.append(PathOf(rig.Commands.CurrentFileName()));
+
+    QCOMPARE(rig.Run(&TFileCommands::SaveasClick), QString());
+
+    // Qt lists file names as UTF-8, so a raw 0xE4 byte on the disk could never be chosen again.
+    const QString listed = "B\ufffdsse.txt";
+    QCOMPARE(QDir(FFolder->path()).entryList(QDir::Files), QStringList { listed });
+    rig.Script.OpenAnswers.append(PathOf(listed));
+    QCOMPARE(rig.Run(&TFileCommands::OpenClick), QString());
+    QCOMPARE(rig.Sheet.Text(TField::EditName), "B\xe4sse");
+    QCOMPARE(rig.Titles.last(), "Ventora - " + listed);
 }
 
 void TFileCommandsTest::openBindsAndMovesFocusToName()
