@@ -21,10 +21,11 @@
 namespace {
 
 // The viewer never fetches anything a document names: our reader makes no images or links, and
-// this keeps it so whatever else gets into the document.
-class TRichEdit : public QTextEdit {
+// this keeps it so whatever else gets into the document. It has to be the document that refuses:
+// when the viewer's loadResource finds nothing, the document reads local files itself.
+class TClosedDocument : public QTextDocument {
 public:
-    using QTextEdit::QTextEdit;
+    using QTextDocument::QTextDocument;
 
 protected:
     QVariant loadResource(int, const QUrl &) override { return {}; }
@@ -40,7 +41,7 @@ const char *const FailedToLoad = "Failed to Load Stream";
 } // namespace
 
 TFormHelp::TFormHelp(const TDialogs &dialogs, QString documentPath)
-    : RichEdit1(new TRichEdit(this)), FDialogs(dialogs), FDocumentPath(std::move(documentPath))
+    : RichEdit1(new QTextEdit(this)), FDialogs(dialogs), FDocumentPath(std::move(documentPath))
 {
     RequireAllDialogs(FDialogs);
     setObjectName("FormHelp");
@@ -77,7 +78,7 @@ void TFormHelp::LoadDocument()
 {
     const QByteArray bytes = ReadHelpDocumentFile(FDocumentPath);
     // Built aside and swapped in only when complete, so a failure keeps what was shown before.
-    auto *document = new QTextDocument(RichEdit1);
+    auto *document = new TClosedDocument(RichEdit1);
     document->setUndoRedoEnabled(false);
     document->setDefaultFont(RichEdit1->font());
     ReadRtfOrPlainText(bytes, *document);

@@ -7,7 +7,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QUrl>
 
 #include <string>
 #include <sys/stat.h>
@@ -138,6 +140,10 @@ void TFormHelpTest::LoadsWhenShownOnlyAfterBeingHidden()
     QCOMPARE(Shown(form), QString("second"));
     QVERIFY(recorder.Errors.empty());
     QCOMPARE(recorder.OtherBoxes, 0);
+
+    // Nothing the document could name is fetched, not even a file beside it.
+    for (const QUrl &url : { QUrl::fromLocalFile(path), QUrl(path) })
+        QVERIFY(!form.RichEdit1->document()->resource(QTextDocument::ImageResource, url).isValid());
 }
 
 void TFormHelpTest::ShowsPlainTextWhenNotRtf()
