@@ -22,6 +22,7 @@
 #include <QToolButton>
 #include <QToolTip>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,7 +42,10 @@ private slots:
     void WalkthroughByTabAndTyping();
     void DoubleClickTogglesTheLock();
     void ErrorLeavesTheWindowRunningWithTheTypedText();
+    void ErrorBoxTakingTheFocusRunsNoFieldEvent();
     void WindowSwitchAndToolButtonsNormaliseNothing();
+    void EditShortcutsActOnce_data();
+    void EditShortcutsActOnce();
     void EditCommandsSpareALockedEdit();
     void EditCommandsIgnoreAList();
     void PastedLineBreakIsCutOff();
@@ -59,6 +63,8 @@ private:
 
     std::vector<std::string> FErrors;
     std::vector<std::string> FMathReports;
+    // What a real box does besides recording: take the focus, for instance.
+    std::function<void()> FWhileErrorShows;
     TDialogs FDialogs;
     std::unique_ptr<TFormMain> FForm;
 };
@@ -101,7 +107,12 @@ void TFormMainTest::init()
 {
     FErrors.clear();
     FMathReports.clear();
-    FDialogs.ShowError = [this](const std::string &message) { FErrors.push_back(message); };
+    FWhileErrorShows = nullptr;
+    FDialogs.ShowError = [this](const std::string &message) {
+        FErrors.push_back(message);
+        if (FWhileErrorShows)
+            FWhileErrorShows();
+    };
     FDialogs.ShowMathReport = [this](const std::string &report) { FMathReports.push_back(report); };
     FDialogs.ChooseOpenFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
     FDialogs.ChooseSaveFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
@@ -297,6 +308,29 @@ void TFormMainTest::ErrorLeavesTheWindowRunningWithTheTypedText()
     QCOMPARE(FForm->Sheet().Text(TField::EditQts), std::string("0.4"));
 }
 
+void TFormMainTest::ErrorBoxTakingTheFocusRunsNoFieldEvent()
+{
+    // Like a real box: the focus goes to another window and comes back when it closes.
+    QWidget box;
+    QLineEdit boxEdit(&box);
+    FWhileErrorShows = [&] {
+        box.show();
+        box.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        QCOMPARE(QApplication::focusWidget(), &boxEdit);
+        box.hide();
+        FForm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
+    };
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Tab);
+    Type("abc");
+    Key(Qt::Key_Tab);
+    QCOMPARE(FErrors, std::vector<std::string> { "'abc' is not a valid floating point value" });
+    QCOMPARE(QApplication::focusWidget(), Edit("EditQts"));
+    QCOMPARE(Status(), QStringLiteral("Qts (no unit)"));
+}
+
 void TFormMainTest::WindowSwitchAndToolButtonsNormaliseNothing()
 {
     Key(Qt::Key_Tab);
@@ -318,6 +352,50 @@ void TFormMainTest::WindowSwitchAndToolButtonsNormaliseNothing()
     Key(Qt::Key_Tab);
     QCOMPARE(Edit("EditVas")->text(), QStringLiteral("35.5"));
     QVERIFY(FErrors.empty());
+}
+
+void TFormMainTest::EditShortcutsActOnce_data()
+{
+    // The edit's own key handling and the window's command share each shortcut; only one of
+    // them may act. Name holds "12" typed, the clipboard "3" before the keys.
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<QList<QKeySequence>>("keys");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("clipboard");
+    const QKeySequence all(QKeySequence::SelectAll), end(Qt::Key_End);
+    const QKeySequence copy(Qt::CTRL | Qt::Key_C), cut(Qt::CTRL | Qt::Key_X);
+    const QKeySequence paste(Qt::CTRL | Qt::Key_V), undo(Qt::CTRL | Qt::Key_Z);
+    QTest::newRow("copy") << false << QList { all, copy } << "12"
+                          << "12";
+    QTest::newRow("cut") << false << QList { all, cut } << ""
+                         << "12";
+    QTest::newRow("paste once") << false << QList { end, paste } << "123"
+                                << "3";
+    QTest::newRow("undo once") << false << QList { end, paste, paste, undo } << "123"
+                               << "3";
+    QTest::newRow("locked copy") << true << QList { all, copy } << "12"
+                                 << "12";
+    QTest::newRow("locked cut, paste, undo") << true << QList { all, cut, end, paste, undo } << "12"
+                                             << "3";
+}
+
+void TFormMainTest::EditShortcutsActOnce()
+{
+    QFETCH(bool, locked);
+    QFETCH(QList<QKeySequence>, keys);
+    QFETCH(QString, text);
+    QFETCH(QString, clipboard);
+    QLineEdit *name = Edit("EditName");
+    Type("12");
+    if (locked)
+        QTest::mouseDClick(name, Qt::LeftButton);
+    QCOMPARE(name->isReadOnly(), locked);
+    QApplication::clipboard()->setText(QStringLiteral("3"));
+    for (const QKeySequence &key : keys)
+        QTest::keySequence(name, key);
+    QCOMPARE(name->text(), text);
+    QCOMPARE(FForm->Sheet().Text(TField::EditName), text.toStdString());
+    QCOMPARE(QApplication::clipboard()->text(), clipboard);
 }
 
 void TFormMainTest::EditCommandsSpareALockedEdit()
