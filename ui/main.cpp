@@ -21,6 +21,8 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     // Not setApplicationDisplayName: X11 would append it to every window title.
     QApplication::setApplicationName(QString::fromLatin1(ApplicationTitle));
+    // Wayland matches windows to the installed .desktop entry, and with it the icon, by this id.
+    QApplication::setDesktopFileName(QStringLiteral("org.ventora.Ventora"));
     const TDialogs dialogs = MakeDesktopDialogs();
 
     std::unique_ptr<TFormMain> formMain;
