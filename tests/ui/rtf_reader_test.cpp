@@ -145,6 +145,19 @@ void TRtfReaderTest::ReadsText_data()
         << true << "see the site.";
     QTest::newRow("field instruction without star")
         << QByteArray("{\\rtf1 {\\field{\\fldinst PAGE}{\\fldrslt 7}}}") << true << "7";
+    QTest::newRow("what a word processor writes")
+        << QByteArray("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1"
+                      "{\\fonttbl{\\f0\\froman\\fcharset0{\\*\\panose 02020603}Times New Roman;}"
+                      "{\\f1\\fswiss Liberation Sans{\\*\\falt Arial};}}"
+                      "{\\colortbl;\\red255\\green0\\blue0;}"
+                      "{\\stylesheet{\\s0\\snext0 Normal;}{\\*\\cs10 Default Paragraph Font;}}"
+                      "{\\*\\generator Writer;}{\\info{\\author Jo}{\\creatim\\yr2024}}"
+                      "\\pard\\plain\\s0\\f1\\fs24 {\\b Bold}{ and {\\i it\\b0 alic}} caf\\'e9 "
+                      "\\u8364?\\par\\pard\\plain\\qc{\\cf1 Red}\\par\\pard"
+                      "{\\field{\\*\\fldinst{\\b HYPERLINK \"https://x\"}}{\\fldrslt{\\ul link}}}"
+                      "{\\*\\bkmkstart m}{\\*\\bkmkend m}{\\footnote\\pard note}."
+                      "{\\header\\pard head\\par}\\par}")
+        << true << "Bold and italic caf\u00E9 \u20AC\nRed\nlink.\n";
     QTest::newRow("unclosed groups at the end")
         << QByteArray("{\\rtf1 {\\b bold") << true << "bold";
     QTest::newRow("text after the document ignored") << QByteArray("{\\rtf1 a}b{c}") << true << "a";
@@ -179,6 +192,10 @@ void TRtfReaderTest::RendersFormatting_data()
     QTest::newRow("bold") << QByteArray("{\\b x}") << "bold";
     QTest::newRow("bold ends with its group") << QByteArray("{\\b a} x") << "";
     QTest::newRow("b0") << QByteArray("\\b a\\b0 x") << "";
+    QTest::newRow("b0 in a nested group keeps the italic")
+        << QByteArray("{\\b a{\\i b\\b0 x}}") << "italic";
+    QTest::newRow("the outer format back after a plain group")
+        << QByteArray("\\b\\fs30{\\plain a} x") << "bold 15pt";
     QTest::newRow("italic") << QByteArray("\\i x") << "italic";
     QTest::newRow("underline") << QByteArray("\\ul x") << "underline";
     QTest::newRow("ulnone") << QByteArray("\\ul a\\ulnone x") << "";
