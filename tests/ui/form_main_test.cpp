@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -171,6 +173,17 @@ void TFormMainTest::CaptionsFitTheirControls()
     for (QLabel *label : FForm->centralWidget()->findChildren<QLabel *>()) {
         QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->objectName()));
         QCOMPARE(label->textFormat(), Qt::PlainText);
+    }
+    // "Total volume (liter)" is the tightest of the group titles.
+    for (QGroupBox *group : FForm->findChildren<QGroupBox *>()) {
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.text = group->title();
+        option.textAlignment = group->alignment();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        const QRect title = group->style()->subControlRect(
+            QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+        QVERIFY2(group->rect().contains(title), qPrintable(group->objectName()));
     }
     auto *button = Find<QPushButton>("ButtonRecalc");
     QVERIFY(button->sizeHint().width() <= button->width());
