@@ -21,8 +21,11 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ventora)
 set(CPACK_PACKAGE_VENDOR "The Ventora developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Designs ported (bass-reflex) subwoofer boxes for cars from the driver's data, the car and the music: target F-3dB, net volume, port tuning, port length and gross volume, field by field.")
+# Debian wants the long description in lines of less than 80 characters.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Designs ported (bass-reflex) subwoofer boxes for cars from the driver's data,\n"
+    "the car and the music: target F-3dB, net volume, port tuning, port length and\n"
+    "gross volume, field by field.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Ventora developers <ventora@localhost>")
