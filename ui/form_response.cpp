@@ -9,6 +9,7 @@
 #include "ui/response_chart.h"
 #include "ui/response_image.h"
 
+#include <QChart>
 #include <QClipboard>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -102,6 +103,9 @@ TFormResponse::TFormResponse(TDesignSheet &sheet, const TDialogs &dialogs)
     FRedrawTimer.setSingleShot(true);
     FRedrawTimer.setInterval(0);
     connect(&FRedrawTimer, &QTimer::timeout, this, &TFormResponse::Redraw);
+    // Queued: refitting the axis from inside the chart's own layout pass starts another pass.
+    connect(ChartViewResponse->chart(), &QChart::plotAreaChanged, this,
+        &TFormResponse::ChartPlotAreaChanged, Qt::QueuedConnection);
     connect(SpinBoxQL, &QDoubleSpinBox::valueChanged, this, &TFormResponse::SettingChanged);
     connect(SpinBoxFt, &QSpinBox::valueChanged, this, &TFormResponse::SettingChanged);
     connect(ButtonSaveImage, &QPushButton::clicked, this, &TFormResponse::ButtonSaveImageClick);
@@ -139,6 +143,11 @@ void TFormResponse::showEvent(QShowEvent *event)
 void TFormResponse::SettingChanged()
 {
     RunGuarded(FDialogs.ShowError, [this] { MarkStale(); });
+}
+
+void TFormResponse::ChartPlotAreaChanged()
+{
+    RunGuarded(FDialogs.ShowError, [this] { ChartViewResponse->FitLevelAxis(); });
 }
 
 void TFormResponse::Redraw()

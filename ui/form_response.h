@@ -34,6 +34,7 @@ private:
     void MarkStale();
     void Redraw();
     void SettingChanged();
+    void ChartPlotAreaChanged();
     void ButtonSaveImageClick();
     void ButtonCopyDataClick();
 

@@ -4,6 +4,7 @@
 
 #include <QCategoryAxis>
 #include <QChart>
+#include <QFontMetricsF>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPen>
@@ -21,6 +22,11 @@ constexpr double LowestFloorDb = -40;
 constexpr double HighestFloorDb = -10;
 constexpr double LowestCeilingDb = 5;
 constexpr double HighestCeilingDb = 30;
+// Qt Charts elides a level label to "..." when its share of the plot's height is less than its
+// line plus 4 px of padding above and below and 0.5 px of text margin each side, as 15 labels in
+// 5 dB steps are in a short window: the axis then steps in 10 or 20 dB.
+constexpr double CoarserStepsDb[] = { 10, 20 };
+constexpr double LabelRoomPx = 10; // beyond the line: 8 px padding, 1 px margins, 1 px to spare
 
 QLineSeries *AddSeries(QChart &chart, const QString &name, const QPen &pen)
 {
@@ -99,12 +105,31 @@ void TResponseChart::ShowResponse(const TResponse &response)
     FFreeSpace->replace(freeSpace);
     FInCar->replace(inCar);
 
-    const double low = std::max(LowestFloorDb, std::floor(lowest / LevelStepDb) * LevelStepDb);
-    const double high = std::min(HighestCeilingDb, std::ceil(highest / LevelStepDb) * LevelStepDb);
+    FLowestDb = std::max(LowestFloorDb, std::floor(lowest / LevelStepDb) * LevelStepDb);
+    FHighestDb = std::min(HighestCeilingDb, std::ceil(highest / LevelStepDb) * LevelStepDb);
+    FTargetFrequency = response.TargetMarker;
+    FFcFrequency = response.FcMarker;
+    FitLevelAxis();
+}
+
+void TResponseChart::FitLevelAxis()
+{
+    const double room = QFontMetricsF(FLevelAxis->labelsFont()).height() + LabelRoomPx;
+    const double labelsThatFit = chart()->plotArea().height() / room;
+    double step = LevelStepDb;
+    double low = FLowestDb;
+    double high = FHighestDb;
+    for (const double coarser : CoarserStepsDb) {
+        if ((high - low) / step + 1 <= labelsThatFit)
+            break;
+        step = coarser;
+        low = std::floor(FLowestDb / step) * step;
+        high = std::ceil(FHighestDb / step) * step;
+    }
     FLevelAxis->setRange(low, high);
-    FLevelAxis->setTickCount(static_cast<int>(std::lround((high - low) / LevelStepDb)) + 1);
-    ShowMarker(*FTargetMarker, response.TargetMarker, low, high);
-    ShowMarker(*FFcMarker, response.FcMarker, low, high);
+    FLevelAxis->setTickCount(static_cast<int>(std::lround((high - low) / step)) + 1);
+    ShowMarker(*FTargetMarker, FTargetFrequency, low, high);
+    ShowMarker(*FFcMarker, FFcFrequency, low, high);
 }
 
 void TResponseChart::ShowMarker(

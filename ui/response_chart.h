@@ -2,6 +2,8 @@
 
 #include <QChartView>
 
+#include <optional>
+
 class QLineSeries;
 class QLogValueAxis;
 class QValueAxis;
@@ -14,6 +16,9 @@ public:
     TResponseChart();
 
     void ShowResponse(const TResponse &response);
+    // Steps the level axis as finely as the plot's height lets every label show; run it when
+    // the plot area changes size.
+    void FitLevelAxis();
 
 private:
     void ShowMarker(
@@ -25,4 +30,8 @@ private:
     QLineSeries *FInCar;
     QLineSeries *FTargetMarker;
     QLineSeries *FFcMarker;
+    double FLowestDb = 0; // the level axis's range in its finest steps
+    double FHighestDb = 0;
+    std::optional<double> FTargetFrequency;
+    std::optional<double> FFcFrequency;
 };

@@ -8,6 +8,8 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QDoubleSpinBox>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
@@ -18,6 +20,7 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QValueAxis>
 
 #include <memory>
 #include <optional>
@@ -37,6 +40,8 @@ private slots:
     void redrawsAtOnceWhenShownAgain();
     void namesAMissingQts();
     void ftFollowsTheCarTypeUntilTheUserSetsIt();
+    void keepsTheLevelLabelsWhole_data();
+    void keepsTheLevelLabelsWhole();
     void exportsAnImage_data();
     void exportsAnImage();
     void showsAnImageThatCannotBeWritten();
@@ -53,6 +58,7 @@ private:
     QString Text(const char *label) const { return Control<QLabel>(label)->text(); }
     QLineSeries *Series(const QString &name) const;
     QString ExpectedF3FreeSpace() const;
+    QStringList ChartTexts() const;
 
     std::unique_ptr<TDesignSheet> FSheet;
     TDialogs FDialogs;
@@ -181,6 +187,48 @@ void TFormResponseTest::ftFollowsTheCarTypeUntilTheUserSetsIt()
     const QString freeSpace = Text("LabelF3FreeSpace");
     Control<QDoubleSpinBox>("SpinBoxQL")->setValue(20);
     QTRY_VERIFY(Text("LabelF3FreeSpace") != freeSpace);
+}
+
+QStringList TFormResponseTest::ChartTexts() const
+{
+    QStringList texts;
+    for (QGraphicsItem *item : Control<QChartView>("ChartViewResponse")->scene()->items())
+        if (item->type() == QGraphicsTextItem::Type && item->isVisible())
+            texts.append(static_cast<QGraphicsTextItem *>(item)->toPlainText());
+    return texts;
+}
+
+void TFormResponseTest::keepsTheLevelLabelsWhole_data()
+{
+    QTest::addColumn<bool>("smallest");
+    QTest::newRow("at the first size, in 5 dB steps") << false;
+    QTest::newRow("at the smallest size, coarser") << true;
+}
+
+void TFormResponseTest::keepsTheLevelLabelsWhole()
+{
+    QFETCH(bool, smallest);
+    // The cabin's gain at its highest corner lifts the bottom end: with the box's fall the
+    // level axis spans 60 dB or more.
+    const QString inCar = Text("LabelF3InCar");
+    Control<QSpinBox>("SpinBoxFt")->setValue(200);
+    QTRY_VERIFY(Text("LabelF3InCar") != inCar);
+    QChart *chart = Control<QChartView>("ChartViewResponse")->chart();
+    auto *levels = static_cast<QValueAxis *>(chart->axes(Qt::Vertical).constFirst());
+    if (smallest) {
+        const QRectF plotArea = chart->plotArea();
+        FWindow->resize(FWindow->minimumSizeHint());
+        QTRY_VERIFY(chart->plotArea() != plotArea);
+    }
+    QTest::qWait(50); // the chart lays its labels out in posted events
+    const QStringList texts = ChartTexts();
+    QVERIFY2(!texts.join(' ').contains("..."), qPrintable(texts.join(' ')));
+    QVERIFY(texts.contains("-40"));
+    QVERIFY(texts.contains("Level (dB)"));
+    QCOMPARE(levels->min(), -40.0);
+    QVERIFY(levels->max() >= 20.0);
+    const double stepDb = (levels->max() - levels->min()) / (levels->tickCount() - 1);
+    QVERIFY2(smallest ? stepDb > 5 : stepDb == 5, qPrintable(QString::number(stepDb)));
 }
 
 void TFormResponseTest::exportsAnImage_data()
