@@ -202,6 +202,9 @@ TEST_F(ResponseSheet, NamesTheFirstInputThatStopsTheCurve)
         { EditFc, "", "Enter Fc to see the response" },
         { EditFs, "4x",
             "Correct Fs to see the response: '4x' is not a valid floating point value" },
+        { EditVas, "1e999", "Correct Vas to see the response: Floating point overflow" },
+        { EditFc, "NAN",
+            "Correct Fc to see the response: 'NAN' is not a valid floating point value" },
         { EditQts, "0", "Qts must be above zero to see the response" },
         { EditNetVolume, "-64.77", "The net volume must be above zero to see the response" },
     };
