@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include <stdlib.h>
+
 namespace {
 
 using enum TField;
@@ -166,13 +168,15 @@ TEST_P(FieldEvents, WalkthroughFromAResetSheet)
     before = AllTexts();
     Sheet.SetText(EditVas, "40");
     EXPECT_EQ(Recorder.Changes, (std::vector { std::pair(EditVas, std::string("40")) }));
-    const std::filesystem::path file =
-        std::filesystem::path(testing::TempDir()) / "ventora_walkthrough.txt";
-    Sheet.SaveDesign(file.string());
+    // A folder of its own: both separators' runs save at the same time.
+    std::string folder = testing::TempDir() + "ventora-walkthrough-XXXXXX";
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    const std::string file = folder + "/walkthrough.txt";
+    Sheet.SaveDesign(file);
     std::ifstream saved(file, std::ios::binary);
     const std::string content { std::istreambuf_iterator<char>(saved), {} };
     EXPECT_NE(content.find("Vas (liter)=40\r\n"), std::string::npos) << content;
-    std::filesystem::remove(file);
+    std::filesystem::remove_all(folder);
     before[static_cast<std::size_t>(EditVas)] = "40";
     EXPECT_EQ(AllTexts(), before);
 }
