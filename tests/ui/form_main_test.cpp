@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -21,6 +22,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -41,6 +43,7 @@ private slots:
     void LayoutMatchesTheDesign();
     void CaptionsFitTheirControls();
     void CommandsHaveOneActionEach();
+    void MenusAndToolBarRunInOrder();
     void WalkthroughByTabAndTyping();
     void DoubleClickTogglesTheLock();
     void ErrorLeavesTheWindowRunningWithTheTypedText();
@@ -228,6 +231,38 @@ void TFormMainTest::CommandsHaveOneActionEach()
             QCOMPARE(button->size(), QSize(23, 22));
         }
     }
+}
+
+void TFormMainTest::MenusAndToolBarRunInOrder()
+{
+    const auto namesOf = [](const QList<QAction *> &actions, auto nameOf) {
+        QStringList names;
+        for (QAction *action : actions)
+            names << nameOf(action);
+        return names;
+    };
+    const auto menuName = [](QAction *action) {
+        return action->menu() ? action->menu()->objectName() : action->objectName();
+    };
+    QCOMPARE(namesOf(FForm->menuBar()->actions(), menuName),
+        QStringList({ "File", "Edit", "View", "Help" }));
+    QCOMPARE(namesOf(Find<QMenu>("File")->actions(), menuName),
+        QStringList({ "New", "Open", "Save", "Saveas", "N1", "Exit" }));
+    QCOMPARE(namesOf(Find<QMenu>("Edit")->actions(), menuName),
+        QStringList({ "Undo", "N2", "Cut", "Copy", "Paste" }));
+    QCOMPARE(
+        namesOf(Find<QMenu>("Help")->actions(), menuName), QStringList({ "About", "ShowHelp" }));
+
+    auto *toolBar = Find<QToolBar>("ToolBar1");
+    const QStringList buttons = namesOf(toolBar->actions(),
+        [toolBar](QAction *action) { return toolBar->widgetForAction(action)->objectName(); });
+    QCOMPARE(buttons,
+        QStringList({ "ToolButtonSep1", "ToolButtonNew", "ToolButtonOpen", "ToolButtonSave",
+            "ToolButtonSep2", "ToolButtonCut", "ToolButtonCopy", "ToolButtonPaste",
+            "ToolButtonSep3", "ToolButtonUndo", "ToolButtonSep4", "ToolButtonResponseGraph" }));
+    for (const QString &name : buttons)
+        if (name.startsWith(QStringLiteral("ToolButtonSep")))
+            QCOMPARE(toolBar->findChild<QWidget *>(name)->width(), 8);
 }
 
 void TFormMainTest::WalkthroughByTabAndTyping()
