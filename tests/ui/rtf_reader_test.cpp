@@ -1,5 +1,6 @@
 #include "response/port_advice.h"
 #include "sheet/design_sheet.h"
+#include "sheet/field.h"
 #include "ui/rtf_code_page.h"
 #include "ui/rtf_reader.h"
 
@@ -265,9 +266,17 @@ void TRtfReaderTest::ShippedHelpDocumentIsRtf()
              "is not a valid floating point value", "Floating point division by zero",
              "Invalid floating point operation", "Floating point overflow", "Cannot open file",
              "Cannot create file", "Stream write error", "Failed to Load Stream",
-             "Cannot write image file", "DOMAIN error", "OVERFLOW error", "Ventora Response",
-             "Small CC  (VW Golf)", "Station wagon  (Volvo 245)", "Classic  (-4 Hz)" })
+             "Cannot write image file", "DOMAIN error", "OVERFLOW error", "Ventora Response" })
         QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+    // The sample design file names every key, and every list item is given byte for byte.
+    for (const TFieldInfo &field : SheetFields()) {
+        const std::string line = std::string(field.Caption) + "=";
+        QVERIFY2(text.contains(QString::fromStdString(line)), line.c_str());
+        for (const std::string_view item : ListItems(field.Field)) {
+            const std::string exact(item);
+            QVERIFY2(text.contains(QString::fromStdString(exact)), exact.c_str());
+        }
+    }
     QCOMPARE(Describe(document, "Worked example").split(' ').first(), QString("bold"));
 
     // The response window's port check on the worked example, as the program words it.
