@@ -56,6 +56,7 @@ private slots:
     void PastedLineBreakIsCutOff();
     void InvalidUtf8SurvivesEditingElsewhere();
     void ToolButtonShowsItsHint();
+    void ResponseWindowIsMadeOnFirstUseOnly();
     void ExitEndsTheProgramWhileOtherWindowsAreOpen();
 
 private:
@@ -537,6 +538,20 @@ void TFormMainTest::ToolButtonShowsItsHint()
 }
 
 // Runs the event loop, so it comes last.
+// Start-up pays nothing for the response window: it exists once asked for, and only once.
+void TFormMainTest::ResponseWindowIsMadeOnFirstUseOnly()
+{
+    const auto responseWindows = [] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::count_if(windows.begin(), windows.end(),
+            [](QWidget *window) { return window->objectName() == QStringLiteral("FormResponse"); });
+    };
+    QCOMPARE(responseWindows(), 0);
+    Find<QAction>("ResponseGraph")->trigger();
+    Find<QAction>("ResponseGraph")->trigger();
+    QCOMPARE(responseWindows(), 1);
+}
+
 void TFormMainTest::ExitEndsTheProgramWhileOtherWindowsAreOpen()
 {
     TAboutBox aboutBox;
