@@ -1,8 +1,8 @@
 #include "sheet/decimal_expansion.h"
 
 #include "sheet/extended.h"
+#include "sheet/power_table.h"
 
-#include <array>
 #include <charconv>
 #include <cstring>
 
@@ -14,23 +14,11 @@ constexpr std::uint64_t Above18Digits = 1000000000000000000u; // 10^18
 
 // 5^27 is the largest power of five below 2^63, so m × 5^s stays within 128 bits.
 constexpr int LargestFivePower = 27;
-constexpr auto PowersOfFive = [] {
-    std::array<std::uint64_t, LargestFivePower + 1> powers {};
-    powers[0] = 1;
-    for (std::size_t i = 1; i < powers.size(); ++i)
-        powers[i] = powers[i - 1] * 5;
-    return powers;
-}();
+constexpr auto PowersOfFive = PowerTable<std::uint64_t, 5, LargestFivePower>();
 
 // Below 2^128 an extended value reaches 3.4e38, eighteen digits need at most 10^21 as divisor.
 constexpr int LargestTenPower = 21;
-constexpr auto PowersOfTen = [] {
-    std::array<TUInt128, LargestTenPower + 1> powers {};
-    powers[0] = 1;
-    for (std::size_t i = 1; i < powers.size(); ++i)
-        powers[i] = powers[i - 1] * 10;
-    return powers;
-}();
+constexpr auto PowersOfTen = PowerTable<TUInt128, 10, LargestTenPower>();
 
 TUInt128 RoundedQuotient(TUInt128 numerator, TUInt128 denominator)
 {

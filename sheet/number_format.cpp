@@ -1,20 +1,15 @@
 #include "sheet/number_format.h"
 
 #include "sheet/decimal_expansion.h"
+#include "sheet/power_table.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 
 namespace {
 
-constexpr auto PowersOfTen = [] {
-    std::array<std::uint64_t, 19> powers {};
-    powers[0] = 1;
-    for (std::size_t i = 1; i < powers.size(); ++i)
-        powers[i] = powers[i - 1] * 10;
-    return powers;
-}();
+// 10^18 is the largest that std::uint64_t holds.
+constexpr auto PowersOfTen = PowerTable<std::uint64_t, 10, 18>();
 
 constexpr std::uint64_t Above15Digits = 1000000000000000u; // 10^15
 constexpr long double ResultLimit = 1e18L; // exact: 5^18 needs only 42 bits

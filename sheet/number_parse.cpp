@@ -3,8 +3,8 @@
 #include "sheet/errors.h"
 #include "sheet/extended.h"
 #include "sheet/extended_math.h"
+#include "sheet/power_table.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -14,13 +14,7 @@ namespace {
 
 // Ten to the powers 0 to 27 are exact in extended: 5^27 < 2^64.
 constexpr int LargestExactPower = 27;
-constexpr auto ExactPowersOfTen = [] {
-    std::array<TExtended, LargestExactPower + 1> powers {};
-    powers[0] = 1;
-    for (std::size_t i = 1; i < powers.size(); ++i)
-        powers[i] = powers[i - 1] * 10;
-    return powers;
-}();
+constexpr auto ExactPowersOfTen = PowerTable<TExtended, 10, LargestExactPower>();
 
 // 10^4932 is the largest power of ten below the extended maximum of about 1.19e4932.
 constexpr int LargestPower = 4932;
