@@ -326,6 +326,13 @@ TFieldEdit *TFormMain::TrackedEdit() const
     return qobject_cast<TFieldEdit *>(FFocusTracker.CurrentControl());
 }
 
+// Qt's programmatic cut, paste and undo change even a read-only edit, so the lock is checked here.
+TFieldEdit *TFormMain::WritableEdit() const
+{
+    TFieldEdit *edit = TrackedEdit();
+    return edit && !edit->isReadOnly() ? edit : nullptr;
+}
+
 void TFormMain::NewClick()
 {
     Guarded([&] { FFileCommands.NewClick(); });
@@ -351,11 +358,10 @@ void TFormMain::ExitClick()
     Guarded([&] { close(); });
 }
 
-// Qt's programmatic cut, paste and undo change even a read-only edit, so the lock is checked here.
 void TFormMain::UndoClick()
 {
     Guarded([&] {
-        if (TFieldEdit *edit = TrackedEdit(); edit && !edit->isReadOnly())
+        if (TFieldEdit *edit = WritableEdit())
             edit->undo();
     });
 }
@@ -363,7 +369,7 @@ void TFormMain::UndoClick()
 void TFormMain::CutClick()
 {
     Guarded([&] {
-        if (TFieldEdit *edit = TrackedEdit(); edit && !edit->isReadOnly())
+        if (TFieldEdit *edit = WritableEdit())
             edit->cut();
     });
 }
@@ -379,7 +385,7 @@ void TFormMain::CopyClick()
 void TFormMain::PasteClick()
 {
     Guarded([&] {
-        if (TFieldEdit *edit = TrackedEdit(); edit && !edit->isReadOnly())
+        if (TFieldEdit *edit = WritableEdit())
             edit->paste();
     });
 }

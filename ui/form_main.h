@@ -67,6 +67,7 @@ private:
     QComboBox *AddList(QGroupBox *group, TField field, int row, int x, int width);
     void AddLabel(QGroupBox *group, const char *name, TField field, int row, int x, int width);
     TFieldEdit *TrackedEdit() const;
+    TFieldEdit *WritableEdit() const;
     template<typename Handler> void Guarded(Handler &&handler);
 
     const TDialogs &FDialogs;
