@@ -8,6 +8,7 @@
 #include "ui/field_wiring.h"
 #include "ui/form_help.h"
 #include "ui/form_response.h"
+#include "ui/guard.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -18,7 +19,6 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolBar>
-#include <QToolButton>
 
 #include <stdexcept>
 
@@ -44,6 +44,14 @@ QRect RowRect(int row, int x, int width)
 QString Ascii(std::string_view text)
 {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The field table names every control and gives its hint, so the window and the sheet agree.
+void NameAfterField(QWidget *control, TField field)
+{
+    const TFieldInfo &info = FieldInfo(field);
+    control->setObjectName(Ascii(info.ControlName));
+    control->setToolTip(Ascii(info.Hint));
 }
 
 } // namespace
@@ -213,10 +221,8 @@ void TFormMain::AddLabel(
 
 TFieldEdit *TFormMain::AddEdit(QGroupBox *group, TField field, int row, int x, int width)
 {
-    const TFieldInfo &info = FieldInfo(field);
     auto *edit = new TFieldEdit(group);
-    edit->setObjectName(Ascii(info.ControlName));
-    edit->setToolTip(Ascii(info.Hint));
+    NameAfterField(edit, field);
     edit->setGeometry(RowRect(row, x, width));
     connect(edit, &TFieldEdit::DoubleClicked, this,
         [this, field] { Guarded([&] { FSheet.EditDblClick(field); }); });
@@ -227,10 +233,8 @@ TFieldEdit *TFormMain::AddEdit(QGroupBox *group, TField field, int row, int x, i
 
 QComboBox *TFormMain::AddList(QGroupBox *group, TField field, int row, int x, int width)
 {
-    const TFieldInfo &info = FieldInfo(field);
     auto *list = new QComboBox(group);
-    list->setObjectName(Ascii(info.ControlName));
-    list->setToolTip(Ascii(info.Hint));
+    NameAfterField(list, field);
     list->setGeometry(RowRect(row, x, width));
     list->setEditable(false);
     // The wheel may change the selection, but must not move the focus.
@@ -288,9 +292,9 @@ void TFormMain::BuildGroups()
     QFont bold = EditTotalVolume->font();
     bold.setBold(true);
     EditTotalVolume->setFont(bold);
-    ButtonRecalc = new QPushButton(QStringLiteral("Recalculate all"), GroupBoxTotalVolume);
-    ButtonRecalc->setObjectName(QStringLiteral("ButtonRecalc"));
-    ButtonRecalc->setToolTip(Ascii(FieldInfo(TField::ButtonRecalc).Hint));
+    ButtonRecalc =
+        new QPushButton(Ascii(FieldInfo(TField::ButtonRecalc).Caption), GroupBoxTotalVolume);
+    NameAfterField(ButtonRecalc, TField::ButtonRecalc);
     ButtonRecalc->setGeometry(8, 40, 97, 25);
     // No default button: Enter in a field does nothing.
     ButtonRecalc->setAutoDefault(false);
