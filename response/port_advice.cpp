@@ -1,6 +1,6 @@
 #include "response/port_advice.h"
 
-#include "response/port_check.h"
+#include "response/port_tuning.h"
 #include "response/response_texts.h"
 #include "response/sheet_inputs.h"
 #include "sheet/design_sheet.h"

@@ -1,7 +1,7 @@
 #include "response/cabin_gain.h"
 #include "response/f3_search.h"
 #include "response/port_advice.h"
-#include "response/port_check.h"
+#include "response/port_tuning.h"
 #include "response/response_model.h"
 #include "response/response_texts.h"
 #include "response/vented_box.h"

@@ -1,4 +1,4 @@
-#include "response/port_check.h"
+#include "response/port_tuning.h"
 
 #include <cmath>
 
