@@ -5,7 +5,6 @@
 #include <QFontDatabase>
 #include <QIcon>
 #include <QPixmap>
-#include <QStringList>
 
 #include <algorithm>
 #include <iterator>

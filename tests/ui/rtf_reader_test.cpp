@@ -4,14 +4,13 @@
 #include "ui/rtf_code_page.h"
 #include "ui/rtf_reader.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QTest>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFormat>
 
 namespace {
 
