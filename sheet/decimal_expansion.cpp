@@ -1,6 +1,6 @@
 #include "sheet/decimal_expansion.h"
 
-#include "sheet/extended.h"
+#include "sheet/extended.h" // its check that long double is x87 extended: the bits are read below
 #include "sheet/power_table.h"
 
 #include <charconv>
