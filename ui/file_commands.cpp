@@ -3,6 +3,7 @@
 #include "sheet/design_sheet.h"
 #include "ui/byte_text.h"
 #include "ui/dialogs.h"
+#include "ui/error_display.h"
 #include "ui/file_name_proposal.h"
 
 #include <QFile>
@@ -13,7 +14,7 @@ namespace {
 
 QString UnboundTitle()
 {
-    return QStringLiteral("Ventora");
+    return QString::fromLatin1(ApplicationTitle);
 }
 
 // The reader and writer take the name as the bytes the file system sees.

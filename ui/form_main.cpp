@@ -3,7 +3,6 @@
 #include "ui/about_box.h"
 #include "ui/appearance.h"
 #include "ui/dialogs.h"
-#include "ui/error_display.h"
 #include "ui/field_edit.h"
 #include "ui/field_wiring.h"
 #include "ui/form_help.h"
@@ -69,7 +68,6 @@ TFormMain::TFormMain(const TDialogs &dialogs)
     FSheet.SetMathErrorHandler(
         [this](const std::string &report) { FDialogs.ShowMathReport(report); });
     setObjectName(QStringLiteral("FormMain"));
-    setWindowTitle(QString::fromLatin1(ApplicationTitle));
     BuildMenusAndToolBar();
     BuildGroups();
     BuildStatusBar();
