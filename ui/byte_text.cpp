@@ -6,7 +6,7 @@ constexpr char16_t EscapeBase = 0xDC00;
 
 // Length of the well-formed UTF-8 sequence starting at bytes[i] and its code point, or 0 when
 // the byte starts none (shortest form only, no surrogates, nothing above U+10FFFF).
-int DecodeSequence(const std::string &bytes, std::size_t i, char32_t &codePoint)
+int DecodeSequence(std::string_view bytes, std::size_t i, char32_t &codePoint)
 {
     const auto byteAt = [&](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
     const unsigned char lead = byteAt(i);
@@ -65,7 +65,7 @@ void AppendUtf8(std::string &out, char32_t codePoint)
 
 } // namespace
 
-QString BytesToText(const std::string &bytes)
+QString BytesToText(std::string_view bytes)
 {
     QString text;
     text.reserve(static_cast<qsizetype>(bytes.size()));

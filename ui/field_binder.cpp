@@ -58,7 +58,7 @@ void TFieldBinder::BindList(TField field, QComboBox *list, TListChosen chosen)
     {
         const QSignalBlocker blocker(list);
         for (std::string_view item : ListItems(field))
-            list->addItem(BytesToText(std::string(item)));
+            list->addItem(BytesToText(item));
     }
     // Writes from code run under a blocker, so whatever arrives here is the user's choice.
     QObject::connect(list, &QComboBox::currentIndexChanged, list,

@@ -2,6 +2,7 @@
 
 #include "ui/about_box.h"
 #include "ui/appearance.h"
+#include "ui/byte_text.h"
 #include "ui/dialogs.h"
 #include "ui/field_edit.h"
 #include "ui/field_wiring.h"
@@ -39,18 +40,12 @@ QRect RowRect(int row, int x, int width)
     return QRect(x, RowTop + RowPitch * row, width, RowHeight);
 }
 
-// The design sheet only knows bytes; the window's own captions are plain ASCII.
-QString Ascii(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The field table names every control and gives its hint, so the window and the sheet agree.
 void NameAfterField(QWidget *control, TField field)
 {
     const TFieldInfo &info = FieldInfo(field);
-    control->setObjectName(Ascii(info.ControlName));
-    control->setToolTip(Ascii(info.Hint));
+    control->setObjectName(BytesToText(info.ControlName));
+    control->setToolTip(BytesToText(info.Hint));
 }
 
 } // namespace
@@ -210,7 +205,7 @@ QGroupBox *TFormMain::AddGroup(const char *name, const char *caption, QRect clie
 void TFormMain::AddLabel(
     QGroupBox *group, const char *name, TField field, int row, int x, int width)
 {
-    auto *label = new QLabel(Ascii(FieldInfo(field).Caption), group);
+    auto *label = new QLabel(BytesToText(FieldInfo(field).Caption), group);
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -291,7 +286,7 @@ void TFormMain::BuildGroups()
     bold.setBold(true);
     EditTotalVolume->setFont(bold);
     ButtonRecalc =
-        new QPushButton(Ascii(FieldInfo(TField::ButtonRecalc).Caption), GroupBoxTotalVolume);
+        new QPushButton(BytesToText(FieldInfo(TField::ButtonRecalc).Caption), GroupBoxTotalVolume);
     NameAfterField(ButtonRecalc, TField::ButtonRecalc);
     ButtonRecalc->setGeometry(8, 40, 97, 25);
     // No default button: Enter in a field does nothing.
