@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // Repeats a system call that a signal interrupted before it could do anything.
 template<typename TCall> auto RetryOnInterrupt(TCall &&call)
@@ -29,6 +30,9 @@ public:
 
     // Closes now; false when the kernel reports that something written did not make it.
     bool Close() noexcept;
+
+    // Hands the descriptor to a new owner, keeping none.
+    int Release() noexcept { return std::exchange(FDescriptor, -1); }
 
 private:
     int FDescriptor;

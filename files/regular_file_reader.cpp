@@ -3,36 +3,35 @@
 #include "files/file_descriptor.h"
 #include "sheet/errors.h"
 
-#include <cstdint>
 #include <optional>
 #include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 
-namespace {
-
-bool IsSmallRegularFile(const struct stat &status, std::size_t maxBytes)
+int OpenRegularFile(const std::string &fileName, std::uintmax_t &size)
 {
-    return S_ISREG(status.st_mode) && status.st_size >= 0 &&
-        static_cast<std::uintmax_t>(status.st_size) <= maxBytes;
-}
-
-} // namespace
-
-std::string ReadRegularFile(const std::string &fileName, std::size_t maxBytes)
-{
-    const TFileError cannotOpen("Cannot open file " + fileName);
     struct stat status { };
-    // Merely opening a device can act on it (a tape rewinds), so such names are refused first.
+    // Such names are refused before they are opened, a tape drive's rewind being one reason.
     if (::stat(fileName.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
-        throw cannotOpen;
+        return -1;
 
     // Without blocking: the name may have become a FIFO since; what counts is what was opened.
     TFileDescriptor file(RetryOnInterrupt(
         [&] { return ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY); }));
-    if (!file.IsOpen() || ::fstat(file.Get(), &status) != 0 ||
-        !IsSmallRegularFile(status, maxBytes))
+    if (!file.IsOpen() || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_size < 0)
+        return -1;
+    size = static_cast<std::uintmax_t>(status.st_size);
+    return file.Release();
+}
+
+std::string ReadRegularFile(const std::string &fileName, std::size_t maxBytes)
+{
+    const TFileError cannotOpen("Cannot open file " + fileName);
+    std::uintmax_t size = 0;
+    const TFileDescriptor file(OpenRegularFile(fileName, size));
+    if (!file.IsOpen() || size > maxBytes)
         throw cannotOpen;
 
     // The limit holds while reading too, for a file that grows in the meantime.

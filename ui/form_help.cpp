@@ -1,6 +1,7 @@
 #include "ui/form_help.h"
 
 #include "files/file_descriptor.h"
+#include "files/regular_file_reader.h"
 #include "sheet/errors.h"
 #include "ui/dialogs.h"
 #include "ui/guard.h"
@@ -13,10 +14,9 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include <fcntl.h>
+#include <cstdint>
 #include <optional>
 #include <string>
-#include <sys/stat.h>
 
 namespace {
 
@@ -99,17 +99,13 @@ QString HelpDocumentPath()
 
 QByteArray ReadHelpDocumentFile(const QString &path)
 {
-    // Non-blocking, so that a FIFO put in the document's place cannot hang the open; fstat then
-    // turns away everything that is not a regular file.
-    const TFileDescriptor file(RetryOnInterrupt([&] {
-        return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    }));
-    struct stat status { };
-    if (!file.IsOpen() || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode))
+    std::uintmax_t size = 0;
+    const TFileDescriptor file(OpenRegularFile(QFile::encodeName(path).toStdString(), size));
+    if (!file.IsOpen())
         throw TFileError(CannotOpen(path));
-    if (status.st_size > HelpDocumentSizeLimit)
+    if (size > static_cast<std::uintmax_t>(HelpDocumentSizeLimit))
         throw TFileError(FailedToLoad);
-    // The limit holds again while reading, for a file that grows after fstat.
+    // The limit holds again while reading, for a file that grows after it was opened.
     const std::optional<std::string> bytes =
         ReadAll(file.Get(), static_cast<std::size_t>(HelpDocumentSizeLimit));
     if (!bytes)
