@@ -24,11 +24,17 @@ namespace {
 
 constexpr int SidePanelWidth = 280;
 
-QLabel *AddFigure(QVBoxLayout &layout, const char *name)
+QLabel *PlainLabel(const char *name, const char *text)
 {
-    auto *label = new QLabel;
+    auto *label = new QLabel(text);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLabel *AddFigure(QVBoxLayout &layout, const char *name)
+{
+    QLabel *label = PlainLabel(name, "");
     label->setWordWrap(true);
     layout.addWidget(label);
     return label;
@@ -39,14 +45,6 @@ void ShowFigure(QLabel &label, const std::string &text)
 {
     label.setText(BytesToText(text)); // an unreadable field's bytes may be quoted in it
     label.setVisible(!text.empty());
-}
-
-QLabel *PlainLabel(const char *name, const char *text)
-{
-    auto *label = new QLabel(text);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    return label;
 }
 
 } // namespace
