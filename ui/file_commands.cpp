@@ -94,8 +94,6 @@ bool TFileCommands::HasFile() const
 
 void TFileCommands::ShowBoundTitle()
 {
-    QString namePart = FCurrentFileName.mid(FCurrentFileName.lastIndexOf(u'/') + 1);
-    // A window title drops "[*]", its modified mark, and shows a doubled one as typed.
-    namePart.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    const QString namePart = FCurrentFileName.mid(FCurrentFileName.lastIndexOf(u'/') + 1);
     FSetTitle(UnboundTitle() + QStringLiteral(" - ") + namePart);
 }

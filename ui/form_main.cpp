@@ -53,7 +53,7 @@ void NameAfterField(QWidget *control, TField field)
 TFormMain::TFormMain(const TDialogs &dialogs)
     : FDialogs((RequireAllDialogs(dialogs), dialogs)),
       FFileCommands(
-          FSheet, FDialogs, this, [this](const QString &title) { setWindowTitle(title); },
+          FSheet, FDialogs, this, [this](const QString &title) { ShowTitle(title); },
           [this] { EditName->setFocus(); }),
       FBinder(FSheet, FDialogs.ShowError),
       FFocusTracker(
@@ -75,6 +75,12 @@ TFormMain::~TFormMain()
 {
     // The controls go while the sheet and the tracker they report to still exist.
     delete takeCentralWidget();
+}
+
+// Shown as it is: Qt would take a "[*]" in a file name for its modified mark and drop it.
+void TFormMain::ShowTitle(const QString &title)
+{
+    setWindowTitle(QString(title).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
 }
 
 TDesignSheet &TFormMain::Sheet()

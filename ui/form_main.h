@@ -54,6 +54,7 @@ public slots:
     void ResponseClick();
 
 private:
+    void ShowTitle(const QString &title);
     void BuildMenusAndToolBar();
     void BuildGroups();
     void BuildStatusBar();
