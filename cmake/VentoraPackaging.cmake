@@ -35,8 +35,8 @@ foreach(source IN ITEMS resources/ventora.1 cmake/debian/changelog)
 endforeach()
 add_custom_target(ventora_compressed_docs ALL DEPENDS ${ventora_compressed_docs})
 install(FILES ${CMAKE_BINARY_DIR}/compressed/ventora.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${CMAKE_BINARY_DIR}/compressed/changelog.gz ${PROJECT_SOURCE_DIR}/cmake/debian/copyright
-    DESTINATION ${ventora_doc_dir})
+install(FILES ${CMAKE_BINARY_DIR}/compressed/changelog.gz
+    ${PROJECT_SOURCE_DIR}/cmake/debian/copyright DESTINATION ${ventora_doc_dir})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ventora)
