@@ -81,7 +81,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget *>(watched)->window()->objectName() == QLatin1String("FormResponse"))
+            static_cast<QWidget *>(watched)->window()->objectName() ==
+                QLatin1String("FormResponse"))
             Painted = true;
         return false;
     }

@@ -133,8 +133,8 @@ void TResponseWindowModuleTest::NamesAModuleThatDoesNotLoad()
     QCOMPARE(Edit("EditF3dB")->text(), QStringLiteral("41.46"));
 
     QVERIFY(QFile::remove(modulePath) || content.isEmpty());
-    QVERIFY(QFile::copy(
-        QStringLiteral(VENTORA_MODULE_FOLDER "/" VENTORA_RESPONSE_MODULE), modulePath));
+    QVERIFY(
+        QFile::copy(QStringLiteral(VENTORA_MODULE_FOLDER "/" VENTORA_RESPONSE_MODULE), modulePath));
     OpenResponseWindow();
     QCOMPARE(FErrors.size(), size_t(1));
     QCOMPARE(ResponseWindows(), 1);

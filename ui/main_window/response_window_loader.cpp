@@ -20,8 +20,9 @@ QString ProgramFolder()
 
 [[noreturn]] void ThrowUnloadable(const QString &path, const QString &message)
 {
-    throw std::runtime_error(
-        QStringLiteral("Cannot open the response window from %1: %2").arg(path, message).toStdString());
+    throw std::runtime_error(QStringLiteral("Cannot open the response window from %1: %2")
+                                 .arg(path, message)
+                                 .toStdString());
 }
 
 // The loader's own message on a missing file is about the last of the variants it tried
@@ -34,7 +35,7 @@ void RequireExisting(const QString &path)
 
 } // namespace
 
-TResponseWindowLoader::TResponseWindowLoader(QString folder) : FFolder(std::move(folder)) {}
+TResponseWindowLoader::TResponseWindowLoader(QString folder) : FFolder(std::move(folder)) { }
 
 void TResponseWindowLoader::SetFolder(QString folder)
 {
@@ -57,7 +58,8 @@ std::unique_ptr<QWidget> TResponseWindowLoader::MakeWindow(
         if (!FModule.load())
             ThrowUnloadable(path, FModule.errorString());
     }
-    const auto make = reinterpret_cast<TMakeResponseWindow>(FModule.resolve(MakeResponseWindowSymbol));
+    const auto make =
+        reinterpret_cast<TMakeResponseWindow>(FModule.resolve(MakeResponseWindowSymbol));
     if (!make)
         ThrowUnloadable(path, FModule.errorString());
     return std::unique_ptr<QWidget>(make(sheet, dialogs));
