@@ -2,6 +2,9 @@
 // time, so that the program shows them without a decoder, an image plugin or Qt Svg.
 //   ventora_image_compiler OUTPUT.cpp NAME=FILE.svg@SIZE,SIZE,... ...
 // Each image is square; the generated source defines BuiltImages() of resources/built_images.h.
+// The pixels lie in one array in the order given, a name may come more than once: given first,
+// the images shown at start-up share a few pages of the program, which the system reads in
+// together.
 
 #include <QImage>
 #include <QPainter>
@@ -11,6 +14,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 
 namespace {
@@ -52,8 +56,10 @@ int main(int argc, char *argv[])
 {
     if (argc < 3)
         Fail(QStringLiteral("usage: ventora_image_compiler OUTPUT.cpp NAME=FILE.svg@SIZE,... ..."));
-    std::string arrays;
-    std::string table;
+    std::string pixels;
+    std::size_t offset = 0;
+    std::map<std::pair<std::string, int>, std::size_t> offsets; // by name and size
+
     for (int i = 2; i < argc; ++i) {
         const QString spec = QString::fromLocal8Bit(argv[i]);
         const qsizetype equals = spec.indexOf(u'=');
@@ -70,18 +76,22 @@ int main(int argc, char *argv[])
             const int size = sizeText.toInt(&read);
             if (!read || size <= 0 || size > 512)
                 Fail(QStringLiteral("not a size: ") + sizeText);
-            const std::string array = (name + u'_' + QString::number(size)).toStdString();
-            arrays += "const std::uint32_t " + array + "[] = {\n" + Pixels(Render(renderer, size)) +
-                "};\n";
-            table += "    { \"" + name.toStdString() + "\", " + std::to_string(size) + ", " +
-                array + " },\n";
+            if (!offsets.emplace(std::pair(name.toStdString(), size), offset).second)
+                Fail(QStringLiteral("given twice: ") + name + u'@' + sizeText);
+            pixels += Pixels(Render(renderer, size));
+            offset += std::size_t(size) * std::size_t(size);
         }
     }
+    std::string table;
+    for (const auto &[key, start] : offsets)
+        table += "    { \"" + key.first + "\", " + std::to_string(key.second) + ", Pixels + " +
+            std::to_string(start) + " },\n";
 
     const std::string source = "// Made by ventora_image_compiler from the SVG images in "
                                "resources/; not to be edited.\n"
-                               "#include \"resources/built_images.h\"\n\nnamespace {\n\n" +
-        arrays + "\nconst TBuiltImage Images[] = {\n" + table +
+                               "#include \"resources/built_images.h\"\n\nnamespace {\n\n"
+                               "const std::uint32_t Pixels[] = {\n" +
+        pixels + "};\n\nconst TBuiltImage Images[] = {\n" + table +
         "};\n\n} // namespace\n\n"
         "std::span<const TBuiltImage> BuiltImages()\n{\n    return Images;\n}\n";
     QSaveFile output(QString::fromLocal8Bit(argv[1]));
