@@ -7,57 +7,20 @@
 //                         closes it, and checks that the main window still calculates.
 // Exits 0 when the expectation holds, 1 with the reason otherwise.
 
+#include "scripts/preloaded_driver.h"
+
 #include <QAction>
-#include <QApplication>
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
-#include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
+
+const char DriverName[] = "response window probe";
 
 namespace {
-
-[[noreturn]] void Fail(const char *what)
-{
-    std::fprintf(stderr, "response window probe: %s\n", what);
-    std::_Exit(1);
-}
-
-void WaitUntil(const std::function<bool()> &done, const char *what)
-{
-    const QDeadlineTimer deadline(10000);
-    while (!done()) {
-        if (deadline.hasExpired())
-            Fail(what);
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-}
-
-QWidget *TopLevel(const char *name)
-{
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == QLatin1String(name))
-            return widget;
-    return nullptr;
-}
-
-void Press(int key, const QString &text = {})
-{
-    QWidget *target = QApplication::focusWidget();
-    if (!target)
-        Fail("no widget has the focus");
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &press);
-    QApplication::sendEvent(target, &release);
-    QCoreApplication::processEvents();
-}
 
 void TypeInto(QWidget *main, const char *edit, const QString &text)
 {
@@ -135,11 +98,7 @@ void ExpectError(QWidget *main, QAction *command)
 
 void Run()
 {
-    QWidget *main = TopLevel("FormMain");
-    if (!main)
-        Fail("no main window");
-    main->activateWindow();
-    WaitUntil([main] { return QApplication::activeWindow() == main; }, "main window not active");
+    QWidget *main = ActiveMainWindow();
     auto *command = main->findChild<QAction *>(QStringLiteral("ResponseGraph"));
     if (!command)
         Fail("no Response graph command");
