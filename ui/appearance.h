@@ -8,7 +8,7 @@ void PinAppearance();
 
 // Our own pictures are drawn as SVG and rendered at build time at the sizes each is shown at,
 // so they are sharp at any screen scale and cost nothing to decode at start-up; none is made
-// into a pixmap before it is shown.
+// into a pixmap before it is asked for.
 
 // The program's picture for windows, at the sizes a window manager asks for.
 QIcon ProgramIcon();
