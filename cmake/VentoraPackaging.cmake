@@ -9,7 +9,8 @@ include(GNUInstallDirs)
 # of the CMakeLists that makes it. Building the program builds the module it loads.
 get_target_property(ventora_build_dir ventora BINARY_DIR)
 configure_file(${PROJECT_SOURCE_DIR}/resources/Ventora.rtf ${ventora_build_dir}/Ventora.rtf COPYONLY)
-set_target_properties(ventora_response_module PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${ventora_build_dir})
+set_target_properties(ventora_response_module PROPERTIES
+    LIBRARY_OUTPUT_DIRECTORY ${ventora_build_dir})
 add_dependencies(ventora ventora_response_module)
 
 # A program's private folder, the same on every architecture (not the multiarch library path).
@@ -41,6 +42,8 @@ add_custom_target(ventora_compressed_docs ALL DEPENDS ${ventora_compressed_docs}
 install(FILES ${CMAKE_BINARY_DIR}/compressed/ventora.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_BINARY_DIR}/compressed/changelog.gz
     ${PROJECT_SOURCE_DIR}/cmake/debian/copyright DESTINATION ${ventora_doc_dir})
+install(FILES ${PROJECT_SOURCE_DIR}/cmake/debian/lintian-overrides
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME ventora)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ventora)
