@@ -1,6 +1,7 @@
 #include "ui/appearance.h"
 
 #include "ui/built_icon_engine.h"
+#include "ui/deferred_icon_style.h"
 
 #include <QApplication>
 #include <QFont>
@@ -46,7 +47,7 @@ TToolImageSource SourceOf(TToolImage image)
 
 void PinAppearance()
 {
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(new TDeferredIconStyle(QStringLiteral("Fusion")));
     // The layout's own font first, then what Debian ships with the same metrics. Only the first
     // installed one is asked for: a missing family costs a font-configuration search per font.
     const QString families[] = { QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),

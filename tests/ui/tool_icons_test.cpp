@@ -1,5 +1,6 @@
 // Our own pictures at every screen scale, and which theme icons the tool bar takes.
 #include "ui/appearance.h"
+#include "ui/deferred_icon_style.h"
 
 #include <QApplication>
 #include <QDir>
@@ -7,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOption>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -68,6 +71,8 @@ private slots:
     void AboutPictureIsDrawnAtTheScreensScale();
     void WindowIconHasTheWindowManagersSizes();
     void DisabledToolImageIsTheStylesOwn();
+    void DeferredStandardIconsAreTheStylesOwn_data();
+    void DeferredStandardIconsAreTheStylesOwn();
     void GraphButtonTakesNoSpreadsheetFromTheTheme_data();
     void GraphButtonTakesNoSpreadsheetFromTheTheme();
 };
@@ -140,6 +145,41 @@ void TToolIconsTest::DisabledToolImageIsTheStylesOwn()
         QApplication::style()->generatedIconPixmap(QIcon::Disabled, normal, &option).toImage();
     QCOMPARE(LargestDifference(disabled.toImage(), expected), 0);
     QVERIFY(LargestDifference(disabled.toImage(), normal.toImage()) > 8);
+}
+
+void TToolIconsTest::DeferredStandardIconsAreTheStylesOwn_data()
+{
+    QTest::addColumn<int>("standardIcon");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+
+    QTest::newRow("tool bar arrow")
+        << int(QStyle::SP_ToolBarHorizontalExtensionButton) << Qt::LeftToRight;
+    QTest::newRow("tool bar arrow, right to left")
+        << int(QStyle::SP_ToolBarHorizontalExtensionButton) << Qt::RightToLeft;
+    QTest::newRow("vertical tool bar arrow")
+        << int(QStyle::SP_ToolBarVerticalExtensionButton) << Qt::LeftToRight;
+    QTest::newRow("not deferred") << int(QStyle::SP_MessageBoxCritical) << Qt::LeftToRight;
+}
+
+// Deferred or not, an icon draws as the wrapped style's own, at every size it has.
+void TToolIconsTest::DeferredStandardIconsAreTheStylesOwn()
+{
+    QFETCH(int, standardIcon);
+    QFETCH(Qt::LayoutDirection, direction);
+
+    const auto pixmap = QStyle::StandardPixmap(standardIcon);
+    QStyleOption option;
+    option.direction = direction;
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QIcon expected = fusion->standardIcon(pixmap, &option);
+    TDeferredIconStyle style(QStringLiteral("Fusion"));
+    const QIcon shown = style.standardIcon(pixmap, &option);
+
+    QVERIFY(!expected.availableSizes().isEmpty());
+    QCOMPARE(shown.availableSizes(), expected.availableSizes());
+    for (const QSize &size : expected.availableSizes())
+        for (const qreal scale : { 1.0, 2.0 })
+            QCOMPARE(shown.pixmap(size, scale).toImage(), expected.pixmap(size, scale).toImage());
 }
 
 void TToolIconsTest::GraphButtonTakesNoSpreadsheetFromTheTheme_data()
