@@ -137,7 +137,11 @@ char16_t SymbolWord(std::string_view word)
 // at its next break opportunity, so the first screen shows without the rest laid out. Measured
 // at the help window's width: 8 M characters in one paragraph show in about a second.
 constexpr qsizetype RunLengthLimit = 1000;
-constexpr qsizetype PieceLengthLimit = 30000;
+constexpr qsizetype PieceLengthLimit = 10000;
+
+// Far more changes of character format than any manual has; a document made of them would take
+// seconds for each 100 000 more.
+constexpr int FormatChangeLimit = 100000;
 
 class TLayoutGuard {
 public:
@@ -204,9 +208,10 @@ private:
     void DecodePending();
     void FlushText();
     void InsertText(const QString &text);
+    void InsertRun();
     void CutParagraph();
     void EndParagraph();
-    void ApplyBlockFormat();
+    void ApplyBlockFormat(const TParagraphFormat &paragraph);
     QTextCharFormat CharFormat() const;
     bool SkipFallback();
     TGroupState &State() { return FStack.back(); }
@@ -230,6 +235,10 @@ private:
     std::vector<QColor> FColors;
     std::array<int, 3> FColorParts { -1, -1, -1 };
     TLayoutGuard FLayoutGuard;
+    QString FRun; // text read in FRunFormat, not yet inserted
+    QTextCharFormat FRunFormat;
+    TParagraphFormat FRunParagraph;
+    int FFormatChanges = 0;
     bool FParagraphGoesOn = false; // the current block continues one cut by the guard
 };
 
@@ -248,6 +257,7 @@ bool TRtfReader::Parse(std::string_view data)
         switch (token.Kind) {
         case TRtfToken::TKind::End:
             FlushText();
+            InsertRun();
             return true;
         case TRtfToken::TKind::GroupOpen:
             if (!OpenGroup())
@@ -565,18 +575,40 @@ void TRtfReader::FlushText()
     FPendingText.clear();
 }
 
+// Text of one format is gathered and inserted in one go: Qt pays for each insertion, and the
+// format often stays as it was across control words.
 void TRtfReader::InsertText(const QString &text)
 {
     if (text.isEmpty())
         return;
-    ApplyBlockFormat();
-    FCursor.insertText(text, CharFormat());
+    // Past the limit the text goes on in the format it has: each change costs the viewer, and
+    // a document of nothing but changes would take it seconds to read and lay out.
+    if (FFormatChanges < FormatChangeLimit) {
+        const QTextCharFormat format = CharFormat();
+        if (format != FRunFormat) {
+            InsertRun();
+            ++FFormatChanges;
+            FRunFormat = format;
+        }
+    }
+    FRun.append(text);
+    // The paragraph takes the format in force at its last text, or at its end.
+    FRunParagraph = State().Paragraph;
+}
+
+void TRtfReader::InsertRun()
+{
+    if (FRun.isEmpty())
+        return;
+    ApplyBlockFormat(FRunParagraph);
+    FCursor.insertText(FRun, FRunFormat);
+    FRun.clear();
 }
 
 // The pieces of a cut paragraph join without the space and indent between paragraphs.
 void TRtfReader::CutParagraph()
 {
-    ApplyBlockFormat();
+    InsertRun();
     QTextBlockFormat format = FCursor.blockFormat();
     format.setBottomMargin(0);
     FCursor.setBlockFormat(format);
@@ -589,15 +621,15 @@ void TRtfReader::EndParagraph()
     if (State().Destination != TDestination::Text)
         return;
     FlushText();
-    ApplyBlockFormat();
+    InsertRun();
+    ApplyBlockFormat(State().Paragraph);
     FCursor.insertBlock();
     FParagraphGoesOn = false;
     FLayoutGuard.NewParagraph();
 }
 
-void TRtfReader::ApplyBlockFormat()
+void TRtfReader::ApplyBlockFormat(const TParagraphFormat &paragraph)
 {
-    const TParagraphFormat &paragraph = State().Paragraph;
     QTextBlockFormat format;
     format.setAlignment(paragraph.Alignment);
     format.setLeftMargin(paragraph.LeftTwips * PixelsPerTwip);

@@ -264,6 +264,8 @@ void TRtfReaderTest::LongRunsGetBreakOpportunities_data()
         << "{\\rtf1 " + Repeated("\\'ff", 50000) + "}" << QString(50000, QChar(0xFF));
     QTest::newRow("rtf format runs")
         << "{\\rtf1 " + Repeated("\\b x\\b0 y", 30000) + "}" << QString("xy").repeated(30000);
+    QTest::newRow("rtf format runs past the limit of changes")
+        << "{\\rtf1 " + Repeated("\\b x\\b0 y", 120000) + "}" << QString("xy").repeated(120000);
     QTest::newRow("rtf surrogate pairs") << "{\\rtf1 " + Repeated("\\u-10179?\\u-8704?", 30000) +
             "}" << QString::fromUtf8(Repeated("\xF0\x9F\x98\x80", 30000));
     QTest::newRow("rtf words are only cut") << "{\\rtf1 " + words.toLatin1() + "}" << words;
