@@ -82,11 +82,12 @@ void ReplaceFileContent(const std::string &fileName, std::string_view content)
     TTemporaryFile temporary(folder, old ? old->st_mode & PermissionBits : NewFilePermissions);
     if (!temporary.IsOpen())
         throw cannotCreate;
+    // What a new file cannot take over from the old one is kept by writing the old one instead.
     // The owner goes first: a change of owner may clear bits of the mode.
-    if (old && !temporary.SetOwner(old->st_uid, old->st_gid))
+    if (old &&
+        (!temporary.SetOwner(old->st_uid, old->st_gid) ||
+            !temporary.SetPermissions(old->st_mode & PermissionBits)))
         return WriteInPlace(*target, content, cannotCreate, writeError);
-    if (old && !temporary.SetPermissions(old->st_mode & PermissionBits))
-        throw cannotCreate;
     if (!WriteAll(temporary.Descriptor(), content) || !temporary.Sync())
         throw writeError;
     if (!temporary.RenameOver(*target))

@@ -9,9 +9,9 @@
 // or the new, and a failure leaves the old file as it was; the new file gets the old one's
 // permission bits, owner and group (a new name gets 0666 less the umask). Where that would change
 // the file in other ways, it is written in place instead (emptied, written, put on the disk), as
-// trusted editors do: when its owner or group cannot be given to a new file (another user's file
-// we may write), when it has further hard links, or when we may write it but not its folder. A
-// full disk then leaves it with what was written before the failure.
+// trusted editors do: when its owner, group or permission bits cannot be given to a new file
+// (another user's file we may write), when it has further hard links, or when we may write it but
+// not its folder. A full disk then leaves it with what was written before the failure.
 // A symbolic link stays and the file it names gets the content, unless it is a link the kernel
 // refuses to follow for us (another user's, in a sticky world-writable folder such as /tmp).
 // Throws TFileError, with the name exactly as passed:
