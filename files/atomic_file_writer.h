@@ -17,7 +17,7 @@
 // Throws TFileError, with the name exactly as passed:
 // - "Cannot create file <fileName>" when the name is no regular file (a folder), the file may not
 //   be written, the link may not be followed, or the new file cannot be made or put in place;
-// - "Stream write error" when writing or flushing fails (a full disk); nothing is left behind.
+// - "Stream write error" when writing or flushing fails (a full disk); no new file is left behind.
 void ReplaceFileContent(const std::string &fileName, std::string_view content);
 
 // The same, for a format whose reader takes at most maxBytes: longer content is refused before
