@@ -3,9 +3,12 @@
 # them passed: a test that skipped, or was renamed and so matched nothing, checked nothing.
 #   run_as_nobody.sh unprivileged|two-users program test...
 # unprivileged: not root, so that permission bits bind. Root runs them in a user namespace as
-#   nobody, owning its files still but with no capability; failing that, as the real nobody,
-#   which needs the program reachable by nobody; failing both, the tests fail.
-# two-users: root, which can plant files of another user. Elsewhere they are skipped (77).
+#   nobody, owning its files still but with no capability; failing that (in a chroot, or in a
+#   container that forbids namespaces), as the real nobody, from a copy of the program in a
+#   folder of its own, since the build tree may lie where nobody cannot reach (under /root);
+#   failing both, the tests fail.
+# two-users: root, which can plant files of another user and become it. Elsewhere they are
+#   skipped (77): no user but root can make a file another user's.
 mode=$1
 program=$2
 shift 2
@@ -23,16 +26,23 @@ unprivileged)
         run=""
     elif $in_namespace true 2>/dev/null; then
         run=$in_namespace
-    elif $as_nobody test -x "$program"; then
-        run="$as_nobody env TMPDIR=/tmp"
     else
-        echo "As root, neither a user namespace nor the user nobody can run $program" >&2
-        exit 1
+        copy=$(mktemp -d /tmp/ventora-tests-XXXXXX) || exit 1
+        trap 'rm -rf "$copy"' EXIT
+        chmod 755 "$copy" && cp "$program" "$copy/" || exit 1
+        program=$copy/$(basename "$program")
+        cd "$copy" || exit 1
+        if ! $as_nobody test -x "$program"; then
+            echo "As root, neither a user namespace nor the user nobody can run $program" >&2
+            exit 1
+        fi
+        run="$as_nobody env TMPDIR=/tmp"
     fi
     ;;
 two-users)
     [ "$(id -u)" -eq 0 ] || exit 77
-    run=""
+    # The second user has to reach the tests' folders, whatever TMPDIR root has.
+    run="env TMPDIR=/tmp"
     ;;
 *)
     echo "Unknown mode $mode" >&2
