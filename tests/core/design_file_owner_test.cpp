@@ -90,19 +90,19 @@ TEST_F(TUnprivilegedSaveTest, FileInAFolderThatMayNotBeWrittenIsSavedInPlace)
     EXPECT_EQ(names, (std::vector<std::string> { "design.txt" }));
 }
 
-TEST(TInPlaceSaveTest, HardLinkedDesignIsWrittenInPlace)
+using TInPlaceSaveTest = TTemporaryFolderTest;
+
+TEST_F(TInPlaceSaveTest, HardLinkedDesignIsWrittenInPlace)
 {
-    std::string folder = testing::TempDir() + "ventora-files-XXXXXX";
-    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
-    WriteBytes(folder + "/design.txt", "Name=old\r\n");
-    ASSERT_EQ(::link((folder + "/design.txt").c_str(), (folder + "/copy.txt").c_str()), 0);
+    WriteBytes(PathOf("design.txt"), "Name=old\r\n");
+    ASSERT_EQ(::link(PathOf("design.txt").c_str(), PathOf("copy.txt").c_str()), 0);
 
-    SaveNamed(folder + "/design.txt", "new");
+    SaveNamed(PathOf("design.txt"), "new");
 
-    EXPECT_EQ(ReadBytes(folder + "/copy.txt"), SavedDesign("new"));
-    EXPECT_EQ(InodeOf(folder + "/design.txt"), InodeOf(folder + "/copy.txt"));
-    EXPECT_EQ(StatusOf(folder + "/design.txt").st_nlink, 2u);
-    std::filesystem::remove_all(folder);
+    EXPECT_EQ(ReadBytes(PathOf("copy.txt")), SavedDesign("new"));
+    EXPECT_EQ(InodeOf(PathOf("design.txt")), InodeOf(PathOf("copy.txt")));
+    EXPECT_EQ(StatusOf(PathOf("design.txt")).st_nlink, 2u);
+    EXPECT_EQ(Entries(), (std::vector<std::string> { "copy.txt", "design.txt" }));
 }
 
 // These need root, to make files another user's or to become that user.
