@@ -20,25 +20,32 @@
 
 namespace {
 
-// The largest document the help window reads, filled with what lays out slowest.
-QByteArray Rtf(const QByteArray &body)
+// A document of size bytes filled with what lays out slowest: a megabyte, and the largest the
+// help window reads.
+QByteArray Rtf(const QByteArray &body, qsizetype size)
 {
     const QByteArray open = "{\\rtf1 ";
-    const int times = static_cast<int>((HelpDocumentSizeLimit - open.size() - 1) / body.size());
+    const qsizetype times = (size - open.size() - 1) / body.size();
     return open + body.repeated(times) + "}";
 }
 
+QByteArray Plain(const QByteArray &body, qsizetype size)
+{
+    return body.repeated(size / body.size());
+}
+
+constexpr qsizetype Sizes[] = { 1000000, HelpDocumentSizeLimit };
+
 const struct {
     const char *Name;
-    std::function<QByteArray()> Make;
+    std::function<QByteArray(qsizetype)> Make;
 } Documents[] = {
-    { "rtf_unbroken_letters", [] { return Rtf("x"); } },
-    { "rtf_hex_bytes", [] { return Rtf("\\'ff"); } },
-    { "rtf_format_runs", [] { return Rtf("\\b x\\b0 y"); } },
-    { "rtf_one_paragraph_of_words", [] { return Rtf("word "); } },
-    { "plain_unbroken", [] { return QByteArray(HelpDocumentSizeLimit, 'x'); } },
-    { "plain_one_line_of_words",
-        [] { return QByteArray("word ").repeated(HelpDocumentSizeLimit / 5); } },
+    { "rtf_unbroken_letters", [](qsizetype size) { return Rtf("x", size); } },
+    { "rtf_hex_bytes", [](qsizetype size) { return Rtf("\\'ff", size); } },
+    { "rtf_format_runs", [](qsizetype size) { return Rtf("\\b x\\b0 y", size); } },
+    { "rtf_one_paragraph_of_words", [](qsizetype size) { return Rtf("word ", size); } },
+    { "plain_unbroken", [](qsizetype size) { return Plain("x", size); } },
+    { "plain_one_line_of_words", [](qsizetype size) { return Plain("word ", size); } },
 };
 
 TDialogs FailingDialogs()
@@ -116,19 +123,23 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     for (const auto &document : Documents)
-        for (const bool wholeLayout : { false, true })
-            benchmark::RegisterBenchmark(
-                (std::string(document.Name) + (wholeLayout ? "/laid_out" : "/on_screen")).c_str(),
-                [&document, wholeLayout](
-                    benchmark::State &state) { ShowHelp(state, document.Make(), wholeLayout); })
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(1)
-                ->Repetitions(9)
-                ->ComputeStatistics(
-                    "q1", [](const std::vector<double> &v) { return Quartile(v, 0.25); })
-                ->ComputeStatistics(
-                    "q3", [](const std::vector<double> &v) { return Quartile(v, 0.75); })
-                ->ReportAggregatesOnly(true);
+        for (const qsizetype size : Sizes)
+            for (const bool wholeLayout : { false, true })
+                benchmark::RegisterBenchmark(
+                    (std::string(document.Name) + "/" + std::to_string(size) +
+                        (wholeLayout ? "/laid_out" : "/on_screen"))
+                        .c_str(),
+                    [&document, size, wholeLayout](benchmark::State &state) {
+                        ShowHelp(state, document.Make(size), wholeLayout);
+                    })
+                    ->Unit(benchmark::kMillisecond)
+                    ->Iterations(1)
+                    ->Repetitions(9)
+                    ->ComputeStatistics(
+                        "q1", [](const std::vector<double> &v) { return Quartile(v, 0.25); })
+                    ->ComputeStatistics(
+                        "q3", [](const std::vector<double> &v) { return Quartile(v, 0.75); })
+                    ->ReportAggregatesOnly(true);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
