@@ -6,6 +6,7 @@
 #include "sheet/errors.h"
 #include "ui/dialogs.h"
 #include "ui/guard.h"
+#include "ui/screen_fit.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -69,6 +70,7 @@ void TFormHelp::ShowHelp()
     RunGuarded(FDialogs.ShowError, [this] { LoadDocument(); });
     // Closed while minimised, it would otherwise come back as a task bar entry only.
     setWindowState(windowState() & ~Qt::WindowMinimized);
+    KeepWithinScreen(*this);
     show();
     raise();
     activateWindow();
