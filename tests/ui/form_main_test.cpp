@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStyle>
@@ -30,6 +31,22 @@
 #include <string>
 #include <vector>
 
+namespace {
+
+// Where the style draws the group's title, in the group.
+QRect GroupTitle(const QGroupBox &group)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(&group);
+    option.text = group.title();
+    option.textAlignment = group.alignment();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    return group.style()->subControlRect(
+        QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &group);
+}
+
+} // namespace
+
 class TFormMainTest : public QObject {
     Q_OBJECT
 
@@ -41,6 +58,9 @@ private slots:
     void LayoutMatchesTheDesign_data();
     void LayoutMatchesTheDesign();
     void CaptionsFitTheirControls();
+    void ReferenceFontGivesTheMeasuredWindow();
+    void LargerFontScalesTheLayoutAndCutsNothing();
+    void RowsGoBelowATallerGroupTitle();
     void CommandsHaveOneActionEach();
     void MenusAndToolBarRunInOrder();
     void WalkthroughByTabAndTyping();
@@ -65,6 +85,9 @@ private:
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void Type(const char *text);
     void CompareResults(const QStringList &expected);
+    QSize ClientSize() const;
+    void WaitForLayout();
+    void CheckNothingIsCut();
 
     std::vector<std::string> FErrors;
     std::vector<std::string> FMathReports;
@@ -132,6 +155,69 @@ void TFormMainTest::init()
 void TFormMainTest::cleanup()
 {
     FForm.reset();
+    PinAppearance();
+}
+
+// Below the menu bar, tool bar and status bar included.
+QSize TFormMainTest::ClientSize() const
+{
+    return FForm->size() - QSize(0, FForm->menuBar()->height());
+}
+
+// The window lays itself out again once every widget has taken a font or style change.
+void TFormMainTest::WaitForLayout()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// Every caption and text fits its control, every control lies inside its group below the title,
+// every group inside the window's client area, and no two controls cover each other. A label
+// counts only as far as its text reaches: by design it runs one pixel under its field.
+void TFormMainTest::CheckNothingIsCut()
+{
+    QWidget *client = FForm->centralWidget();
+    QVERIFY(FForm->statusBar()->geometry().bottom() < FForm->height());
+    QCOMPARE(FForm->statusBar()->geometry().top(), client->geometry().bottom() + 1);
+    std::vector<std::pair<QWidget *, QRect>> taken; // in the client area
+    for (QGroupBox *group : client->findChildren<QGroupBox *>()) {
+        const QByteArray name = group->objectName().toLatin1();
+        QVERIFY2(client->rect().contains(group->geometry()), name.constData());
+        const QRect title = GroupTitle(*group);
+        QVERIFY2(group->rect().contains(title), name.constData());
+        for (QWidget *control : group->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            const QByteArray controlName = control->objectName().toLatin1();
+            QVERIFY2(group->rect().contains(control->geometry()), controlName.constData());
+            QVERIFY2(control->y() > title.bottom(), controlName.constData());
+            QRect used = control->geometry();
+            if (auto *label = qobject_cast<QLabel *>(control)) {
+                QVERIFY2(label->sizeHint().width() <= label->width(), controlName.constData());
+                QVERIFY2(label->fontMetrics().height() <= label->height(), controlName.constData());
+                used.setWidth(label->sizeHint().width());
+            } else if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+                // The text, the edit's own two-pixel margins and the frame.
+                const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+                const int textWidth = edit->fontMetrics().horizontalAdvance(edit->text());
+                QVERIFY2(textWidth + 2 * (2 + frame) <= edit->width(), controlName.constData());
+                QVERIFY2(
+                    edit->minimumSizeHint().height() <= edit->height(), controlName.constData());
+            } else if (auto *list = qobject_cast<QComboBox *>(control)) {
+                QVERIFY2(list->minimumSizeHint().width() <= list->width(), controlName.constData());
+                QVERIFY2(
+                    list->fontMetrics().height() + 4 <= list->height(), controlName.constData());
+            } else if (auto *button = qobject_cast<QPushButton *>(control)) {
+                QVERIFY2(button->sizeHint().width() <= button->width(), controlName.constData());
+                QVERIFY2(button->fontMetrics().height() + 4 <= button->height(),
+                    controlName.constData());
+            }
+            taken.emplace_back(control, used.translated(group->pos()));
+        }
+    }
+    QCOMPARE(taken.size(), std::size_t(32)); // 15 labels, 12 edits, 4 lists, the button
+    for (std::size_t i = 0; i < taken.size(); ++i)
+        for (std::size_t j = i + 1; j < taken.size(); ++j)
+            QVERIFY2(!taken[i].second.intersects(taken[j].second),
+                qPrintable(taken[i].first->objectName() + " / " + taken[j].first->objectName()));
 }
 
 void TFormMainTest::LayoutMatchesTheDesign_data()
@@ -179,13 +265,7 @@ void TFormMainTest::CaptionsFitTheirControls()
     }
     // "Total volume (liter)" is the tightest of the group titles.
     for (QGroupBox *group : FForm->findChildren<QGroupBox *>()) {
-        QStyleOptionGroupBox option;
-        option.initFrom(group);
-        option.text = group->title();
-        option.textAlignment = group->alignment();
-        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-        const QRect title = group->style()->subControlRect(
-            QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+        const QRect title = GroupTitle(*group);
         QVERIFY2(group->rect().contains(title), qPrintable(group->objectName()));
     }
     auto *button = Find<QPushButton>("ButtonRecalc");
@@ -198,6 +278,75 @@ void TFormMainTest::CaptionsFitTheirControls()
     QVERIFY(FForm->statusBar()->isSizeGripEnabled());
     QVERIFY(!FForm->menuBar()->isNativeMenuBar());
     QCOMPARE(FForm->windowTitle(), QStringLiteral("Ventora"));
+}
+
+void TFormMainTest::ReferenceFontGivesTheMeasuredWindow()
+{
+    QCOMPARE(ClientSize(), QSize(392, 324));
+    QCOMPARE(FForm->minimumSize(), FForm->size());
+    CheckNothingIsCut();
+}
+
+// The worked example's texts, then a font twice the reference size as a desktop theme would set
+// it after start-up: everything grows in proportion and nothing is cut; the reference font back
+// gives the measured window again.
+void TFormMainTest::LargerFontScalesTheLayoutAndCutsNothing()
+{
+    TDesignSheet &sheet = FForm->Sheet();
+    const std::pair<TField, const char *> texts[] = { { TField::EditName, "Club 10" },
+        { TField::EditVas, "50" }, { TField::EditFs, "30" }, { TField::EditQts, "0.38" },
+        { TField::EditSpeakerVolume, "2" }, { TField::EditF3dB, "41.46" },
+        { TField::EditNetVolume, "26.18" }, { TField::EditThickness, "2.2" },
+        { TField::EditFc, "36.9" }, { TField::EditPortDiameter, "10" },
+        { TField::EditPortLength, "50.23" }, { TField::EditTotalVolume, "31.95" } };
+    for (const auto &[field, text] : texts)
+        sheet.SetText(field, text);
+    const QRect name = Edit("EditName")->geometry();
+    CheckNothingIsCut();
+
+    QFont twice = ReferenceFont();
+    twice.setPixelSize(2 * twice.pixelSize());
+    QApplication::setFont(twice);
+    WaitForLayout();
+    QCOMPARE(Edit("EditName")->font().pixelSize(), twice.pixelSize());
+    QCOMPARE(Edit("EditTotalVolume")->font().pixelSize(), twice.pixelSize());
+    QVERIFY(Edit("EditTotalVolume")->font().bold());
+    CheckNothingIsCut();
+    if (QTest::currentTestFailed())
+        return;
+    const QRect grown = Edit("EditName")->geometry();
+    QVERIFY(grown.width() >= 2 * name.width() && grown.height() >= 2 * name.height());
+    QVERIFY(ClientSize().width() >= 2 * 392 - 2 && ClientSize().height() >= 2 * 324 - 58);
+    QCOMPARE(FForm->minimumSize(), FForm->size());
+
+    QApplication::setFont(ReferenceFont());
+    WaitForLayout();
+    QCOMPARE(ClientSize(), QSize(392, 324));
+    QCOMPARE(Edit("EditName")->geometry(), name);
+}
+
+// A style that draws the group titles taller than the reference layout leaves room for.
+class TTallTitleStyle : public QProxyStyle {
+public:
+    TTallTitleStyle() : QProxyStyle(QStringLiteral("Fusion")) { }
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl part,
+        const QWidget *widget) const override
+    {
+        QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+        if (control == CC_GroupBox && part == SC_GroupBoxLabel)
+            rect.setHeight(30);
+        return rect;
+    }
+};
+
+void TFormMainTest::RowsGoBelowATallerGroupTitle()
+{
+    QApplication::setStyle(new TTallTitleStyle);
+    WaitForLayout();
+    for (const char *name :
+        { "EditName", "EditF3dB", "EditFc", "ComboBoxCartype", "EditTotalVolume" })
+        QVERIFY2(Find<QWidget>(name)->y() > 30, name);
+    CheckNothingIsCut();
 }
 
 void TFormMainTest::CommandsHaveOneActionEach()

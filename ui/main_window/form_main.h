@@ -4,10 +4,14 @@
 #include "ui/main_window/field_binder.h"
 #include "ui/main_window/file_commands.h"
 #include "ui/main_window/focus_tracker.h"
+#include "ui/main_window/layout_scale.h"
 
 #include <QMainWindow>
+#include <QTimer>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -53,6 +57,9 @@ public slots:
     void ShowHelpClick();
     void ResponseClick();
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
     void ShowTitle(const QString &title);
     void BuildMenusAndToolBar();
@@ -67,6 +74,9 @@ private:
     TFieldEdit *AddEdit(QGroupBox *group, TField field, int row, int x, int width);
     QComboBox *AddList(QGroupBox *group, TField field, int row, int x, int width);
     void AddLabel(QGroupBox *group, const char *name, TField field, int row, int x, int width);
+    void Place(QWidget *control, QRect reference);
+    TLayoutScale LayoutScale() const;
+    void ApplyLayout();
     TFieldEdit *TrackedEdit() const;
     TFieldEdit *WritableEdit() const;
     template<typename Handler> void Guarded(Handler &&handler);
@@ -79,6 +89,9 @@ private:
     TAboutBox *FAboutBox = nullptr;
     TFormHelp *FFormHelp = nullptr;
     std::unique_ptr<TFormResponse> FFormResponse;
+    // Each control's place at the reference font, in its parent.
+    std::vector<std::pair<QWidget *, QRect>> FReferenceGeometry;
+    QTimer FLayoutTimer;
 
     QToolBar *ToolBar1 = nullptr;
     QLabel *LabelStatus = nullptr;
