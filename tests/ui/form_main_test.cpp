@@ -5,16 +5,19 @@
 #include "ui/help/about_box.h"
 #include "ui/help/form_help.h"
 #include "ui/main_window/form_main.h"
+#include "ui/main_window/lock_mark.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMetaEnum>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStatusBar>
@@ -26,12 +29,47 @@
 #include <QToolButton>
 #include <QToolTip>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
+
+// The WCAG contrast ratio of two colours, from 1 (the same) to 21 (black on white).
+double Contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &colour) {
+        const auto linear = [](double channel) {
+            return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+            0.0722 * linear(colour.blueF());
+    };
+    const double lighter = std::max(luminance(a), luminance(b));
+    const double darker = std::min(luminance(a), luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+// The padlock a locked edit shows, if any.
+QAction *LockMark(const QLineEdit &edit)
+{
+    for (QAction *action : edit.actions())
+        if (!action->icon().isNull())
+            return action;
+    return nullptr;
+}
+
+// The edit's context menu, as a right click opens it.
+QMenu *OpenContextMenu(QLineEdit &edit)
+{
+    const QPoint centre = edit.rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, centre, edit.mapToGlobal(centre));
+    QApplication::sendEvent(&edit, &event);
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
 
 // Where the style draws the group's title, in the group.
 QRect GroupTitle(const QGroupBox &group)
@@ -65,6 +103,10 @@ private slots:
     void MenusAndToolBarRunInOrder();
     void WalkthroughByTabAndTyping();
     void DoubleClickTogglesTheLock();
+    void LockKeyMenuAndPadlockToggleTheLock();
+    void LockKeyClashesWithNothing();
+    void LockMarkShowsInLightAndDarkPalettes_data();
+    void LockMarkShowsInLightAndDarkPalettes();
     void ErrorLeavesTheWindowRunningWithTheTypedText();
     void ErrorBoxTakingTheFocusRunsNoFieldEvent();
     void WindowSwitchAndToolButtonsNormaliseNothing();
@@ -485,6 +527,107 @@ void TFormMainTest::DoubleClickTogglesTheLock()
     QCOMPARE(volume->palette().color(QPalette::Base), window);
     Type("12");
     QCOMPARE(FForm->Sheet().Text(TField::EditNetVolume), std::string("12"));
+}
+
+void TFormMainTest::LockKeyMenuAndPadlockToggleTheLock()
+{
+    Key(Qt::Key_Tab);
+    QLineEdit *vas = Edit("EditVas");
+    QVERIFY(!LockMark(*vas));
+    QTest::keySequence(vas, LockKey());
+    QVERIFY(FForm->Sheet().IsLocked(TField::EditVas));
+    QVERIFY(vas->isReadOnly());
+    QCOMPARE(Status(), QStringLiteral("Vas in liter (locked)"));
+    QAction *mark = LockMark(*vas);
+    QVERIFY(mark);
+    QCOMPARE(mark->toolTip(), QStringLiteral("Locked: press Ctrl+L or double-click to unlock"));
+    QTest::keySequence(vas, LockKey());
+    QVERIFY(!FForm->Sheet().IsLocked(TField::EditVas));
+    QVERIFY(!LockMark(*vas));
+    QVERIFY(!FForm->Sheet().IsLocked(TField::EditName));
+
+    QMenu *menu = OpenContextMenu(*vas);
+    QVERIFY(menu);
+    QAction *lock = menu->actions().constLast();
+    QCOMPARE(lock->text(), QStringLiteral("&Lock field"));
+    QCOMPARE(lock->shortcut(), LockKey());
+    lock->trigger();
+    menu->close();
+    QVERIFY(FForm->Sheet().IsLocked(TField::EditVas));
+    menu = OpenContextMenu(*vas);
+    QVERIFY(menu);
+    QCOMPARE(menu->actions().constLast()->text(), QStringLiteral("Un&lock field"));
+    menu->close();
+
+    // The padlock itself, clicked from another field, unlocks and takes the focus.
+    Key(Qt::Key_Tab);
+    auto *padlock = vas->findChild<QToolButton *>();
+    QVERIFY(padlock && padlock->isVisible());
+    QTest::mouseClick(padlock, Qt::LeftButton);
+    QVERIFY(!FForm->Sheet().IsLocked(TField::EditVas));
+    QCOMPARE(QApplication::focusWidget(), vas);
+    QVERIFY(FErrors.empty());
+}
+
+// Neither a standard key of this platform nor another command of the window uses the lock key.
+void TFormMainTest::LockKeyClashesWithNothing()
+{
+    const QMetaEnum keys = QMetaEnum::fromType<QKeySequence::StandardKey>();
+    for (int i = 0; i < keys.keyCount(); ++i) {
+        const auto standard = static_cast<QKeySequence::StandardKey>(keys.value(i));
+        QVERIFY2(!QKeySequence::keyBindings(standard).contains(LockKey()), keys.key(i));
+    }
+    for (QAction *action : FForm->findChildren<QAction *>())
+        if (action->shortcuts().contains(LockKey()))
+            QVERIFY2(qobject_cast<QLineEdit *>(action->parent()) &&
+                    action->shortcutContext() == Qt::WidgetShortcut,
+                qPrintable(action->objectName()));
+}
+
+void TFormMainTest::LockMarkShowsInLightAndDarkPalettes_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << QApplication::style()->standardPalette();
+    // Button face and window alike, as dark themes have them.
+    QPalette dark;
+    for (auto role : { QPalette::Window, QPalette::Button, QPalette::AlternateBase })
+        dark.setColor(role, QColor(0x2d, 0x2d, 0x2d));
+    for (auto role : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText })
+        dark.setColor(role, QColor(0xe0, 0xe0, 0xe0));
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    QTest::newRow("dark") << dark;
+}
+
+// Drawn for the screen's pixels at a scale of two, not scaled up, and clearly set off from the
+// field behind it.
+void TFormMainTest::LockMarkShowsInLightAndDarkPalettes()
+{
+    QFETCH(QPalette, palette);
+    const QPalette before = QApplication::palette();
+    QLineEdit *volume = Edit("EditNetVolume");
+    QTest::mouseDClick(volume, Qt::LeftButton);
+    // Switched while the field is locked, as a desktop does when the user picks a dark theme.
+    QApplication::setPalette(palette);
+    QCoreApplication::processEvents();
+    const QColor face = volume->palette().color(QPalette::Base);
+    QCOMPARE(face, palette.color(QPalette::Button));
+    QAction *mark = LockMark(*volume);
+    QVERIFY(mark);
+    const QImage image = mark->icon().pixmap(QSize(16, 16), 2.0).toImage();
+    QApplication::setPalette(before);
+    QCOMPARE(image.size(), QSize(32, 32));
+    int inked = 0;
+    double weakest = 21;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.alpha() == 255) {
+                ++inked;
+                weakest = std::min(weakest, Contrast(pixel, face));
+            }
+        }
+    QVERIFY2(inked > 100, qPrintable(QString::number(inked)));
+    QVERIFY2(weakest >= 4.5, qPrintable(QString::number(weakest)));
 }
 
 void TFormMainTest::ErrorLeavesTheWindowRunningWithTheTypedText()

@@ -307,8 +307,9 @@ TFieldEdit *TFormMain::AddEdit(QGroupBox *group, TField field, int row, int x, i
     auto *edit = new TFieldEdit(group);
     NameAfterField(edit, field);
     Place(edit, RowRect(row, x, width));
-    connect(edit, &TFieldEdit::DoubleClicked, this,
-        [this, field] { Guarded([&] { FSheet.EditDblClick(field); }); });
+    const auto toggleLock = [this, field] { Guarded([&] { FSheet.EditDblClick(field); }); };
+    connect(edit, &TFieldEdit::DoubleClicked, this, toggleLock);
+    connect(edit, &TFieldEdit::LockToggleRequested, this, toggleLock);
     FBinder.BindEdit(field, edit);
     FFocusTracker.Track(edit, field);
     return edit;
