@@ -3,6 +3,7 @@
 #include "ui/main_window/lock_mark.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 
 #include <limits>
@@ -79,10 +80,31 @@ void TFieldEdit::changeEvent(QEvent *event)
         ShowLockColours();
 }
 
+void TFieldEdit::SetDecimalSeparator(QChar separator)
+{
+    FDecimalSeparator = separator;
+}
+
 void TFieldEdit::mouseDoubleClickEvent(QMouseEvent *event)
 {
     QLineEdit::mouseDoubleClickEvent(event);
     emit DoubleClicked();
+}
+
+// The keypad's decimal key types what the key map says, "." on a US map also where the user
+// writes ","; in a number field it types the user's separator, as office programs do.
+void TFieldEdit::keyPressEvent(QKeyEvent *event)
+{
+    const bool keypadDecimal = event->modifiers().testFlag(Qt::KeypadModifier) &&
+        (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma);
+    if (!keypadDecimal || FDecimalSeparator.isNull()) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    QKeyEvent separator(event->type(), event->key(), event->modifiers(), QString(FDecimalSeparator),
+        event->isAutoRepeat(), static_cast<ushort>(event->count()));
+    QLineEdit::keyPressEvent(&separator);
+    event->setAccepted(separator.isAccepted());
 }
 
 // The edit's own menu, and the lock below it; shown without blocking, as the edit shows its own.

@@ -19,6 +19,8 @@ public:
     void ShowText(const QString &text);
     // The lock as the sheet has it.
     void ShowLock(bool locked);
+    // Makes this a number field: the keypad's decimal key types this separator.
+    void SetDecimalSeparator(QChar separator);
 
 signals:
     void DoubleClicked();
@@ -27,6 +29,7 @@ signals:
 protected:
     void changeEvent(QEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
@@ -36,4 +39,5 @@ private:
     QAction FLockCommand;
     QAction FLockMark;
     QColor FMarkColour;
+    QChar FDecimalSeparator;
 };

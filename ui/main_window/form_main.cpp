@@ -310,6 +310,8 @@ TFieldEdit *TFormMain::AddEdit(QGroupBox *group, TField field, int row, int x, i
     const auto toggleLock = [this, field] { Guarded([&] { FSheet.EditDblClick(field); }); };
     connect(edit, &TFieldEdit::DoubleClicked, this, toggleLock);
     connect(edit, &TFieldEdit::LockToggleRequested, this, toggleLock);
+    if (FieldInfo(field).Kind == TFieldKind::NumberEdit)
+        edit->SetDecimalSeparator(QChar::fromLatin1(FSheet.DecimalSeparator()));
     FBinder.BindEdit(field, edit);
     FFocusTracker.Track(edit, field);
     return edit;
