@@ -4,6 +4,8 @@
 
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
 
 namespace {
 
@@ -60,6 +62,15 @@ std::optional<QString> ChooseImageFile(QWidget *parent, const QString &proposal)
     return RunFileDialog(dialog, proposal);
 }
 
+// The question and the safe default of Qt's own save dialog: Enter keeps the file.
+bool ConfirmReplace(QWidget *parent, const QString &fileName)
+{
+    const QString question = QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                 .arg(QFileInfo(fileName).fileName());
+    return QMessageBox::warning(parent, QStringLiteral("Save As"), question,
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
 } // namespace
 
 TDialogs MakeDesktopDialogs()
@@ -70,6 +81,7 @@ TDialogs MakeDesktopDialogs()
     dialogs.ChooseOpenFile = ChooseOpenFile;
     dialogs.ChooseSaveFile = ChooseSaveFile;
     dialogs.ChooseImageFile = ChooseImageFile;
+    dialogs.ConfirmReplace = ConfirmReplace;
     dialogs.RunModal = [](QDialog &dialog) { dialog.exec(); };
     return dialogs;
 }
