@@ -117,6 +117,8 @@ private slots:
     void PastedLineBreakIsCutOff();
     void InvalidUtf8SurvivesEditingElsewhere();
     void ToolButtonShowsItsHint();
+    void F1OpensTheHelpAndEscClosesIt();
+    void KeysReachTheResponseGraphAndExit();
     void ResponseWindowIsMadeOnFirstUseOnly();
     void ExitEndsTheProgramWhileOtherWindowsAreOpen();
 
@@ -400,12 +402,12 @@ void TFormMainTest::CommandsHaveOneActionEach()
     const TCommand commands[] = { { "New", "&New", "Ctrl+N", "ToolButtonNew" },
         { "Open", "&Open...", "Ctrl+O", "ToolButtonOpen" },
         { "Save", "&Save", "Ctrl+S", "ToolButtonSave" }, { "Saveas", "Save &As...", "", nullptr },
-        { "Exit", "E&xit", "", nullptr }, { "Undo", "&Undo", "Ctrl+Z", "ToolButtonUndo" },
+        { "Exit", "E&xit", "Ctrl+Q", nullptr }, { "Undo", "&Undo", "Ctrl+Z", "ToolButtonUndo" },
         { "Cut", "Cu&t", "Ctrl+X", "ToolButtonCut" },
         { "Copy", "&Copy", "Ctrl+C", "ToolButtonCopy" },
         { "Paste", "&Paste", "Ctrl+V", "ToolButtonPaste" },
-        { "ResponseGraph", "&Response graph...", "", "ToolButtonResponseGraph" },
-        { "About", "&About...", "", nullptr }, { "ShowHelp", "&Show Help...", "", nullptr } };
+        { "ResponseGraph", "&Response graph...", "Ctrl+G", "ToolButtonResponseGraph" },
+        { "About", "&About...", "", nullptr }, { "ShowHelp", "&Show Help...", "F1", nullptr } };
     const QList<QAction *> actions = FForm->findChildren<QAction *>();
     for (const TCommand &command : commands) {
         auto *action = Find<QAction>(command.Name);
@@ -827,6 +829,34 @@ void TFormMainTest::ToolButtonShowsItsHint()
     QApplication::sendEvent(save, &hover);
     QTRY_COMPARE(QToolTip::text(), QStringLiteral("Save (Ctrl+S)"));
     QCOMPARE(Status(), QStringLiteral("Name of speaker"));
+}
+
+void TFormMainTest::F1OpensTheHelpAndEscClosesIt()
+{
+    TAboutBox aboutBox;
+    TFormHelp formHelp(FDialogs, QStringLiteral("/nonexistent/Ventora.rtf"));
+    FForm->SetSecondaryWindows(aboutBox, formHelp);
+    Key(Qt::Key_F1);
+    QVERIFY(formHelp.isVisible());
+    QCOMPARE(FErrors, std::vector<std::string> { "Cannot open file /nonexistent/Ventora.rtf" });
+    QVERIFY(QTest::qWaitForWindowActive(&formHelp));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!formHelp.isVisible());
+    QVERIFY(FForm->isVisible());
+}
+
+void TFormMainTest::KeysReachTheResponseGraphAndExit()
+{
+    Key(Qt::Key_G, Qt::ControlModifier);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto response = std::find_if(windows.begin(), windows.end(),
+        [](QWidget *window) { return window->objectName() == QStringLiteral("FormResponse"); });
+    QVERIFY(response != windows.end() && (*response)->isVisible());
+    (*response)->close();
+    FForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
+    Key(Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!FForm->isVisible());
 }
 
 // Runs the event loop, so it comes last.

@@ -232,7 +232,7 @@ void TFormMain::BuildMenusAndToolBar()
     QAction *save = AddCommand(file, "Save", "&Save", &TFormMain::SaveClick);
     AddCommand(file, "Saveas", "Save &As...", &TFormMain::SaveasClick);
     file->addSeparator()->setObjectName(QStringLiteral("N1"));
-    AddCommand(file, "Exit", "E&xit", &TFormMain::ExitClick);
+    QAction *exit = AddCommand(file, "Exit", "E&xit", &TFormMain::ExitClick);
 
     QMenu *edit = addMenu("Edit", "&Edit");
     QAction *undo = AddCommand(edit, "Undo", "&Undo", &TFormMain::UndoClick);
@@ -247,7 +247,7 @@ void TFormMain::BuildMenusAndToolBar()
 
     QMenu *help = addMenu("Help", "&Help");
     AddCommand(help, "About", "&About...", &TFormMain::AboutClick);
-    AddCommand(help, "ShowHelp", "&Show Help...", &TFormMain::ShowHelpClick);
+    QAction *showHelp = AddCommand(help, "ShowHelp", "&Show Help...", &TFormMain::ShowHelpClick);
 
     // One action per command, shared by menu and tool bar: two with one shortcut would make it
     // ambiguous and neither would fire.
@@ -258,6 +258,14 @@ void TFormMain::BuildMenusAndToolBar()
     cut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     paste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    response->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    showHelp->setShortcuts(QKeySequence::HelpContents);
+    // Qt's key scheme for X11 without a desktop's platform theme has no quit key, though the
+    // Linux desktops all expect Ctrl+Q.
+    QList<QKeySequence> quit = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (quit.isEmpty())
+        quit.append(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    exit->setShortcuts(quit);
 
     ToolBar1 = addToolBar(QStringLiteral("ToolBar1"));
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
