@@ -330,6 +330,10 @@ void TFormMainTest::ReferenceFontGivesTheMeasuredWindow()
     QCOMPARE(ClientSize(), QSize(392, 324));
     QCOMPARE(FForm->minimumSize(), FForm->size());
     CheckNothingIsCut();
+    // Shrunk by the user, it stops where the results would be cut off.
+    const QSize measured = FForm->size();
+    FForm->resize(300, 220);
+    QCOMPARE(FForm->size(), measured);
 }
 
 // The worked example's texts, then a font twice the reference size as a desktop theme would set
