@@ -83,12 +83,13 @@ TFormMain::TFormMain(const TDialogs &dialogs)
     FSheet.SetMathErrorHandler(
         [this](const std::string &report) { FDialogs.ShowMathReport(report); });
     setObjectName(QStringLiteral("FormMain"));
-    BuildMenusAndToolBar();
-    BuildGroups();
-    BuildStatusBar();
+    // Before any control exists: building them may already bring a font or style change.
     FLayoutTimer.setSingleShot(true);
     FLayoutTimer.setInterval(0);
     connect(&FLayoutTimer, &QTimer::timeout, this, [this] { Guarded([&] { ApplyLayout(); }); });
+    BuildMenusAndToolBar();
+    BuildGroups();
+    BuildStatusBar();
     ApplyLayout();
     // The first activation puts the focus here, and Name's enter handler sets the status line.
     EditName->setFocus();
