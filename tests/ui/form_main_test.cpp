@@ -224,6 +224,8 @@ void TFormMainTest::CheckNothingIsCut()
     QWidget *client = FForm->centralWidget();
     QVERIFY(FForm->statusBar()->geometry().bottom() < FForm->height());
     QCOMPARE(FForm->statusBar()->geometry().top(), client->geometry().bottom() + 1);
+    auto *status = Find<QLabel>("LabelStatus");
+    QVERIFY(status->fontMetrics().height() <= FForm->statusBar()->height());
     std::vector<std::pair<QWidget *, QRect>> taken; // in the client area
     for (QGroupBox *group : client->findChildren<QGroupBox *>()) {
         const QByteArray name = group->objectName().toLatin1();
