@@ -139,9 +139,9 @@ char16_t SymbolWord(std::string_view word)
 constexpr qsizetype RunLengthLimit = 1000;
 constexpr qsizetype PieceLengthLimit = 10000;
 
-// Far more changes of character format than any manual has; a document made of them would take
-// seconds for each 100 000 more.
-constexpr int FormatChangeLimit = 100000;
+// Far more changes of character format than any manual has (ours has a few hundred); each
+// costs the window to read and lay out, about a second for every 100 000.
+constexpr int FormatChangeLimit = 20000;
 
 class TLayoutGuard {
 public:

@@ -89,6 +89,7 @@ private slots:
     void LongRunsGetBreakOpportunities_data();
     void LongRunsGetBreakOpportunities();
     void CutParagraphKeepsItsFormatAsOne();
+    void FormatChangesStopAtTheirCap();
     void OwnWindows1252TableMatchesQt();
     void ShippedHelpDocumentIsRtf();
 };
@@ -325,6 +326,27 @@ void TRtfReaderTest::CutParagraphKeepsItsFormatAsOne()
         QCOMPARE(format.bottomMargin(), index == pieces - 1 ? 16.0 : 0.0);
     }
     QCOMPARE(Describe(document, "next"), QString());
+}
+
+void TRtfReaderTest::FormatChangesStopAtTheirCap()
+{
+    // The reader follows the first 20000 changes of character format and then goes on in the
+    // last format: a document of nothing but changes would hold the window for seconds.
+    constexpr int Cap = 20000;
+    QTextDocument document;
+    QVERIFY(ReadRtf("{\\rtf1 " + Repeated("\\b x\\b0 y", 3 * Cap) + "}", document));
+    int fragments = 0;
+    QString last;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            ++fragments;
+            last = fragment.fragment().text();
+        }
+    // A cut paragraph splits a run in two; each cut adds a fragment more.
+    QVERIFY2(fragments >= Cap && fragments <= Cap + document.blockCount(),
+        qPrintable(QString::number(fragments)));
+    QCOMPARE(Describe(document, "x"), QString("bold"));
+    QVERIFY(last.endsWith("xyxy"));
 }
 
 void TRtfReaderTest::OwnWindows1252TableMatchesQt()
