@@ -37,6 +37,10 @@ struct TRecorder {
         Dialogs.ChooseOpenFile = noFile;
         Dialogs.ChooseSaveFile = noFile;
         Dialogs.ChooseImageFile = noFile;
+        Dialogs.ConfirmReplace = [this](QWidget *, const QString &) {
+            ++OtherBoxes;
+            return false;
+        };
         Dialogs.RunModal = [this](QDialog &) { ++OtherBoxes; };
     }
 };

@@ -10,7 +10,9 @@ struct TDialogs;
 
 // New, Open, Save and Save As: which file the sheet is bound to, and the window title that
 // names it. The commands throw; the window runs them under its guard. A command that fails
-// stops there: the steps after the failure (flag, title, focus) do not run.
+// stops there: the steps after the failure (flag, title, focus) do not run. Save As asks before
+// it replaces a file that exists, and a no is a cancelled Save As; Save on a bound file writes
+// without asking.
 class TFileCommands {
 public:
     // setTitle shows the window title, given as QWidget::setWindowTitle takes it; focusName moves
@@ -30,6 +32,7 @@ public:
     bool HasFile() const;
 
 private:
+    bool MayReplace(const QString &fileName) const;
     void ShowBoundTitle();
 
     TDesignSheet &FSheet;

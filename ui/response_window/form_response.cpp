@@ -8,6 +8,7 @@
 #include "ui/guard.h"
 #include "ui/response_window/response_chart.h"
 #include "ui/response_window/response_image.h"
+#include "ui/screen_fit.h"
 
 #include <QChart>
 #include <QClipboard>
@@ -134,6 +135,8 @@ void TFormResponse::MarkStale()
 void TFormResponse::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (!event->spontaneous())
+        KeepWithinScreen(*this);
     if (FStale)
         Redraw();
 }
