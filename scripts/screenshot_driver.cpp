@@ -17,7 +17,7 @@ namespace {
 void Type(const QString &text)
 {
     for (const QChar c : text)
-        Press(c == u' ' ? Qt::Key_Space : c.toUpper().unicode(), QString(c));
+        Press(c == u' ' ? int(Qt::Key_Space) : c.toUpper().unicode(), QString(c));
 }
 
 void Tab(int times = 1)

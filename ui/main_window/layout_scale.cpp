@@ -61,6 +61,9 @@ QRect TLayoutScale::Map(const QRect &reference) const
 
 TLayoutScale FontScale(const QFont &actual, const QFont &reference, const QPaintDevice *device)
 {
+    // The usual case at start-up: measuring the letters twice would cost more than the layout.
+    if (actual == reference)
+        return {};
     const QSizeF actualUnit = UnitSize(actual, device);
     const QSizeF referenceUnit = UnitSize(reference, device);
     return { std::max(1.0, actualUnit.width() / referenceUnit.width()),
