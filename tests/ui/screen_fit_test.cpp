@@ -85,8 +85,8 @@ void TScreenFitTest::ResponseWindowOpensWithItsButtonsOnTheScreen()
     const TDialogs dialogs = NoDialogs();
     TFormResponse window(sheet, dialogs);
     // Its own size would not fit.
-    QVERIFY(window.sizeHint().width() > Available(window).width() ||
-        window.sizeHint().height() > Available(window).height());
+    QVERIFY(
+        window.width() > Available(window).width() || window.height() > Available(window).height());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(Available(window).contains(window.frameGeometry()));

@@ -9,7 +9,6 @@
 #include "ui/help/form_help.h"
 #include "ui/main_window/field_edit.h"
 #include "ui/main_window/layout_scale.h"
-#include "ui/response_window/form_response.h"
 #include "ui/screen_fit.h"
 
 #include <QAction>
@@ -180,6 +179,11 @@ void TFormMain::ApplyLayout()
     setMinimumSize(window.boundedTo(AvailableClientSize(*this)));
     resize(window);
     KeepWithinScreen(*this);
+}
+
+void TFormMain::SetResponseWindowFolder(const QString &folder)
+{
+    FResponseWindowLoader.SetFolder(folder);
 }
 
 template<typename Handler> void TFormMain::Guarded(Handler &&handler)
@@ -511,7 +515,7 @@ void TFormMain::ResponseClick()
 {
     Guarded([&] {
         if (!FFormResponse) {
-            FFormResponse = std::make_unique<TFormResponse>(FSheet, FDialogs);
+            FFormResponse = FResponseWindowLoader.MakeWindow(FSheet, FDialogs);
             FFormResponse->setAttribute(Qt::WA_QuitOnClose, false);
         }
         FFormResponse->show();

@@ -46,10 +46,11 @@ QPen MarkerPen(const QColor &colour)
 
 } // namespace
 
-TResponseChart::TResponseChart()
+// Made with its chart: a view made without one makes a chart of its own, which setChart would
+// leave to us to delete.
+TResponseChart::TResponseChart() : QChartView(new QChart)
 {
-    auto *chart = new QChart;
-    setChart(chart);
+    QChart *chart = this->chart();
     setRenderHint(QPainter::Antialiasing);
     chart->legend()->setAlignment(Qt::AlignBottom);
 
