@@ -12,17 +12,22 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaEnum>
+#include <QPixmap>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -609,11 +614,28 @@ void TFormMainTest::LockMarkShowsInLightAndDarkPalettes_data()
 }
 
 // Drawn for the screen's pixels at a scale of two, not scaled up, and clearly set off from the
-// field behind it.
+// field behind it, also where the desktop's icon theme has a black padlock of its own.
 void TFormMainTest::LockMarkShowsInLightAndDarkPalettes()
 {
     QFETCH(QPalette, palette);
     const QPalette before = QApplication::palette();
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString theme = QFileInfo(folder.path()).fileName(); // the loader keeps themes it read
+    QVERIFY(QDir(folder.path()).mkpath(theme + QStringLiteral("/16x16/status")));
+    QFile index(folder.filePath(theme + QStringLiteral("/index.theme")));
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=Light only\nDirectories=16x16/status\n\n"
+                "[16x16/status]\nSize=16\nType=Fixed\n");
+    index.close();
+    QPixmap black(16, 16);
+    black.fill(Qt::black);
+    QVERIFY(
+        black.save(folder.filePath(theme + QStringLiteral("/16x16/status/changes-prevent.png"))));
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString themeName = QIcon::themeName();
+    QIcon::setThemeSearchPaths({ folder.path() });
+    QIcon::setThemeName(theme);
     QLineEdit *volume = Edit("EditNetVolume");
     QTest::mouseDClick(volume, Qt::LeftButton);
     // Switched while the field is locked, as a desktop does when the user picks a dark theme.
@@ -625,6 +647,8 @@ void TFormMainTest::LockMarkShowsInLightAndDarkPalettes()
     QVERIFY(mark);
     const QImage image = mark->icon().pixmap(QSize(16, 16), 2.0).toImage();
     QApplication::setPalette(before);
+    QIcon::setThemeName(themeName);
+    QIcon::setThemeSearchPaths(searchPaths);
     QCOMPARE(image.size(), QSize(32, 32));
     int inked = 0;
     double weakest = 21;
