@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -74,6 +75,18 @@ QMenu *OpenContextMenu(QLineEdit &edit)
     QContextMenuEvent event(QContextMenuEvent::Mouse, centre, edit.mapToGlobal(centre));
     QApplication::sendEvent(&edit, &event);
     return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+// Whether the group draws nothing but its background where a control lies: no frame line and
+// no title runs under it.
+bool NothingDrawnUnder(const QImage &group, const QRect &control)
+{
+    const QColor background = group.pixelColor(control.center());
+    for (int y = control.top(); y <= control.bottom(); ++y)
+        for (int x = control.left(); x <= control.right(); ++x)
+            if (group.pixelColor(x, y) != background)
+                return false;
+    return true;
 }
 
 // Where the style draws the group's title, in the group.
@@ -238,8 +251,13 @@ void TFormMainTest::CheckNothingIsCut()
         QVERIFY2(client->rect().contains(group->geometry()), name.constData());
         const QRect title = GroupTitle(*group);
         QVERIFY2(group->rect().contains(title), name.constData());
+        // The group as it draws itself, its frame and title, without the controls.
+        QImage drawn(group->size(), QImage::Format_ARGB32);
+        drawn.fill(Qt::transparent);
+        group->render(&drawn, QPoint(), QRegion(), QWidget::DrawWindowBackground);
         for (QWidget *control : group->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
             const QByteArray controlName = control->objectName().toLatin1();
+            QVERIFY2(NothingDrawnUnder(drawn, control->geometry()), controlName.constData());
             QVERIFY2(group->rect().contains(control->geometry()), controlName.constData());
             QVERIFY2(control->y() > title.bottom(), controlName.constData());
             QRect used = control->geometry();
