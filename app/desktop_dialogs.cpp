@@ -1,17 +1,10 @@
 #include "app/desktop_dialogs.h"
 
 #include "ui/error_display.h"
-#include "ui/screen_fit.h"
+#include "ui/file_dialog.h"
+#include "ui/replace_question.h"
 
 #include <QDialog>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QHeaderView>
-#include <QMessageBox>
-#include <QShowEvent>
-#include <QStandardPaths>
-#include <QTreeView>
 
 namespace {
 
@@ -20,75 +13,31 @@ QString DesignFilter()
     return QStringLiteral("Ventora files (*.txt);;All files (*)");
 }
 
-// The desktop's own dialog where it has one (a portal, GTK, KDE). Where Qt's dialog stands in,
-// its name column takes the room the others leave, so that neither a name nor a date is cut.
-class TFileDialog : public QFileDialog {
-public:
-    using QFileDialog::QFileDialog;
-
-protected:
-    void showEvent(QShowEvent *event) override
-    {
-        QFileDialog::showEvent(event);
-        auto *details = findChild<QTreeView *>(QStringLiteral("treeView"));
-        if (event->spontaneous() || !details)
-            return;
-        QHeaderView *header = details->header();
-        header->setStretchLastSection(false);
-        header->setSectionResizeMode(QHeaderView::ResizeToContents);
-        header->setSectionResizeMode(0, QHeaderView::Stretch);
-    }
-};
-
-// Where the dialogs start until a file has been chosen, rather than the folder the program was
-// started from.
-QString DocumentsFolder()
-{
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
-}
-
-// A start name with a folder is a file chosen before; a bare one, such as Save As's first
-// proposal, goes into the documents folder. Qt's dialog opens wide enough for its columns.
-std::optional<QString> RunFileDialog(QFileDialog &dialog, const QString &startName)
-{
-    if (startName.isEmpty() || QFileInfo(startName).isRelative())
-        dialog.setDirectory(DocumentsFolder());
-    if (!startName.isEmpty())
-        dialog.selectFile(startName);
-    const QFontMetrics metrics = dialog.fontMetrics();
-    dialog.resize(QSize(metrics.averageCharWidth() * 110, metrics.lineSpacing() * 32)
-                      .boundedTo(AvailableClientSize(dialog)));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().constFirst();
-}
-
 std::optional<QString> ChooseOpenFile(QWidget *parent, const QString &startName)
 {
-    TFileDialog dialog(parent, QString(), QString(), DesignFilter());
+    TFileDialog dialog(parent, DesignFilter());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
-    return RunFileDialog(dialog, startName);
+    return dialog.Choose(startName);
 }
 
 std::optional<QString> ChooseSaveFile(QWidget *parent, const QString &proposal)
 {
-    TFileDialog dialog(parent, QString(), QString(), DesignFilter());
+    TFileDialog dialog(parent, DesignFilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("txt"));
-    // Save As asks itself, once the dialog has added the suffix, which a desktop's own dialog
-    // does after its question.
+    // Save As asks itself, about the name with the suffix added: a desktop's own dialog asks
+    // about the name as typed, before Qt adds the suffix.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    return RunFileDialog(dialog, proposal);
+    return dialog.Choose(proposal);
 }
 
 std::optional<QString> ChooseImageFile(QWidget *parent, const QString &proposal)
 {
     const QString png = QStringLiteral("PNG image (*.png)");
     const QString svg = QStringLiteral("SVG image (*.svg)");
-    TFileDialog dialog(parent, QString(), QString(), png + QStringLiteral(";;") + svg);
+    TFileDialog dialog(parent, png + QStringLiteral(";;") + svg);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("png"));
@@ -99,16 +48,7 @@ std::optional<QString> ChooseImageFile(QWidget *parent, const QString &proposal)
         dialog.selectNameFilter(svg);
         dialog.setDefaultSuffix(QStringLiteral("svg"));
     }
-    return RunFileDialog(dialog, proposal);
-}
-
-// The question and the safe default of Qt's own save dialog: Enter keeps the file.
-bool ConfirmReplace(QWidget *parent, const QString &fileName)
-{
-    const QString question = QStringLiteral("%1 already exists.\nDo you want to replace it?")
-                                 .arg(QFileInfo(fileName).fileName());
-    return QMessageBox::warning(parent, QStringLiteral("Save As"), question,
-               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    return dialog.Choose(proposal);
 }
 
 } // namespace
@@ -121,7 +61,7 @@ TDialogs MakeDesktopDialogs()
     dialogs.ChooseOpenFile = ChooseOpenFile;
     dialogs.ChooseSaveFile = ChooseSaveFile;
     dialogs.ChooseImageFile = ChooseImageFile;
-    dialogs.ConfirmReplace = ConfirmReplace;
+    dialogs.ConfirmReplace = AskToReplace;
     dialogs.RunModal = [](QDialog &dialog) { dialog.exec(); };
     return dialogs;
 }

@@ -12,17 +12,23 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaEnum>
+#include <QPixmap>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -69,6 +75,18 @@ QMenu *OpenContextMenu(QLineEdit &edit)
     QContextMenuEvent event(QContextMenuEvent::Mouse, centre, edit.mapToGlobal(centre));
     QApplication::sendEvent(&edit, &event);
     return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+// Whether the group draws nothing but its background where a control lies: no frame line and
+// no title runs under it.
+bool NothingDrawnUnder(const QImage &group, const QRect &control)
+{
+    const QColor background = group.pixelColor(control.center());
+    for (int y = control.top(); y <= control.bottom(); ++y)
+        for (int x = control.left(); x <= control.right(); ++x)
+            if (group.pixelColor(x, y) != background)
+                return false;
+    return true;
 }
 
 // Where the style draws the group's title, in the group.
@@ -233,8 +251,13 @@ void TFormMainTest::CheckNothingIsCut()
         QVERIFY2(client->rect().contains(group->geometry()), name.constData());
         const QRect title = GroupTitle(*group);
         QVERIFY2(group->rect().contains(title), name.constData());
+        // The group as it draws itself, its frame and title, without the controls.
+        QImage drawn(group->size(), QImage::Format_ARGB32);
+        drawn.fill(Qt::transparent);
+        group->render(&drawn, QPoint(), QRegion(), QWidget::DrawWindowBackground);
         for (QWidget *control : group->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
             const QByteArray controlName = control->objectName().toLatin1();
+            QVERIFY2(NothingDrawnUnder(drawn, control->geometry()), controlName.constData());
             QVERIFY2(group->rect().contains(control->geometry()), controlName.constData());
             QVERIFY2(control->y() > title.bottom(), controlName.constData());
             QRect used = control->geometry();
@@ -609,11 +632,28 @@ void TFormMainTest::LockMarkShowsInLightAndDarkPalettes_data()
 }
 
 // Drawn for the screen's pixels at a scale of two, not scaled up, and clearly set off from the
-// field behind it.
+// field behind it, also where the desktop's icon theme has a black padlock of its own.
 void TFormMainTest::LockMarkShowsInLightAndDarkPalettes()
 {
     QFETCH(QPalette, palette);
     const QPalette before = QApplication::palette();
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString theme = QFileInfo(folder.path()).fileName(); // the loader keeps themes it read
+    QVERIFY(QDir(folder.path()).mkpath(theme + QStringLiteral("/16x16/status")));
+    QFile index(folder.filePath(theme + QStringLiteral("/index.theme")));
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=Light only\nDirectories=16x16/status\n\n"
+                "[16x16/status]\nSize=16\nType=Fixed\n");
+    index.close();
+    QPixmap black(16, 16);
+    black.fill(Qt::black);
+    QVERIFY(
+        black.save(folder.filePath(theme + QStringLiteral("/16x16/status/changes-prevent.png"))));
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString themeName = QIcon::themeName();
+    QIcon::setThemeSearchPaths({ folder.path() });
+    QIcon::setThemeName(theme);
     QLineEdit *volume = Edit("EditNetVolume");
     QTest::mouseDClick(volume, Qt::LeftButton);
     // Switched while the field is locked, as a desktop does when the user picks a dark theme.
@@ -625,6 +665,8 @@ void TFormMainTest::LockMarkShowsInLightAndDarkPalettes()
     QVERIFY(mark);
     const QImage image = mark->icon().pixmap(QSize(16, 16), 2.0).toImage();
     QApplication::setPalette(before);
+    QIcon::setThemeName(themeName);
+    QIcon::setThemeSearchPaths(searchPaths);
     QCOMPARE(image.size(), QSize(32, 32));
     int inked = 0;
     double weakest = 21;

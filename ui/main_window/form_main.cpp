@@ -8,6 +8,7 @@
 #include "ui/help/about_box.h"
 #include "ui/help/form_help.h"
 #include "ui/main_window/field_edit.h"
+#include "ui/main_window/field_group.h"
 #include "ui/main_window/layout_scale.h"
 #include "ui/screen_fit.h"
 
@@ -297,7 +298,7 @@ void TFormMain::BuildMenusAndToolBar()
 
 QGroupBox *TFormMain::AddGroup(const char *name, const char *caption, QRect client)
 {
-    auto *group = new QGroupBox(QString::fromLatin1(caption), centralWidget());
+    auto *group = new TFieldGroup(QString::fromLatin1(caption), centralWidget());
     group->setObjectName(QString::fromLatin1(name));
     group->setFocusPolicy(Qt::NoFocus);
     // The central widget starts below the tool bar.

@@ -69,13 +69,7 @@ private:
 
 QIcon LockMarkIcon(const QColor &colour)
 {
-    QIcon own(new TPadlockEngine(colour));
-    // Without a desktop there is only hicolor, which holds no padlock; its index is not worth
-    // loading for nothing.
-    const QString theme = QIcon::themeName();
-    if (theme.isEmpty() || theme == QLatin1String("hicolor"))
-        return own;
-    return QIcon::fromTheme(QStringLiteral("changes-prevent"), own);
+    return QIcon(new TPadlockEngine(colour));
 }
 
 QKeySequence LockKey()

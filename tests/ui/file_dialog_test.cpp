@@ -1,0 +1,194 @@
+// The file dialogs as the program runs them, and the question before Save As replaces a file,
+// each answered from a timer while it runs modally. Without a desktop Qt's own dialog stands in.
+#include "ui/file_dialog.h"
+#include "ui/replace_question.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// Runs `answer` on the modal window as soon as it is up.
+void WhenModal(std::function<void(QWidget &)> answer)
+{
+    QTimer::singleShot(0, [answer = std::move(answer)] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal) {
+            WhenModal(answer);
+            return;
+        }
+        answer(*modal);
+    });
+}
+
+} // namespace
+
+class TFileDialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void StartsInTheDocumentsFolderUntilAFileIsChosen_data();
+    void StartsInTheDocumentsFolderUntilAFileIsChosen();
+    void OwnDialogShowsWholeColumnsWithinTheScreen();
+    void ReplaceQuestionKeepsTheFileOnEnter_data();
+    void ReplaceQuestionKeepsTheFileOnEnter();
+
+private:
+    QTemporaryDir FHome;
+};
+
+// A home of our own, whose documents folder is the one the desktop names in user-dirs.dirs.
+void TFileDialogTest::init()
+{
+    QVERIFY(FHome.isValid());
+    const QDir home(FHome.path());
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(".config")));
+    QVERIFY(home.mkpath(".config") && home.mkpath("Papers") && home.mkpath("Designs/old"));
+    QFile dirs(home.filePath(".config/user-dirs.dirs"));
+    QVERIFY(dirs.open(QIODevice::WriteOnly));
+    dirs.write("XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n");
+}
+
+void TFileDialogTest::StartsInTheDocumentsFolderUntilAFileIsChosen_data()
+{
+    QTest::addColumn<QString>("startName");
+    QTest::addColumn<QString>("folder"); // in the home folder
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("documentsExist");
+    QTest::newRow("nothing yet") << ""
+                                 << "Papers"
+                                 << "" << true;
+    QTest::newRow("first proposal") << "Club 10.txt"
+                                    << "Papers"
+                                    << "Club 10.txt" << true;
+    QTest::newRow("chosen before") << "@/Designs/old/Club 10.txt"
+                                   << "Designs/old"
+                                   << "Club 10.txt" << true;
+    QTest::newRow("no documents folder") << "Club 10.txt"
+                                         << "."
+                                         << "Club 10.txt" << false;
+}
+
+void TFileDialogTest::StartsInTheDocumentsFolderUntilAFileIsChosen()
+{
+    QFETCH(QString, startName);
+    QFETCH(QString, folder);
+    QFETCH(QString, name);
+    QFETCH(bool, documentsExist);
+    const QDir home(FHome.path());
+    if (!documentsExist)
+        QVERIFY(home.rmdir("Papers"));
+    startName.replace(QStringLiteral("@"), home.path());
+    QString shownFolder;
+    QString shownName;
+    WhenModal([&](QWidget &modal) {
+        auto &dialog = dynamic_cast<QFileDialog &>(modal);
+        shownFolder = QDir(dialog.directory()).canonicalPath();
+        shownName = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+        dialog.reject();
+    });
+    TFileDialog dialog(nullptr, QStringLiteral("Ventora files (*.txt)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    QCOMPARE(dialog.Choose(startName), std::nullopt);
+    QCOMPARE(shownFolder, QDir(home.filePath(folder)).canonicalPath());
+    QCOMPARE(shownName, name);
+}
+
+// Every column as wide as its title and its widest entry, all within the view and the dialog
+// within the screen. Measured while the dialog runs, checked once it is closed: a failed check
+// there would leave it open.
+void TFileDialogTest::OwnDialogShowsWholeColumnsWithinTheScreen()
+{
+    const QDir home(FHome.path());
+    // As long a name as a design is given, 32 characters.
+    QFile file(home.filePath("Papers/Club 10 in a small hatchback.txt"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QRect frame;
+    QRect screen;
+    bool listed = false;
+    QStringList cut;
+    bool withinView = false;
+    WhenModal([&](QWidget &modal) {
+        auto &dialog = dynamic_cast<QFileDialog &>(modal);
+        dialog.setViewMode(QFileDialog::Detail);
+        auto *details = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
+        listed =
+            QTest::qWaitFor([&] { return details->model()->rowCount(details->rootIndex()) == 1; });
+        QCoreApplication::processEvents();
+        frame = dialog.frameGeometry();
+        screen = dialog.screen()->availableGeometry();
+        QHeaderView *header = details->header();
+        const QFontMetrics metrics = header->fontMetrics();
+        for (int section = 0; section < header->count(); ++section) {
+            const QString title = details->model()->headerData(section, Qt::Horizontal).toString();
+            int needed = metrics.horizontalAdvance(title);
+            for (int row = 0; row < details->model()->rowCount(details->rootIndex()); ++row)
+                needed = std::max(needed,
+                    details
+                        ->sizeHintForIndex(
+                            details->model()->index(row, section, details->rootIndex()))
+                        .width());
+            if (!header->isSectionHidden(section) && header->sectionSize(section) < needed)
+                cut.append(QStringLiteral("%1 %2 < %3")
+                               .arg(title)
+                               .arg(header->sectionSize(section))
+                               .arg(needed));
+        }
+        withinView = header->length() <= details->viewport()->width();
+        dialog.reject();
+    });
+    TFileDialog dialog(nullptr, QStringLiteral("Ventora files (*.txt)"));
+    QCOMPARE(dialog.Choose(QString()), std::nullopt);
+    QVERIFY(listed);
+    QVERIFY(screen.contains(frame));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
+    QVERIFY(withinView);
+}
+
+void TFileDialogTest::ReplaceQuestionKeepsTheFileOnEnter_data()
+{
+    QTest::addColumn<int>("key"); // none: the Yes button is clicked
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << false;
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << false;
+    QTest::newRow("Yes") << 0 << true;
+}
+
+void TFileDialogTest::ReplaceQuestionKeepsTheFileOnEnter()
+{
+    QFETCH(int, key);
+    QFETCH(bool, replace);
+    QString question;
+    WhenModal([&](QWidget &modal) {
+        auto &box = dynamic_cast<QMessageBox &>(modal);
+        question = box.windowTitle() + " | " + box.text();
+        if (key)
+            QTest::keyClick(&box, Qt::Key(key));
+        else
+            box.button(QMessageBox::Yes)->click();
+        // Left open, it would hang the test; closed here, it answers neither Yes nor No.
+        if (box.isVisible())
+            box.done(QMessageBox::Cancel);
+    });
+    QCOMPARE(AskToReplace(nullptr, QStringLiteral("/home/user/Club 10.txt")), replace);
+    QCOMPARE(question,
+        QStringLiteral("Save As | Club 10.txt already exists.\nDo you want to replace it?"));
+}
+
+QTEST_MAIN(TFileDialogTest)
+#include "file_dialog_test.moc"
