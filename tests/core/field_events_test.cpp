@@ -1,4 +1,5 @@
 #include "sheet/design_sheet.h"
+#include "sheet/field_handlers.h"
 #include "tests/core/typed_text.h"
 
 #include <gtest/gtest.h>
@@ -230,6 +231,71 @@ TEST_P(FieldEvents, EachHandlerRunsItsSequence)
         (Sheet.*test.Handler)(test.Sender);
         ExpectResults(test.Expected);
     }
+}
+
+// The window runs each event through the field table: the same sequences must follow from it,
+// and a field it gives no leave handler must calculate nothing when left.
+TEST_P(FieldEvents, TheFieldTableRunsEachFieldsHandler)
+{
+    const auto typeAndLeave = [this](TField field, const char *text) {
+        RunEnterHandler(Sheet, field);
+        Sheet.SetText(field, T(text));
+        RunLeaveHandler(Sheet, field);
+    };
+    const auto makeConsistent = [&] {
+        Sheet.ResetDesign();
+        typeAndLeave(EditVas, "50");
+        typeAndLeave(EditFs, "30");
+        EXPECT_EQ(Sheet.StatusText(), "Fs (or F0) in Hertz");
+        RunChooseHandler(Sheet, ComboBoxSize);
+        RunEnterHandler(Sheet, EditThickness);
+        RunLeaveHandler(Sheet, EditThickness);
+        RunEnterHandler(Sheet, EditPortDiameter);
+        RunLeaveHandler(Sheet, EditPortDiameter);
+        EXPECT_EQ(Sheet.Text(EditSpeakerVolume), "2");
+        EXPECT_EQ(Sheet.Text(EditThickness), T("2.2"));
+        EXPECT_EQ(Sheet.Text(EditPortDiameter), "10");
+        ExpectResults({ "41.46", "26.18", "36.9", "50.23", "31.95" });
+    };
+    for (const TSequenceCase &test : Sequences) {
+        SCOPED_TRACE(test.Name);
+        makeConsistent();
+        Sheet.SelectIndex(test.Choice.List, test.Choice.Index);
+        if (test.Typed != nullptr)
+            Sheet.SetText(test.Sender, T(test.Typed));
+        RunLeaveHandler(Sheet, test.Sender);
+        ExpectResults(test.Expected);
+    }
+
+    // The driver's own fields share one handler, which normalises the text and runs the cascade.
+    for (const TField driver : { EditVas, EditFs, EditQts, EditSpeakerVolume }) {
+        SCOPED_TRACE(FieldInfo(driver).ControlName);
+        makeConsistent();
+        Sheet.SetText(driver, T("03.50"));
+        Sheet.EditExit(driver);
+        const std::vector<std::string> direct = AllTexts();
+        makeConsistent();
+        Sheet.SetText(driver, T("03.50"));
+        RunLeaveHandler(Sheet, driver);
+        EXPECT_EQ(AllTexts(), direct);
+        EXPECT_EQ(Sheet.Text(driver), T("3.5"));
+    }
+
+    // Vas typed and not left: a leave that ran any cascade would take it in.
+    for (const TField kept : { EditName, EditTotalVolume, ButtonRecalc }) {
+        SCOPED_TRACE(FieldInfo(kept).ControlName);
+        makeConsistent();
+        Sheet.SetText(EditVas, "40");
+        const std::vector<std::string> before = AllTexts();
+        RunLeaveHandler(Sheet, kept);
+        EXPECT_EQ(AllTexts(), before);
+    }
+
+    // Leaving a list runs its choice again: the size brings its driver volume back.
+    makeConsistent();
+    Sheet.SetText(EditSpeakerVolume, "3");
+    RunLeaveHandler(Sheet, ComboBoxSize);
+    EXPECT_EQ(Sheet.Text(EditSpeakerVolume), "2");
 }
 
 TEST_P(FieldEvents, AnErrorEndsTheHandlerAndKeepsEarlierWrites)
