@@ -35,7 +35,8 @@ app/main.cpp               | "app/dialogs.h"            | ok
 tests/form_test.cpp        | "ui/main_window/form.h"    | ok
 tests/form_test.cpp        | "form_test.moc"            | ok
 tests/form_test.cpp        | <QWidget>                  | ok
-tests/form_test.cpp        | "../app/dialogs.h"         | app/dialogs.h'
+tests/form_test.cpp        | "../app/dialogs.h"         | app/dialogs.h
+tests/form_test.cpp        | "../../app/dialogs.h"      | ok'
 
 for header in sheet/field.h response/model.h rtf/reader.h ui/guard.h ui/main_window/form.h \
     app/dialogs.h; do
