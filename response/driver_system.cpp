@@ -50,8 +50,7 @@ struct TDriverSystemModel::TParts {
     TComplex ConeFlowPerPascal; // Ud/Pg = Yb/(Yb·ZAD + N)
 };
 
-TDriverSystemModel::TDriverSystemModel(const TDriverSystem &system)
-    : FSystem(system)
+TDriverSystemModel::TDriverSystemModel(const TDriverSystem &system) : FSystem(system)
 {
     const TExtended omegaS = 2 * Pi * system.Fs;
     const TExtended omegaB = 2 * Pi * system.Fb;

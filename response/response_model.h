@@ -3,6 +3,7 @@
 #include "response/cabin_gain.h"
 #include "response/curve_point.h"
 #include "response/f3_search.h"
+#include "response/power_figures.h"
 #include "sheet/extended.h"
 
 #include <optional>
@@ -14,9 +15,6 @@ class TDesignSheet;
 inline constexpr TExtended ResponseLowHz = 10;
 inline constexpr TExtended ResponseHighHz = 200;
 inline constexpr int ResponsePointCount = 201; // log-spaced, both ends included
-
-// 5 % of c: from here on the air rushing through a port is heard.
-inline constexpr TExtended PortVelocityLimit = 17; // m/s
 
 // What the design's extra values give the run, read (ReadResponseSettings) or set by a caller.
 // An optional one not set leaves out what needs it; Problems names each value that did not read
@@ -62,13 +60,9 @@ struct TResponse {
     std::string F3FreeSpaceText; // empty with a note
     std::string F3InCarText; // empty with a note
     std::string PortText;
-    // The figures at the amplifier's power, in plain words; each empty without its inputs.
-    std::string ExcursionText; // "At 500 W the cone passes Xmax (12 mm) below 31 Hz"
-    std::string SubsonicText; // the smallest filter of the chosen order that keeps it within
-    std::string PortVelocityText; // "Port air peaks at 26 m/s at 39 Hz, ..."
-    std::string PortSizeText; // the smallest round port below 17 m/s, and its length
-    std::string PowerText; // the largest power, and whether excursion or Pe limits it
-    std::string SplText; // in the car at the tuning, and the highest
+    // At the amplifier's power, as designed: the numbers, and the sentences that give them.
+    TPowerFigures PowerFigures;
+    TPowerTexts PowerTexts;
 };
 
 // The free-space and in-car levels of the sheet's box over ResponseLowHz..ResponseHighHz, their

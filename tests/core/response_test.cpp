@@ -249,20 +249,37 @@ TEST_F(ResponseSheet, CurvesSpanTheRangeAndTheCarAddsItsGain)
     EXPECT_EQ(response.PortText, "Enter the port diameter to check the port");
 }
 
-TEST_F(ResponseSheet, TwoDriversCountLikeTheSheetsEffectiveVas)
+TEST_F(ResponseSheet, DriversActAsOneWithTheirVasTogether)
 {
-    // 29.735 l × 1.85 = 55.00975 l in 59.91225 l is the same α as 59.47 l in 64.77 l.
+    // N drivers of Vas/N each in the same box: the same α, the same curve.
     const std::vector<TCurvePoint> single = ComputeResponse(Sheet, {}).Curve;
-    Set({ { EditVas, "29.735" }, { EditNetVolume, "59.91225" } });
-    const std::vector<TCurvePoint> oneOfTwo = ComputeResponse(Sheet, {}).Curve;
+    struct TCase {
+        int ElementsIndex;
+        const char *Vas;
+    };
+    for (const TCase row :
+        { TCase { 1, "29.735" }, TCase { 2, "19.82333333333333" }, TCase { 3, "14.8675" } }) {
+        SCOPED_TRACE(row.Vas);
+        Sheet.SelectIndex(ComboBoxElements, row.ElementsIndex);
+        Set({ { EditVas, row.Vas } });
+        const std::vector<TCurvePoint> several = ComputeResponse(Sheet, {}).Curve;
+        ASSERT_EQ(several.size(), single.size());
+        for (std::size_t i = 0; i < single.size(); i += 25) {
+            SCOPED_TRACE(single[i].Frequency);
+            EXPECT_NEAR(several[i].FreeSpaceDb, single[i].FreeSpaceDb, 1e-9);
+        }
+    }
+    // Not the sheet's own 1.85 rule for two drivers, which understates α by 7.5 %: two of
+    // 29.735 l are one of 59.47 l.
     Sheet.SelectIndex(ComboBoxElements, 1);
-    const std::vector<TCurvePoint> pair = ComputeResponse(Sheet, {}).Curve;
-    ASSERT_EQ(pair.size(), single.size());
+    Set({ { EditVas, "29.735" }, { EditNetVolume, "59.91225" } });
+    const TResponse pair = ComputeResponse(Sheet, {});
+    const TVentedBoxResponse larger({ 44, 0.414L, 59.47L, 59.91225L, 42.84L, 7 });
     for (std::size_t i = 0; i < single.size(); i += 25) {
         SCOPED_TRACE(single[i].Frequency);
-        EXPECT_NEAR(pair[i].FreeSpaceDb, single[i].FreeSpaceDb, 1e-9);
+        EXPECT_NEAR(pair.Curve[i].FreeSpaceDb,
+            static_cast<double>(larger.LevelDb(pair.Curve[i].Frequency)), 1e-9);
     }
-    EXPECT_GT(std::fabs(oneOfTwo[50].FreeSpaceDb - single[50].FreeSpaceDb), 0.1);
 }
 
 TEST(ResponseTexts, F3AgainstTheTarget)
