@@ -247,10 +247,10 @@ private:
         if (!byExcursion && !byHeat)
             return;
 
-        const std::string rating = FInputs.Pe ? "the thermal rating (" +
-                (system.Drivers > 1 ? std::to_string(system.Drivers) + " × " : std::string()) +
-                Number(*FInputs.Pe) + " W)"
-                                              : std::string();
+        // "the thermal rating", and with several drivers what it is made of: "(2 × 300 W)".
+        std::string rating = "the thermal rating";
+        if (FInputs.Pe && system.Drivers > 1)
+            rating += " (" + std::to_string(system.Drivers) + " × " + Number(*FInputs.Pe) + " W)";
         const auto watts = [this](TExtended value) { return Fixed(std::floor(value), 0) + " W"; };
         std::string sentence = "Largest amplifier power: ";
         TExtended largest = 0;
