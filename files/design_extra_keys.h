@@ -13,7 +13,7 @@ inline constexpr std::string_view Re = "Re (ohm)";
 inline constexpr std::string_view Qes = "Qes";
 inline constexpr std::string_view Pe = "Pe (W)";
 inline constexpr std::string_view AmplifierPower = "Amplifier power (W)";
-// The subsonic filter: its frequency, and its order ("2" or "4"; not set: no filter).
+// The subsonic filter: its corner (not set: no filter), and its order, "2" or "4".
 inline constexpr std::string_view SubsonicFrequency = "Subsonic filter (Hz)";
 inline constexpr std::string_view SubsonicOrder = "Subsonic filter order";
 // The box's leakage and the car's cabin.
