@@ -61,7 +61,7 @@ TResponse ComputeResponse(const TDesignSheet &sheet, const TResponseSettings &se
         { fs.Value, qts.Value, vasEff, netVolume.Value, fc.Value, settings.QL });
     const auto freeSpace = [&box](TExtended f) { return box.LevelDb(f); };
     const auto inCar = [&box, &settings](TExtended f) {
-        return box.LevelDb(f) + CabinGainDb(settings.CabinCorner, f);
+        return box.LevelDb(f) + CabinGainDb(settings.CabinCorner, f, settings.CabinGainLimit);
     };
 
     const TExtended span = std::log(ResponseHighHz / ResponseLowHz);

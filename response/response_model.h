@@ -15,16 +15,45 @@ inline constexpr TExtended ResponseLowHz = 10;
 inline constexpr TExtended ResponseHighHz = 200;
 inline constexpr int ResponsePointCount = 201; // log-spaced, both ends included
 
-// What the window lets the user change for the run.
+// 5 % of c: from here on the air rushing through a port is heard.
+inline constexpr TExtended PortVelocityLimit = 17; // m/s
+
+// What the design's extra values give the run, read (ReadResponseSettings) or set by a caller.
+// An optional one not set leaves out what needs it; Problems names each value that did not read
+// or is out of range, in plain words, and such a value stays unset here.
 struct TResponseSettings {
-    TExtended QL = 7; // box losses
-    TExtended CabinCorner = CabinCornerHz[1]; // ft, Hz; the reset sheet's Small CC
+    TExtended QL = 7; // box losses, > 0
+    TExtended CabinCorner = CabinCornerHz[1]; // ft, Hz, > 0; the reset sheet's Small CC
+    TExtended CabinGainLimit = DefaultCabinGainLimitDb; // Gmax, dB, 0..40
+    std::optional<TExtended> Sd {}; // cm², one cone
+    std::optional<TExtended> Xmax {}; // mm, one way
+    std::optional<TExtended> Re {}; // ohm, one voice coil
+    std::optional<TExtended> Qes {}; // must be above the sheet's Qts
+    std::optional<TExtended> Pe {}; // W, one driver's thermal rating
+    std::optional<TExtended> Power {}; // W RMS, the amplifier's, for all drivers together
+    std::optional<TExtended> SubsonicHz {}; // the filter's corner; no filter when not set
+    int SubsonicOrder = 4; // 2 or 4; also the order the filter advice is given for
+    std::vector<std::string> Problems {};
+};
+
+// Which of the points' values hold something.
+struct TCurveContents {
+    bool Spl = false; // SplDb and SplInCarDb
+    bool Excursion = false;
+    bool PortVelocity = false;
+    bool Impedance = false;
 };
 
 // Everything the response window shows, worked out from the sheet in one go.
 struct TResponse {
     std::string Note; // why no curve is drawn; empty when there is one
-    std::vector<TCurvePoint> Curve; // empty with a note
+    std::vector<std::string> InputNotes; // each driver or amplifier value missing or wrong, and
+                                         // what it is needed for
+    std::vector<TCurvePoint> Curve; // as designed, for the sheet's Fc; empty with a note
+    std::optional<double> CutTuning; // Hz: what the sheet's port diameter and length really give
+    std::vector<TCurvePoint> CutCurve; // as cut, for CutTuning; empty without one
+    TCurveContents Has; // for both curves
+    std::optional<double> XmaxLine; // mm, when the excursion is there and Xmax reads
     TF3 F3FreeSpace;
     TF3 F3InCar;
     std::optional<double> TargetMarker; // Hz, the sheet's F-3dB when it reads
@@ -33,9 +62,19 @@ struct TResponse {
     std::string F3FreeSpaceText; // empty with a note
     std::string F3InCarText; // empty with a note
     std::string PortText;
+    // The figures at the amplifier's power, in plain words; each empty without its inputs.
+    std::string ExcursionText; // "At 500 W the cone passes Xmax (12 mm) below 31 Hz"
+    std::string SubsonicText; // the smallest filter of the chosen order that keeps it within
+    std::string PortVelocityText; // "Port air peaks at 26 m/s at 39 Hz, ..."
+    std::string PortSizeText; // the smallest round port below 17 m/s, and its length
+    std::string PowerText; // the largest power, and whether excursion or Pe limits it
+    std::string SplText; // in the car at the tuning, and the highest
 };
 
-// Free-space and in-car levels of the sheet's box over ResponseLowHz..ResponseHighHz, their F3
-// and the port check. Reads Vas (times the elements factor), Fs, Qts, Net volume as Vb and Fc
-// as Fb; an input missing, unreadable or not positive becomes the Note. Never raises.
+// The free-space and in-car levels of the sheet's box over ResponseLowHz..ResponseHighHz, their
+// F3 and the port check, and with the driver and amplifier data the SPL, excursion, port air
+// velocity, group delay and impedance, as designed and as cut. Reads Vas (times the number of
+// drivers), Fs, Qts, Net volume as Vb, Fc as Fb, the port diameter and length and the number of
+// elements; an input missing, unreadable or not positive becomes the Note or an input note.
+// Never raises.
 TResponse ComputeResponse(const TDesignSheet &sheet, const TResponseSettings &settings);

@@ -70,7 +70,8 @@ TEST(CabinGain, RisesTwelveDbPerOctaveBelowTheCorner)
         { 10.875L, 10 * std::log10(1 + 4096.0) } };
     for (const TCase &row : cases) {
         SCOPED_TRACE(static_cast<double>(row.Frequency));
-        EXPECT_NEAR(static_cast<double>(CabinGainDb(87, row.Frequency)), row.ExpectedDb, 1e-4);
+        EXPECT_NEAR(
+            static_cast<double>(CabinGainDb(87, row.Frequency, Lossless)), row.ExpectedDb, 1e-4);
     }
 }
 
@@ -224,7 +225,7 @@ TEST_F(ResponseSheet, NamesTheFirstInputThatStopsTheCurve)
 
 TEST_F(ResponseSheet, CurvesSpanTheRangeAndTheCarAddsItsGain)
 {
-    const TResponseSettings settings { 7, 74 };
+    const TResponseSettings settings { 7, 74, 20 };
     const TResponse response = ComputeResponse(Sheet, settings);
     EXPECT_EQ(response.Note, "");
     ASSERT_EQ(response.Curve.size(), static_cast<std::size_t>(ResponsePointCount));
@@ -235,7 +236,7 @@ TEST_F(ResponseSheet, CurvesSpanTheRangeAndTheCarAddsItsGain)
         SCOPED_TRACE(point.Frequency);
         EXPECT_NEAR(point.FreeSpaceDb, static_cast<double>(box.LevelDb(point.Frequency)), 1e-9);
         EXPECT_NEAR(point.InCarDb - point.FreeSpaceDb,
-            static_cast<double>(CabinGainDb(74, point.Frequency)), 1e-9);
+            static_cast<double>(CabinGainDb(74, point.Frequency, 20)), 1e-9);
     }
     EXPECT_EQ(response.F3FreeSpace.Kind, TF3Kind::Found);
     EXPECT_NEAR(static_cast<double>(response.F3FreeSpace.Frequency), 41.519, 1e-3);
@@ -244,7 +245,7 @@ TEST_F(ResponseSheet, CurvesSpanTheRangeAndTheCarAddsItsGain)
     EXPECT_EQ(response.TargetText, "Target F-3dB: 41.5 Hz");
     EXPECT_EQ(
         response.F3FreeSpaceText, "Predicted F3 in free space: 41.5 Hz, 0.1 Hz above the target");
-    EXPECT_EQ(response.F3InCarText, "Predicted F3 in the car: 21.1 Hz, 20.4 Hz below the target");
+    EXPECT_EQ(response.F3InCarText, "Predicted F3 in the car: 22.2 Hz, 19.2 Hz below the target");
     EXPECT_EQ(response.PortText, "Enter the port diameter to check the port");
 }
 
