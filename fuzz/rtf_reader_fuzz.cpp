@@ -1,4 +1,4 @@
-#include "ui/rtf_reader.h"
+#include "rtf/rtf_reader.h"
 
 #include <QGuiApplication>
 #include <QTextDocument>

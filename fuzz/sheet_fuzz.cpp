@@ -1,4 +1,5 @@
 #include "sheet/design_sheet.h"
+#include "sheet/field_handlers.h"
 
 #include <algorithm>
 #include <array>
@@ -8,17 +9,14 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <utility>
 
 // Arbitrary bytes as a sheet the user could have typed: four bytes of settings (separator,
-// list choices, the handler to run, the locks), then the twelve edit texts split at '\n'.
+// list choices, the event and its field, the locks), then the twelve edit texts split at '\n'.
 // Only the sheet's own errors may come out of the conversions, the handlers and the cascade.
 
 namespace {
 
 using enum TField;
-using THandler = void (TDesignSheet::*)(TField);
-
 constexpr std::array<TField, 12> Edits { EditName, EditVas, EditFs, EditQts, EditSpeakerVolume,
     EditF3dB, EditNetVolume, EditThickness, EditFc, EditPortDiameter, EditPortLength,
     EditTotalVolume };
@@ -26,22 +24,29 @@ constexpr std::array<TField, 12> Edits { EditName, EditVas, EditFs, EditQts, Edi
 constexpr std::array<TField, 5> Results { EditF3dB, EditNetVolume, EditFc, EditPortLength,
     EditTotalVolume };
 
-constexpr std::array<std::pair<THandler, TField>, 14> Events { {
-    { &TDesignSheet::EditExit, EditVas },
-    { &TDesignSheet::EditExit, EditFs },
-    { &TDesignSheet::EditF3dBExit, EditF3dB },
-    { &TDesignSheet::EditNetVolumeExit, EditNetVolume },
-    { &TDesignSheet::EditThicknessExit, EditThickness },
-    { &TDesignSheet::EditFcExit, EditFc },
-    { &TDesignSheet::EditPortDiameterExit, EditPortDiameter },
-    { &TDesignSheet::EditPortLengthExit, EditPortLength },
-    { &TDesignSheet::ComboBoxClick, ComboBoxElements },
-    { &TDesignSheet::ComboBoxSizeClick, ComboBoxSize },
-    { &TDesignSheet::EditThicknessEnter, EditThickness },
-    { &TDesignSheet::EditPortDiameterEnter, EditPortDiameter },
-    { &TDesignSheet::EditDblClick, EditFc },
-    { &TDesignSheet::SetStatus, ButtonRecalc },
-} };
+// The events a control raises, run through the window's own field-to-handler table; only an
+// edit is double-clicked and only a list chosen from.
+enum class TEvent { Enter, Leave, Choose, DoubleClick };
+
+void RunEvent(TDesignSheet &sheet, TEvent event, TField field)
+{
+    switch (event) {
+    case TEvent::Enter:
+        RunEnterHandler(sheet, field);
+        break;
+    case TEvent::Leave:
+        RunLeaveHandler(sheet, field);
+        break;
+    case TEvent::Choose:
+        if (IsList(field))
+            RunChooseHandler(sheet, field);
+        break;
+    case TEvent::DoubleClick:
+        if (IsEdit(field))
+            sheet.EditDblClick(field);
+        break;
+    }
+}
 
 [[noreturn]] void Fail(const char *what, const std::string &text)
 {
@@ -85,7 +90,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     sheet.SelectIndex(ComboBoxElements, static_cast<int>((settings(0) >> 3) & 3));
     sheet.SelectIndex(ComboBoxCartype, static_cast<int>(settings(1) & 3));
     sheet.SelectIndex(ComboBoxMusictype, static_cast<int>((settings(1) >> 2) % 3));
-    const std::pair<THandler, TField> event = Events[(settings(1) >> 4) % Events.size()];
+    const auto event = static_cast<TEvent>((settings(1) >> 4) & 3);
+    const auto eventField = static_cast<TField>(
+        ((settings(1) >> 6) | (settings(3) >> 4 << 2)) % (static_cast<unsigned>(ButtonRecalc) + 1));
     const unsigned locks = settings(2) | (settings(3) << 8);
 
     std::size_t start = 4;
@@ -99,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         start = end + 1;
     }
 
-    AllowSheetErrors([&] { (sheet.*event.first)(event.second); });
+    AllowSheetErrors([&] { RunEvent(sheet, event, eventField); });
     // The handler may have normalised a result field; what the cascade writes is "0.##".
     std::array<std::string, Results.size()> before;
     for (std::size_t i = 0; i < Results.size(); ++i)

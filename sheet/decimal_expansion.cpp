@@ -1,6 +1,5 @@
 #include "sheet/decimal_expansion.h"
 
-#include "sheet/extended.h" // its check that long double is x87 extended: the bits are read below
 #include "sheet/power_table.h"
 
 #include <charconv>
@@ -55,7 +54,7 @@ TUInt128 ScaledRounded(std::uint64_t m, int q, int s)
 }
 
 // The standard library's own expansion: exact everywhere, but several times slower.
-TDecimalExpansion ExpandThroughToChars(long double magnitude)
+TDecimalExpansion ExpandThroughToChars(TExtended magnitude)
 {
     char text[40];
     const auto written =
@@ -72,7 +71,7 @@ TDecimalExpansion ExpandThroughToChars(long double magnitude)
 
 } // namespace
 
-TDecimalExpansion ExpandDecimal18(long double magnitude)
+TDecimalExpansion ExpandDecimal18(TExtended magnitude)
 {
     // x87 layout: the 64-bit significand with its explicit leading bit, then the biased exponent.
     std::uint64_t m = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sheet/extended.h"
+
 #include <cstdint>
 
 // A positive finite extended value written with 18 significant digits: the exact binary value
@@ -12,4 +14,4 @@ struct TDecimalExpansion {
     int Exponent;
 };
 
-TDecimalExpansion ExpandDecimal18(long double magnitude);
+TDecimalExpansion ExpandDecimal18(TExtended magnitude);

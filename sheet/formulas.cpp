@@ -51,7 +51,7 @@ int MusicOffsetHz(const TDesignSheet &sheet)
 
 // Several drivers in one box act as one with a larger Vas (litres), kept as a double; for one
 // driver the product is Vas itself.
-double EffectiveVas(const TDesignSheet &sheet, double vas)
+double CheckedCombinedVas(const TDesignSheet &sheet, double vas)
 {
     return RoundToDouble(CheckedMultiply(vas, ElementsFactor(sheet.Text(ComboBoxElements))));
 }
@@ -95,7 +95,7 @@ void TDesignSheet::CalcF3dBFromVolume()
     if (!CanCalculate(*this, { EditFs, EditVas, EditNetVolume }, EditF3dB))
         return;
     const double fs = Read(*this, EditFs);
-    const double vasEff = EffectiveVas(*this, Read(*this, EditVas));
+    const double vasEff = CheckedCombinedVas(*this, Read(*this, EditVas));
     const double vb = Read(*this, EditNetVolume);
 
     // F3dB = sqrt(VasEff / Vb) × Fs
@@ -109,7 +109,7 @@ void TDesignSheet::CalcNetVolume()
         return;
     const double fs = Read(*this, EditFs);
     const double f3dB = Read(*this, EditF3dB);
-    const double vasEff = EffectiveVas(*this, Read(*this, EditVas));
+    const double vasEff = CheckedCombinedVas(*this, Read(*this, EditVas));
 
     // Vb = (Fs / F3dB)^2 × VasEff
     const TExtended square = Power(RoundToDouble(CheckedDivide(fs, f3dB)), 2);
@@ -120,7 +120,7 @@ void TDesignSheet::CalcFcFromVolume()
 {
     if (!CanCalculate(*this, { EditVas, EditNetVolume, EditFs }, EditFc))
         return;
-    const double vasEff = EffectiveVas(*this, Read(*this, EditVas));
+    const double vasEff = CheckedCombinedVas(*this, Read(*this, EditVas));
     const double vb = Read(*this, EditNetVolume);
     const double fs = Read(*this, EditFs);
 

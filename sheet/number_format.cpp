@@ -12,9 +12,9 @@ namespace {
 constexpr auto PowersOfTen = PowerTable<std::uint64_t, 10, 18>();
 
 constexpr std::uint64_t Above15Digits = 1000000000000000u; // 10^15
-constexpr long double ResultLimit = 1e18L; // exact: 5^18 needs only 42 bits
+constexpr TExtended ResultLimit = 1e18L; // exact: 5^18 needs only 42 bits
 
-const char *SpecialText(long double value)
+const char *SpecialText(TExtended value)
 {
     if (std::isnan(value))
         return "NAN";
@@ -32,7 +32,7 @@ std::uint64_t RoundAwayAt(std::uint64_t digits, int places)
 
 } // namespace
 
-std::string FormatGeneralNumber(long double value, char decimalSeparator)
+std::string FormatGeneralNumber(TExtended value, char decimalSeparator)
 {
     if (const char *special = SpecialText(value))
         return special;
@@ -86,7 +86,7 @@ std::string FormatGeneralNumber(long double value, char decimalSeparator)
     return std::string(text, out);
 }
 
-std::string FormatResultNumber(long double value, char decimalSeparator)
+std::string FormatResultNumber(TExtended value, char decimalSeparator)
 {
     if (const char *special = SpecialText(value))
         return special;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sheet/extended.h"
+
 #include <string>
 
 // Both formatters start from the value's 18-digit expansion (the exact binary value rounded to
@@ -11,10 +13,10 @@
 // exponent. Zero, −0 included, is "0"; NaN and infinities are "NAN" and "INF" without a sign.
 // Examples with '.': 35.5 → "35.5", 1e3 → "1000", 0.00001 → "1E-5",
 // 0.00009999999999999999 → "0.0001", 999999999999999.9 → "1E15", 1.5e300 → "1.5E300".
-std::string FormatGeneralNumber(long double value, char decimalSeparator);
+std::string FormatGeneralNumber(TExtended value, char decimalSeparator);
 
 // The pattern "0.##": rounded at the second decimal, no trailing zero, "0" for whatever
 // rounds to zero. Magnitudes of 10^18 or more go to the general format.
 // Examples with '.': 41.464322 → "41.46", 36.901275 → "36.9", 9.999 → "10", -0.003 → "0",
 // -0.006 → "-0.01", 999999999999999999.75L → "1000000000000000000".
-std::string FormatResultNumber(long double value, char decimalSeparator);
+std::string FormatResultNumber(TExtended value, char decimalSeparator);

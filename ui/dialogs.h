@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/error_sink.h"
+
 #include <QString>
 
 #include <functional>
@@ -13,9 +15,9 @@ class QWidget;
 // only main() fills it with the real boxes, and a window given an empty hook refuses to start.
 struct TDialogs {
     // The one error display: message as the error carries it, without the closing full stop.
-    std::function<void(const std::string &message)> ShowError;
+    TErrorSink ShowError;
     // The maths library's report ("pow: DOMAIN error"); the calculation goes on afterwards.
-    std::function<void(const std::string &report)> ShowMathReport;
+    TErrorSink ShowMathReport;
     // File dialogs answer the chosen name, or nothing when the user cancels.
     std::function<std::optional<QString>(QWidget *parent, const QString &startName)> ChooseOpenFile;
     std::function<std::optional<QString>(QWidget *parent, const QString &proposal)> ChooseSaveFile;

@@ -1,5 +1,6 @@
 #include "ui/error_display.h"
 
+#include "ui/application_title.h"
 #include "ui/byte_text.h"
 
 #include <QApplication>

@@ -2,9 +2,6 @@
 
 #include <string>
 
-// The title of the program, on its task bar entry and on every error box.
-inline constexpr char ApplicationTitle[] = "Ventora";
-
 // The message as the box shows it: a full stop is added when the last byte, compared unsigned,
 // lies above the full stop's, so a message ending in "." or ")" is shown unchanged.
 //   "Floating point division by zero" -> "Floating point division by zero."

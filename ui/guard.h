@@ -1,11 +1,9 @@
 #pragma once
 
-#include <exception>
-#include <functional>
-#include <string>
-#include <utility>
+#include "ui/error_sink.h"
 
-using TErrorSink = std::function<void(const std::string &message)>;
+#include <exception>
+#include <utility>
 
 // Qt is built without exception support, so no exception may unwind through a Qt frame:
 // every entry point from Qt into our code runs its body here, and nothing else catches.

@@ -3,7 +3,7 @@
 #include "sheet/design_sheet.h"
 #include "ui/appearance.h"
 #include "ui/dialogs.h"
-#include "ui/form_main.h"
+#include "ui/main_window/form_main.h"
 
 #include <QApplication>
 #include <QLineEdit>

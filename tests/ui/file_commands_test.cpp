@@ -1,7 +1,7 @@
 #include "sheet/design_sheet.h"
 #include "ui/dialogs.h"
-#include "ui/file_commands.h"
-#include "ui/form_main.h"
+#include "ui/main_window/file_commands.h"
+#include "ui/main_window/form_main.h"
 
 #include <QApplication>
 #include <QDir>

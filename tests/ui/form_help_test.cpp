@@ -1,5 +1,5 @@
 #include "ui/dialogs.h"
-#include "ui/form_help.h"
+#include "ui/help/form_help.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
 // The main window driven by real key presses and mouse clicks, offscreen, with recording dialogs.
 #include "sheet/design_sheet.h"
-#include "ui/about_box.h"
 #include "ui/appearance.h"
 #include "ui/dialogs.h"
-#include "ui/form_help.h"
-#include "ui/form_main.h"
+#include "ui/help/about_box.h"
+#include "ui/help/form_help.h"
+#include "ui/main_window/form_main.h"
 
 #include <QAction>
 #include <QApplication>

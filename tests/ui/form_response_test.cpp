@@ -2,7 +2,7 @@
 #include "sheet/design_sheet.h"
 #include "ui/byte_text.h"
 #include "ui/dialogs.h"
-#include "ui/form_response.h"
+#include "ui/response_window/form_response.h"
 
 #include <QChart>
 #include <QChartView>

@@ -1,8 +1,8 @@
 #include "response/port_advice.h"
+#include "rtf/rtf_code_page.h"
+#include "rtf/rtf_reader.h"
 #include "sheet/design_sheet.h"
 #include "sheet/field.h"
-#include "ui/rtf_code_page.h"
-#include "ui/rtf_reader.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "ui/field_wiring.h"
+#include "sheet/field_handlers.h"
 
 #include "sheet/design_sheet.h"
 

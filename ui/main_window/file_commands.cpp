@@ -1,10 +1,10 @@
-#include "ui/file_commands.h"
+#include "ui/main_window/file_commands.h"
 
+#include "files/file_name_proposal.h"
 #include "sheet/design_sheet.h"
+#include "ui/application_title.h"
 #include "ui/byte_text.h"
 #include "ui/dialogs.h"
-#include "ui/error_display.h"
-#include "ui/file_name_proposal.h"
 
 #include <QFile>
 

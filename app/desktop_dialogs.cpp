@@ -1,4 +1,4 @@
-#include "ui/desktop_dialogs.h"
+#include "app/desktop_dialogs.h"
 
 #include "ui/error_display.h"
 

@@ -1,11 +1,11 @@
-#include "ui/form_help.h"
+#include "ui/help/form_help.h"
 
 #include "files/file_descriptor.h"
 #include "files/regular_file_reader.h"
+#include "rtf/rtf_reader.h"
 #include "sheet/errors.h"
 #include "ui/dialogs.h"
 #include "ui/guard.h"
-#include "ui/rtf_reader.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "ui/response_chart.h"
+#include "ui/response_window/response_chart.h"
 
 #include "response/response_model.h"
 

@@ -1,4 +1,4 @@
-#include "ui/response_image.h"
+#include "ui/response_window/response_image.h"
 
 #include "ui/byte_text.h"
 

@@ -1,4 +1,4 @@
-#include "ui/focus_tracker.h"
+#include "ui/main_window/focus_tracker.h"
 
 #include <QApplication>
 #include <QWidget>

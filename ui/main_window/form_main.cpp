@@ -1,14 +1,14 @@
-#include "ui/form_main.h"
+#include "ui/main_window/form_main.h"
 
-#include "ui/about_box.h"
+#include "sheet/field_handlers.h"
 #include "ui/appearance.h"
 #include "ui/byte_text.h"
 #include "ui/dialogs.h"
-#include "ui/field_edit.h"
-#include "ui/field_wiring.h"
-#include "ui/form_help.h"
-#include "ui/form_response.h"
 #include "ui/guard.h"
+#include "ui/help/about_box.h"
+#include "ui/help/form_help.h"
+#include "ui/main_window/field_edit.h"
+#include "ui/response_window/form_response.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,10 +1,10 @@
-#include "ui/about_box.h"
+#include "app/desktop_dialogs.h"
 #include "ui/appearance.h"
-#include "ui/desktop_dialogs.h"
-#include "ui/error_display.h"
-#include "ui/form_help.h"
-#include "ui/form_main.h"
+#include "ui/application_title.h"
 #include "ui/guard.h"
+#include "ui/help/about_box.h"
+#include "ui/help/form_help.h"
+#include "ui/main_window/form_main.h"
 
 #include <QApplication>
 

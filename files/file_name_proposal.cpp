@@ -1,4 +1,4 @@
-#include "ui/file_name_proposal.h"
+#include "files/file_name_proposal.h"
 
 namespace {
 

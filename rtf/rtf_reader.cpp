@@ -1,7 +1,7 @@
-#include "ui/rtf_reader.h"
+#include "rtf/rtf_reader.h"
 
-#include "ui/rtf_code_page.h"
-#include "ui/rtf_tokenizer.h"
+#include "rtf/rtf_code_page.h"
+#include "rtf/rtf_tokenizer.h"
 
 #include <QColor>
 #include <QTextBlockFormat>

@@ -1,4 +1,4 @@
-#include "ui/rtf_code_page.h"
+#include "rtf/rtf_code_page.h"
 
 #include <QByteArrayView>
 

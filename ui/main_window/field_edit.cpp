@@ -1,4 +1,4 @@
-#include "ui/field_edit.h"
+#include "ui/main_window/field_edit.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "ui/form_response.h"
+#include "ui/response_window/form_response.h"
 
 #include "response/cabin_gain.h"
 #include "response/response_texts.h"
@@ -6,8 +6,8 @@
 #include "ui/byte_text.h"
 #include "ui/dialogs.h"
 #include "ui/guard.h"
-#include "ui/response_chart.h"
-#include "ui/response_image.h"
+#include "ui/response_window/response_chart.h"
+#include "ui/response_window/response_image.h"
 
 #include <QChart>
 #include <QClipboard>

@@ -1,8 +1,8 @@
-#include "ui/field_binder.h"
+#include "ui/main_window/field_binder.h"
 
 #include "sheet/design_sheet.h"
 #include "ui/byte_text.h"
-#include "ui/field_edit.h"
+#include "ui/main_window/field_edit.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "sheet/design_sheet.h"
-#include "ui/field_binder.h"
-#include "ui/file_commands.h"
-#include "ui/focus_tracker.h"
+#include "ui/main_window/field_binder.h"
+#include "ui/main_window/file_commands.h"
+#include "ui/main_window/focus_tracker.h"
 
 #include <QMainWindow>
 
