@@ -53,7 +53,7 @@ void NameAfterField(QWidget *control, TField field)
 TFormMain::TFormMain(const TDialogs &dialogs)
     : FDialogs((RequireAllDialogs(dialogs), dialogs)),
       FFileCommands(
-          FSheet, FDialogs, this, [this](const QString &title) { ShowTitle(title); },
+          FSheet, FExtras, FDialogs, this, [this](const QString &title) { ShowTitle(title); },
           [this] { EditName->setFocus(); }),
       FBinder(FSheet, FDialogs.ShowError),
       FFocusTracker(
@@ -86,6 +86,11 @@ void TFormMain::ShowTitle(const QString &title)
 TDesignSheet &TFormMain::Sheet()
 {
     return FSheet;
+}
+
+TDesignExtras &TFormMain::Extras()
+{
+    return FExtras;
 }
 
 void TFormMain::SetSecondaryWindows(TAboutBox &aboutBox, TFormHelp &formHelp)
