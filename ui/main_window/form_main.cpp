@@ -420,7 +420,7 @@ void TFormMain::ResponseClick()
 {
     Guarded([&] {
         if (!FFormResponse) {
-            FFormResponse = std::make_unique<TFormResponse>(FSheet, FDialogs);
+            FFormResponse = std::make_unique<TFormResponse>(FSheet, FExtras, FDialogs);
             FFormResponse->setAttribute(Qt::WA_QuitOnClose, false);
         }
         FFormResponse->show();
