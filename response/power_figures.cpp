@@ -228,8 +228,11 @@ private:
         const TDriverSystem &system = FInputs.System;
         std::optional<TExtended> byExcursion;
         if (FPerWatt.HasExcursion() && FInputs.Xmax) {
+            // The filter's corner itself, and the plotted frequencies above it.
             std::vector<TExtended> above;
             const TExtended from = system.Subsonic.Order != 0 ? system.Subsonic.Frequency : 0;
+            if (from > FGrid.front() && from < FGrid.back())
+                above.push_back(from);
             std::copy_if(FGrid.begin(), FGrid.end(), std::back_inserter(above),
                 [from](TExtended f) { return f >= from; });
             if (!above.empty()) {

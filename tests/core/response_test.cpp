@@ -75,13 +75,30 @@ TEST(CabinGain, RisesTwelveDbPerOctaveBelowTheCorner)
     }
 }
 
-TEST(CabinGain, CornersFollowFromTheCabinVolumes)
+TEST(CabinGain, CornersAreHalfWavelengthsOfTheCabinLengths)
 {
-    const double volumes[] = { 3.4, 2.5, 4.3, 5.4 }; // m³, in car type order
+    const double lengths[] = { 2.33, 1.98, 2.61, 2.92 }; // m, in car type order
     for (std::size_t i = 0; i < CabinCornerHz.size(); ++i) {
         SCOPED_TRACE(i);
-        const double ft = 343 * std::sqrt(1 / (2 * std::numbers::pi * volumes[i]));
-        EXPECT_EQ(CabinCornerHz[i], std::lround(ft));
+        EXPECT_EQ(CabinCornerHz[i], std::lround(344.14 / (2 * lengths[i])));
+    }
+}
+
+TEST(CabinGain, LevelsOffAtItsLimit)
+{
+    struct TCase {
+        TExtended Frequency;
+        TExtended Limit;
+        double ExpectedDb;
+    };
+    // 10·log10(1 + 8.7⁴) = 37.6 dB at 10 Hz unlimited.
+    const TCase cases[] = { { 10, 20, 20 }, { 10, 0, 0 }, { 10, 40, 37.5815 },
+        { 43.5L, 20, 12.3045 }, { 43.5L, 12, 12 }, { 87, 3, 3 }, { 174, 20, 0.2633 } };
+    for (const TCase &row : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<double>(row.Frequency) << " Hz, limit "
+                                        << static_cast<double>(row.Limit));
+        EXPECT_NEAR(
+            static_cast<double>(CabinGainDb(87, row.Frequency, row.Limit)), row.ExpectedDb, 1e-4);
     }
 }
 
