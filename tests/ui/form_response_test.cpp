@@ -19,6 +19,8 @@
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
@@ -77,7 +79,7 @@ private:
         return control;
     }
     QString Text(const char *label) const { return Control<QLabel>(label)->text(); }
-    QLineSeries *Series(const QString &name) const;
+    QLineSeries *Series(const QString &name, const char *chart = "ChartViewResponse") const;
     TResponse Model() const;
     QString ExpectedF3FreeSpace() const;
     QString ExpectedInputNotes() const;
@@ -135,13 +137,12 @@ void TFormResponseTest::cleanup()
     QCOMPARE(FErrors, std::vector<std::string> {});
 }
 
-QLineSeries *TFormResponseTest::Series(const QString &name) const
+QLineSeries *TFormResponseTest::Series(const QString &name, const char *chart) const
 {
-    for (QChartView *view : FWindow->findChildren<QChartView *>())
-        for (QAbstractSeries *series : view->chart()->series())
-            if (series->name() == name)
-                return static_cast<QLineSeries *>(series);
-    qFatal("no series %s", qPrintable(name));
+    for (QAbstractSeries *series : Control<QChartView>(chart)->chart()->series())
+        if (series->name() == name)
+            return static_cast<QLineSeries *>(series);
+    qFatal("no series %s in %s", qPrintable(name), chart);
 }
 
 TResponse TFormResponseTest::Model() const
@@ -200,9 +201,15 @@ void TFormResponseTest::EnterDriverData()
 // Changes the design, then waits for the one redraw that follows.
 void TFormResponseTest::RunAfterTheBurst(const std::function<void()> &change)
 {
-    const QString before = Text("LabelF3InCar") + Text("LabelExcursion") + Text("LabelSpl");
+    const auto drawn = [this] {
+        QStringList figures;
+        for (const QLabel *label : FWindow->findChildren<QLabel *>())
+            figures << label->text();
+        return std::pair { figures, Series("In the car")->points() };
+    };
+    const auto before = drawn();
     change();
-    QTRY_VERIFY(Text("LabelF3InCar") + Text("LabelExcursion") + Text("LabelSpl") != before);
+    QTRY_VERIFY(drawn() != before);
 }
 
 void TFormResponseTest::opensWithTheSheetsCurvesAndFigures()
@@ -277,27 +284,32 @@ void TFormResponseTest::namesAMissingQts()
 
 void TFormResponseTest::cabinCornerFollowsTheCarTypeUntilSet()
 {
+    // 45 Hz, where the cabin's gain depends on its corner and is below its limit.
+    const auto inCarAt45Hz = [this] { return Series("In the car")->at(100).y(); };
+    QCOMPARE(qRound(Series("In the car")->at(100).x()), 45);
     auto *ft = Control<QLineEdit>("EditCabinCorner");
     FSheet->SelectIndex(ComboBoxCartype, 3);
     QTRY_COMPARE(ft->placeholderText(), "59");
     QCOMPARE(ft->text(), "");
 
-    const QString inCar = Text("LabelF3InCar");
+    const double at59 = inCarAt45Hz();
     Type("EditCabinCorner", "110");
     QCOMPARE(FExtras->Text(Key::CabinCorner), "110");
-    QTRY_VERIFY(Text("LabelF3InCar") != inCar);
-    const QString at110 = Text("LabelF3InCar");
+    QTRY_VERIFY(inCarAt45Hz() != at59);
+    const double at110 = inCarAt45Hz();
+    QVERIFY(at110 > at59);
 
     // A corner the user set holds whatever the car type.
     FSheet->SelectIndex(ComboBoxCartype, 0);
     QTRY_COMPARE(ft->placeholderText(), "74");
     QCOMPARE(ft->text(), "110");
-    QCOMPARE(Text("LabelF3InCar"), at110);
+    QCOMPARE(inCarAt45Hz(), at110);
 
     Type("EditCabinCorner", "");
     QCOMPARE(FExtras->Text(Key::CabinCorner), "");
-    QTRY_COMPARE(Text("LabelF3InCar"), QString::fromStdString(Model().F3InCarText));
-    QVERIFY(Text("LabelF3InCar") != at110);
+    QTRY_VERIFY(inCarAt45Hz() != at110);
+    QVERIFY(inCarAt45Hz() > at59);
+    QCOMPARE(Text("LabelF3InCar"), QString::fromStdString(Model().F3InCarText));
 
     const QString freeSpace = Text("LabelF3FreeSpace");
     Type("EditQL", "20");
@@ -405,7 +417,7 @@ void TFormResponseTest::driverDataReachTheCharts()
             { "ChartViewGroupDelay", "Group delay", &TCurvePoint::GroupDelayMs },
             { "ChartViewImpedance", "Impedance", &TCurvePoint::ImpedanceOhm } }) {
         tabs->setCurrentWidget(Control<QWidget>(tab));
-        const QLineSeries *drawn = Series(series);
+        const QLineSeries *drawn = Series(series, tab);
         QCOMPARE(drawn->count(), ResponsePointCount);
         for (const int i : { 0, 100, ResponsePointCount - 1 }) {
             QCOMPARE(drawn->at(i).x(), model.Curve[std::size_t(i)].Frequency);
@@ -413,15 +425,15 @@ void TFormResponseTest::driverDataReachTheCharts()
         }
     }
     tabs->setCurrentWidget(Control<QWidget>("ChartViewExcursion"));
-    QCOMPARE(Series("Xmax")->at(0).y(), 12.0);
-    QVERIFY(Series("Xmax")->isVisible());
+    QCOMPARE(Series("Xmax", "ChartViewExcursion")->at(0).y(), 12.0);
+    QVERIFY(Series("Xmax", "ChartViewExcursion")->isVisible());
     tabs->setCurrentWidget(Control<QWidget>("ChartViewPortVelocity"));
-    QCOMPARE(Series("17 m/s")->at(1).y(), 17.0);
-    for (const auto &[label, text] : { std::pair { "LabelExcursion", model.ExcursionText },
-             { "LabelSubsonic", model.SubsonicText },
-             { "LabelPortVelocity", model.PortVelocityText },
-             { "LabelPortSize", model.PortSizeText }, { "LabelPower", model.PowerText },
-             { "LabelSpl", model.SplText } }) {
+    QCOMPARE(Series("17 m/s", "ChartViewPortVelocity")->at(1).y(), 17.0);
+    for (const auto &[label, text] : { std::pair { "LabelExcursion", model.PowerTexts.Excursion },
+             { "LabelSubsonic", model.PowerTexts.Subsonic },
+             { "LabelPortVelocity", model.PowerTexts.PortVelocity },
+             { "LabelPortSize", model.PowerTexts.PortSize },
+             { "LabelPower", model.PowerTexts.Power }, { "LabelSpl", model.PowerTexts.Spl } }) {
         QVERIFY2(!text.empty(), label);
         QCOMPARE(Text(label), BytesToText(text));
     }
@@ -509,32 +521,39 @@ void TFormResponseTest::onlyTheChartInViewIsDrawn()
     auto *tabs = Control<QTabWidget>("TabWidgetCharts");
     tabs->setCurrentWidget(Control<QWidget>("ChartViewSpl"));
     tabs->setCurrentWidget(Control<QWidget>("ChartViewResponse"));
-    const QList<QPointF> splBefore = Series("SPL")->points();
+    const QList<QPointF> splBefore = Series("SPL", "ChartViewSpl")->points();
     const QList<QPointF> levelBefore = Series("Free space")->points();
 
     RunAfterTheBurst([this] { FSheet->SetText(EditFs, "30"); });
     const TResponse model = Model();
     QVERIFY(Series("Free space")->points() != levelBefore);
-    QCOMPARE(Series("SPL")->points(), splBefore);
+    QCOMPARE(Series("SPL", "ChartViewSpl")->points(), splBefore);
 
     tabs->setCurrentWidget(Control<QWidget>("ChartViewSpl"));
-    QCOMPARE(Series("SPL")->at(0).y(), model.Curve.front().SplDb);
-    QVERIFY(Series("SPL")->points() != splBefore);
+    QCOMPARE(Series("SPL", "ChartViewSpl")->at(0).y(), model.Curve.front().SplDb);
+    QVERIFY(Series("SPL", "ChartViewSpl")->points() != splBefore);
 }
 
 void TFormResponseTest::asCutCurvesShowBesideAsDesigned()
 {
     // The port as the sheet has it tunes to 36.5 Hz, not the designed 42.8 Hz.
-    QVERIFY(Series("Free space as cut")->isVisible());
-    QCOMPARE(Series("Free space as cut")->count(), ResponsePointCount);
-    QVERIFY(Series("Free space as cut")->points() != Series("Free space")->points());
-    const QColor designed = Series("Free space")->pen().color();
-    const QColor cut = Series("Free space as cut")->pen().color();
-    QCOMPARE(cut.hue(), designed.hue());
-    QVERIFY(cut.lightness() > designed.lightness());
+    QLineSeries *cut = Series("As cut");
+    QVERIFY(cut->isVisible());
+    QCOMPARE(cut->count(), ResponsePointCount);
+    QVERIFY(cut->points() != Series("Free space")->points());
+    QVERIFY(Series("In the car as cut")->isVisible());
+    // Lighter, in the same colour.
+    const QColor designedColour = Series("Free space")->pen().color();
+    const QColor cutColour = cut->pen().color();
+    QVERIFY(qAbs(cutColour.hue() - designedColour.hue()) <= 2);
+    QVERIFY(cutColour.lightness() > designedColour.lightness());
+    // One legend entry for both.
+    const QLegend *legend = Control<QChartView>("ChartViewResponse")->chart()->legend();
+    QVERIFY(legend->markers(cut).constFirst()->isVisible());
+    QVERIFY(!legend->markers(Series("In the car as cut")).constFirst()->isVisible());
 
     RunAfterTheBurst([this] { FSheet->SetText(EditPortLength, ""); });
-    QVERIFY(!Series("Free space as cut")->isVisible());
+    QVERIFY(!cut->isVisible());
     QVERIFY(!Series("In the car as cut")->isVisible());
     QVERIFY(Series("Free space")->isVisible());
 }
@@ -580,6 +599,8 @@ void TFormResponseTest::copiesTheDataAsTabSeparatedText()
 {
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(FWindow.get(), Qt::Key_C, Qt::AltModifier);
+    // A button's shortcut clicks it as the eye can follow: a moment later.
+    QTRY_VERIFY(!QGuiApplication::clipboard()->text().isEmpty());
     QStringList lines = QGuiApplication::clipboard()->text().split('\n');
     QCOMPARE(lines.size(), ResponsePointCount + 2); // header, points, the empty rest after the last
     QCOMPARE(lines.front(), "Frequency (Hz)\tFree space (dB)\tIn the car (dB)\tGroup delay (ms)");

@@ -93,7 +93,7 @@ TFormResponse::TFormResponse(TDesignSheet &sheet, TDesignExtras &extras, const T
 
     TabWidgetCharts = new QTabWidget;
     TabWidgetCharts->setObjectName("TabWidgetCharts");
-    TabWidgetCharts->setMinimumSize(440, 320);
+    TabWidgetCharts->setMinimumSize(540, 320);
     AddChart(
         new TResponseChart, "ChartViewResponse", "Level", [](const TResponse &) { return true; });
     AddChart(new TQuantityChart("SPL (dB)",
@@ -249,12 +249,12 @@ void TFormResponse::ShowFigures()
     ShowFigure(*LabelF3FreeSpace, FResponse.F3FreeSpaceText);
     ShowFigure(*LabelF3InCar, FResponse.F3InCarText);
     ShowFigure(*LabelPortCheck, FResponse.PortText);
-    ShowFigure(*LabelExcursion, FResponse.ExcursionText);
-    ShowFigure(*LabelSubsonic, FResponse.SubsonicText);
-    ShowFigure(*LabelPortVelocity, FResponse.PortVelocityText);
-    ShowFigure(*LabelPortSize, FResponse.PortSizeText);
-    ShowFigure(*LabelPower, FResponse.PowerText);
-    ShowFigure(*LabelSpl, FResponse.SplText);
+    ShowFigure(*LabelExcursion, FResponse.PowerTexts.Excursion);
+    ShowFigure(*LabelSubsonic, FResponse.PowerTexts.Subsonic);
+    ShowFigure(*LabelPortVelocity, FResponse.PowerTexts.PortVelocity);
+    ShowFigure(*LabelPortSize, FResponse.PowerTexts.PortSize);
+    ShowFigure(*LabelPower, FResponse.PowerTexts.Power);
+    ShowFigure(*LabelSpl, FResponse.PowerTexts.Spl);
     const int carType = FSheet.SelectedIndex(TField::ComboBoxCartype);
     PanelExtras->ShowDefault(DesignExtraKey::CabinCorner,
         QString::number(CabinCornerHz[static_cast<std::size_t>(carType)]));

@@ -6,6 +6,8 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QFontMetricsF>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPen>
@@ -107,6 +109,13 @@ void TFrequencyChart::ShowLimit(QLineSeries &limit, const std::optional<double> 
     if (value)
         ReplacePoints(limit, { { LowHz(), *value }, { HighHz(), *value } });
     limit.setVisible(value.has_value());
+}
+
+void TFrequencyChart::KeepOutOfLegend(QLineSeries &series)
+{
+    for (QLegendMarker *marker : chart()->legend()->markers(&series))
+        if (marker->isVisible())
+            marker->setVisible(false);
 }
 
 QPen DesignedPen(const QColor &colour)

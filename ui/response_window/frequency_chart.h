@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QChartView>
+#include <QString>
 
 class QAbstractAxis;
 class QColor;
@@ -33,11 +34,18 @@ protected:
     void ShowMarker(QLineSeries &marker, const std::optional<double> &frequency);
     // A horizontal line at value across the plot, hidden without one.
     void ShowLimit(QLineSeries &limit, const std::optional<double> &value);
+    // Leaves a series out of the legend; run it again after the series was shown, which shows its
+    // legend entry too.
+    void KeepOutOfLegend(QLineSeries &series);
 
 private:
     QAbstractAxis *FFrequencyAxis;
     QValueAxis *FValueAxis;
 };
+
+// The as-cut curves of a chart share one legend entry, the first's: the legend has no room for
+// one each, and their colours pair them with their curves as designed.
+inline const QString CutLegendName = QStringLiteral("As cut");
 
 // The pens of the curves: as designed, and as cut, the same colour lighter and thinner.
 QPen DesignedPen(const QColor &colour);

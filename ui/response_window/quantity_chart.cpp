@@ -23,9 +23,11 @@ TQuantityChart::TQuantityChart(const QString &valueTitle, const std::vector<TQua
     bool fromZero, const std::optional<TQuantityLimit> &limit)
     : TFrequencyChart(valueTitle), FFromZero(fromZero), FLimit(limit)
 {
-    for (const TQuantityCurve &curve : curves)
-        FCurves.push_back({ curve.Value, AddSeries(curve.Name, DesignedPen(curve.Colour)),
-            AddSeries(curve.Name + " as cut", CutPen(curve.Colour)) });
+    for (const TQuantityCurve &curve : curves) {
+        QLineSeries *designed = AddSeries(curve.Name, DesignedPen(curve.Colour));
+        const QString cutName = FCurves.empty() ? CutLegendName : curve.Name + " as cut";
+        FCurves.push_back({ curve.Value, designed, AddSeries(cutName, CutPen(curve.Colour)) });
+    }
     if (FLimit)
         FLimitLine = AddSeries(FLimit->Name, MarkerPen(LimitColour));
 }
@@ -37,6 +39,8 @@ void TQuantityChart::ShowResponse(const TResponse &response)
     for (const TDrawnCurve &curve : FCurves) {
         ShowCurve(*curve.Designed, response.Curve, curve.Value, span);
         ShowCurve(*curve.Cut, response.CutCurve, curve.Value, span);
+        if (curve.Cut != FCurves.front().Cut)
+            KeepOutOfLegend(*curve.Cut);
     }
     if (FLimitLine) {
         const std::optional<double> limit = FLimit->Of(response);

@@ -31,7 +31,7 @@ TResponseChart::TResponseChart() : TFrequencyChart("Level (dB)")
 {
     FFreeSpace = AddSeries("Free space", DesignedPen(FreeSpaceColour));
     FInCar = AddSeries("In the car", DesignedPen(InCarColour));
-    FFreeSpaceCut = AddSeries("Free space as cut", CutPen(FreeSpaceColour));
+    FFreeSpaceCut = AddSeries(CutLegendName, CutPen(FreeSpaceColour));
     FInCarCut = AddSeries("In the car as cut", CutPen(InCarColour));
     FTargetMarker = AddSeries("F-3dB target", MarkerPen(QColor(0x2e, 0x8b, 0x57)));
     FFcMarker = AddSeries("Fc", MarkerPen(QColor(0x80, 0x80, 0x80)));
@@ -44,6 +44,7 @@ void TResponseChart::ShowResponse(const TResponse &response)
     ShowCurve(*FInCar, response.Curve, &TCurvePoint::InCarDb, span);
     ShowCurve(*FFreeSpaceCut, response.CutCurve, &TCurvePoint::FreeSpaceDb, span);
     ShowCurve(*FInCarCut, response.CutCurve, &TCurvePoint::InCarDb, span);
+    KeepOutOfLegend(*FInCarCut);
     FLowestDb = std::max(LowestFloorDb, std::floor(span.Low / LevelStepDb) * LevelStepDb);
     FHighestDb = std::min(HighestCeilingDb, std::ceil(span.High / LevelStepDb) * LevelStepDb);
     FTargetFrequency = response.TargetMarker;
