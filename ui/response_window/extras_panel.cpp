@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -74,11 +73,6 @@ TExtrasPanel::TExtrasPanel(TDesignExtras &extras, TErrorSink showError)
     EditCabinGainLimit = AddEdit("EditCabinGainLimit", Key::CabinGainLimit);
 
     EditSubsonicFrequency->setPlaceholderText("off");
-    auto *subsonic = new QHBoxLayout;
-    subsonic->addWidget(ComboBoxSubsonicOrder);
-    subsonic->addWidget(PlainLabel("LabelSubsonicAt", "at"));
-    subsonic->addWidget(EditSubsonicFrequency);
-    subsonic->addWidget(PlainLabel("LabelSubsonicUnit", "Hz"));
     auto *driver = new QFormLayout;
     driver->addRow(PlainLabel("LabelSd", "Sd (cm²)"), EditSd);
     driver->addRow(PlainLabel("LabelXmax", "Xmax (mm)"), EditXmax);
@@ -87,7 +81,10 @@ TExtrasPanel::TExtrasPanel(TDesignExtras &extras, TErrorSink showError)
     driver->addRow(PlainLabel("LabelPe", "Pe (W)"), EditPe);
     driver->addRow(
         PlainLabel("LabelAmplifierPower", "Amplifier (W RMS, total)"), EditAmplifierPower);
-    driver->addRow(PlainLabel("LabelSubsonic", "Subsonic filter"), subsonic);
+    driver->addRow(
+        PlainLabel("LabelSubsonicFrequency", "Subsonic filter (Hz)"), EditSubsonicFrequency);
+    driver->addRow(
+        PlainLabel("LabelSubsonicOrder", "Subsonic filter order"), ComboBoxSubsonicOrder);
     auto *cabin = new QFormLayout;
     cabin->addRow(PlainLabel("LabelQL", "Box losses QL"), EditQL);
     cabin->addRow(PlainLabel("LabelCabinCorner", "Cabin corner (Hz)"), EditCabinCorner);

@@ -23,11 +23,13 @@ TQuantityChart::TQuantityChart(const QString &valueTitle, const std::vector<TQua
     bool fromZero, const std::optional<TQuantityLimit> &limit)
     : TFrequencyChart(valueTitle), FFromZero(fromZero), FLimit(limit)
 {
-    for (const TQuantityCurve &curve : curves) {
-        QLineSeries *designed = AddSeries(curve.Name, DesignedPen(curve.Colour));
-        const QString cutName = FCurves.empty() ? CutLegendName : curve.Name + " as cut";
-        FCurves.push_back({ curve.Value, designed, AddSeries(cutName, CutPen(curve.Colour)) });
-    }
+    // In the legend, the curves as designed first, then the one entry as cut.
+    for (const TQuantityCurve &curve : curves)
+        FCurves.push_back(
+            { curve.Value, AddSeries(curve.Name, DesignedPen(curve.Colour)), nullptr });
+    for (std::size_t i = 0; i < curves.size(); ++i)
+        FCurves[i].Cut = AddSeries(
+            i == 0 ? CutLegendName : curves[i].Name + " as cut", CutPen(curves[i].Colour));
     if (FLimit)
         FLimitLine = AddSeries(FLimit->Name, MarkerPen(LimitColour));
 }
