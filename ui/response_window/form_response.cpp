@@ -11,6 +11,7 @@
 #include "ui/dialogs.h"
 #include "ui/guard.h"
 #include "ui/response_window/extras_panel.h"
+#include "ui/response_window/figure_label.h"
 #include "ui/response_window/quantity_chart.h"
 #include "ui/response_window/response_chart.h"
 #include "ui/response_window/response_image.h"
@@ -32,21 +33,12 @@ namespace {
 constexpr int FiguresWidth = 280;
 constexpr int InputsWidth = 290;
 
-QLabel *AddFigure(QVBoxLayout &layout, const char *name)
+TFigureLabel *AddFigure(QVBoxLayout &layout, const char *name)
 {
-    auto *label = new QLabel;
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    const QMargins margins = layout.contentsMargins();
+    auto *label = new TFigureLabel(name, FiguresWidth - margins.left() - margins.right());
     layout.addWidget(label);
     return label;
-}
-
-// An empty figure takes no room, so the others stay together.
-void ShowFigure(QLabel &label, const std::string &text)
-{
-    label.setText(BytesToText(text)); // an unreadable field's bytes may be quoted in it
-    label.setVisible(!text.empty());
 }
 
 std::string Lines(const std::vector<std::string> &sentences)
@@ -120,7 +112,10 @@ TFormResponse::TFormResponse(TDesignSheet &sheet, TDesignExtras &extras, const T
         "ChartViewImpedance", "Impedance",
         [](const TResponse &response) { return response.Has.Impedance; });
 
-    auto *figures = new QVBoxLayout;
+    auto *figuresPanel = new QWidget;
+    figuresPanel->setObjectName("PanelFigures");
+    figuresPanel->setFixedWidth(FiguresWidth);
+    auto *figures = new QVBoxLayout(figuresPanel);
     LabelNote = AddFigure(*figures, "LabelNote");
     LabelInputNotes = AddFigure(*figures, "LabelInputNotes");
     LabelTarget = AddFigure(*figures, "LabelTarget");
@@ -134,10 +129,6 @@ TFormResponse::TFormResponse(TDesignSheet &sheet, TDesignExtras &extras, const T
     LabelPower = AddFigure(*figures, "LabelPower");
     LabelSpl = AddFigure(*figures, "LabelSpl");
     figures->addStretch();
-    auto *figuresPanel = new QWidget;
-    figuresPanel->setObjectName("PanelFigures");
-    figuresPanel->setLayout(figures);
-    figuresPanel->setFixedWidth(FiguresWidth);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -243,18 +234,18 @@ void TFormResponse::Redraw()
 
 void TFormResponse::ShowFigures()
 {
-    ShowFigure(*LabelNote, FResponse.Note);
-    ShowFigure(*LabelInputNotes, Lines(FResponse.InputNotes));
-    ShowFigure(*LabelTarget, FResponse.TargetText);
-    ShowFigure(*LabelF3FreeSpace, FResponse.F3FreeSpaceText);
-    ShowFigure(*LabelF3InCar, FResponse.F3InCarText);
-    ShowFigure(*LabelPortCheck, FResponse.PortText);
-    ShowFigure(*LabelExcursion, FResponse.PowerTexts.Excursion);
-    ShowFigure(*LabelSubsonic, FResponse.PowerTexts.Subsonic);
-    ShowFigure(*LabelPortVelocity, FResponse.PowerTexts.PortVelocity);
-    ShowFigure(*LabelPortSize, FResponse.PowerTexts.PortSize);
-    ShowFigure(*LabelPower, FResponse.PowerTexts.Power);
-    ShowFigure(*LabelSpl, FResponse.PowerTexts.Spl);
+    LabelNote->ShowFigure(FResponse.Note);
+    LabelInputNotes->ShowFigure(Lines(FResponse.InputNotes));
+    LabelTarget->ShowFigure(FResponse.TargetText);
+    LabelF3FreeSpace->ShowFigure(FResponse.F3FreeSpaceText);
+    LabelF3InCar->ShowFigure(FResponse.F3InCarText);
+    LabelPortCheck->ShowFigure(FResponse.PortText);
+    LabelExcursion->ShowFigure(FResponse.PowerTexts.Excursion);
+    LabelSubsonic->ShowFigure(FResponse.PowerTexts.Subsonic);
+    LabelPortVelocity->ShowFigure(FResponse.PowerTexts.PortVelocity);
+    LabelPortSize->ShowFigure(FResponse.PowerTexts.PortSize);
+    LabelPower->ShowFigure(FResponse.PowerTexts.Power);
+    LabelSpl->ShowFigure(FResponse.PowerTexts.Spl);
     const int carType = FSheet.SelectedIndex(TField::ComboBoxCartype);
     PanelExtras->ShowDefault(DesignExtraKey::CabinCorner,
         QString::number(CabinCornerHz[static_cast<std::size_t>(carType)]));

@@ -10,11 +10,11 @@
 #include <cstdint>
 #include <vector>
 
-class QLabel;
 class QPushButton;
 class QTabWidget;
 class TDesignSheet;
 class TExtrasPanel;
+class TFigureLabel;
 class TFrequencyChart;
 struct TDialogs;
 
@@ -66,18 +66,18 @@ private:
     std::vector<TChartTab> FCharts; // by tab index
 
     QTabWidget *TabWidgetCharts;
-    QLabel *LabelNote;
-    QLabel *LabelInputNotes;
-    QLabel *LabelTarget;
-    QLabel *LabelF3FreeSpace;
-    QLabel *LabelF3InCar;
-    QLabel *LabelPortCheck;
-    QLabel *LabelExcursion;
-    QLabel *LabelSubsonic;
-    QLabel *LabelPortVelocity;
-    QLabel *LabelPortSize;
-    QLabel *LabelPower;
-    QLabel *LabelSpl;
+    TFigureLabel *LabelNote;
+    TFigureLabel *LabelInputNotes;
+    TFigureLabel *LabelTarget;
+    TFigureLabel *LabelF3FreeSpace;
+    TFigureLabel *LabelF3InCar;
+    TFigureLabel *LabelPortCheck;
+    TFigureLabel *LabelExcursion;
+    TFigureLabel *LabelSubsonic;
+    TFigureLabel *LabelPortVelocity;
+    TFigureLabel *LabelPortSize;
+    TFigureLabel *LabelPower;
+    TFigureLabel *LabelSpl;
     TExtrasPanel *PanelExtras;
     QPushButton *ButtonSaveImage;
     QPushButton *ButtonCopyData;

@@ -10,6 +10,7 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
+#include <QPainter>
 #include <QPen>
 #include <QValueAxis>
 
@@ -58,6 +59,7 @@ TFrequencyChart::TFrequencyChart(const QString &valueTitle)
     for (const int hertz : { 10, 20, 30, 50, 100, 200 })
         labels->append(QString::number(hertz), std::log10(hertz));
     labels->setGridLineVisible(false);
+    labels->setLineVisible(false); // the log axis draws the line and its ticks
     labels->setTitleText("Frequency (Hz)");
     chart->addAxis(labels, Qt::AlignBottom);
 
@@ -65,6 +67,42 @@ TFrequencyChart::TFrequencyChart(const QString &valueTitle)
     FValueAxis->setLabelFormat("%g");
     FValueAxis->setTitleText(valueTitle);
     chart->addAxis(FValueAxis, Qt::AlignLeft);
+
+    // The background and the grid change only with the plot's size or the value axis's steps,
+    // but as items of the chart they were drawn again under every new curve, at a third of the
+    // cost of a redraw: the view draws them itself, once, into its background cache.
+    FBackground = chart->backgroundBrush();
+    FGridPen = FValueAxis->gridLinePen();
+    FMinorGridPen = frequencies->minorGridLinePen();
+    chart->setBackgroundVisible(false);
+    frequencies->setGridLineVisible(false);
+    frequencies->setMinorGridLineVisible(false);
+    FValueAxis->setGridLineVisible(false);
+    setCacheMode(QGraphicsView::CacheBackground);
+    connect(chart, &QChart::plotAreaChanged, this, &QGraphicsView::resetCachedContent);
+}
+
+void TFrequencyChart::drawBackground(QPainter *painter, const QRectF &rect)
+{
+    painter->fillRect(rect, FBackground);
+    const QRectF plot = chart()->mapRectToScene(chart()->plotArea());
+    const double decades = std::log10(HighHz() / LowHz());
+    const auto x = [&](double hertz) {
+        return plot.left() + plot.width() * std::log10(hertz / LowHz()) / decades;
+    };
+    // As the log axis's own grid: its powers of ten solid, the eight steps between dashed.
+    for (double decade = LowHz(); decade <= HighHz(); decade *= 10)
+        for (int step = 1; step <= 9 && decade * step <= HighHz(); ++step) {
+            painter->setPen(step == 1 ? FGridPen : FMinorGridPen);
+            painter->drawLine(
+                QPointF(x(decade * step), plot.top()), QPointF(x(decade * step), plot.bottom()));
+        }
+    painter->setPen(FGridPen);
+    const int ticks = FValueAxis->tickCount();
+    for (int tick = 0; tick < ticks; ++tick) {
+        const double y = plot.bottom() - plot.height() * tick / (ticks - 1);
+        painter->drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+    }
 }
 
 QLineSeries *TFrequencyChart::AddSeries(const QString &name, const QPen &pen)
@@ -91,8 +129,12 @@ double TFrequencyChart::LabelsThatFit() const
 
 void TFrequencyChart::SetValueRange(double low, double high, double step)
 {
-    FValueAxis->setRange(low, high); // both do nothing when nothing changes
-    FValueAxis->setTickCount(static_cast<int>(std::lround((high - low) / step)) + 1);
+    const int ticks = static_cast<int>(std::lround((high - low) / step)) + 1;
+    if (low == FValueAxis->min() && high == FValueAxis->max() && ticks == FValueAxis->tickCount())
+        return;
+    FValueAxis->setRange(low, high);
+    FValueAxis->setTickCount(ticks);
+    resetCachedContent();
 }
 
 void TFrequencyChart::ShowMarker(QLineSeries &marker, const std::optional<double> &frequency)

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <QBrush>
 #include <QChartView>
+#include <QPen>
 #include <QString>
 
 class QAbstractAxis;
 class QColor;
 class QLineSeries;
-class QPen;
 class QValueAxis;
 struct TResponse;
 
@@ -25,6 +26,8 @@ public:
     virtual void FitValueAxis() = 0;
 
 protected:
+    void drawBackground(QPainter *painter, const QRectF &rect) override;
+
     QLineSeries *AddSeries(const QString &name, const QPen &pen);
     QValueAxis &ValueAxis() const;
     // How many value labels the plot's height has room for, each whole.
@@ -41,6 +44,9 @@ protected:
 private:
     QAbstractAxis *FFrequencyAxis;
     QValueAxis *FValueAxis;
+    QBrush FBackground;
+    QPen FGridPen;
+    QPen FMinorGridPen;
 };
 
 // The as-cut curves of a chart share one legend entry, the first's: the legend has no room for
