@@ -66,23 +66,38 @@ TVentedBox BoxOf(const TDriverSystem &system)
     return { system.Fs, system.Qts, system.Drivers * system.Vas, system.Vb, system.Fb, system.QL };
 }
 
-// The curves for one tuning. Doubles from here: the points go to the plot and the clipboard.
-std::vector<TCurvePoint> CurveFor(const TDriverSystem &system, const TResponseSettings &settings,
+TDriverSystem AtOneWatt(TDriverSystem system)
+{
+    system.Power = 1;
+    return system;
+}
+
+// The curves for one tuning, from the system's points at 1 W along grid. Doubles from here: the
+// points go to the plot and the clipboard.
+std::vector<TCurvePoint> CurveFor(const TDriverSystem &system,
+    const std::vector<TSystemPoint> &atOneWatt, const TResponseSettings &settings,
     const std::vector<TExtended> &grid)
 {
     const TVentedBoxResponse box(BoxOf(system));
-    const TDriverSystemModel model(system);
+    const bool hasPower = system.Qes && system.Power;
     std::vector<TCurvePoint> curve;
     curve.reserve(grid.size());
-    for (const TExtended f : grid) {
+    for (std::size_t i = 0; i < grid.size(); ++i) {
+        const TExtended f = grid[i];
         const TExtended gain = CabinGainDb(settings.CabinCorner, f, settings.CabinGainLimit);
         const TExtended level = box.LevelDb(f);
-        const TSystemPoint point = model.At(f);
-        curve.push_back({ static_cast<double>(f), static_cast<double>(level),
-            static_cast<double>(level + gain), static_cast<double>(point.SplDb),
-            static_cast<double>(model.HasSpl() ? point.SplDb + gain : 0),
-            static_cast<double>(point.ExcursionMm), static_cast<double>(point.PortVelocity),
-            static_cast<double>(point.GroupDelayMs), static_cast<double>(point.ImpedanceOhm) });
+        TCurvePoint point { static_cast<double>(f), static_cast<double>(level),
+            static_cast<double>(level + gain) };
+        point.GroupDelayMs = static_cast<double>(atOneWatt[i].GroupDelayMs);
+        point.ImpedanceOhm = static_cast<double>(atOneWatt[i].ImpedanceOhm);
+        if (hasPower) {
+            const TSystemPoint driven = AtPower(atOneWatt[i], *system.Power);
+            point.SplDb = static_cast<double>(driven.SplDb);
+            point.SplInCarDb = static_cast<double>(driven.SplDb + gain);
+            point.ExcursionMm = static_cast<double>(driven.ExcursionMm);
+            point.PortVelocity = static_cast<double>(driven.PortVelocity);
+        }
+        curve.push_back(point);
     }
     return curve;
 }
@@ -139,7 +154,8 @@ TResponse ComputeResponse(const TDesignSheet &sheet, const TResponseSettings &se
         system.Subsonic = { settings.SubsonicOrder, *settings.SubsonicHz };
 
     const std::vector<TExtended> grid = ResponseGrid();
-    response.Curve = CurveFor(system, settings, grid);
+    const std::vector<TSystemPoint> atOneWatt = TDriverSystemModel(AtOneWatt(system)).Along(grid);
+    response.Curve = CurveFor(system, atOneWatt, settings, grid);
     const TDriverSystemModel model(system);
     response.Has = { model.HasSpl(), model.HasExcursion(), model.HasPortVelocity(),
         model.HasImpedance() };
@@ -149,13 +165,14 @@ TResponse ComputeResponse(const TDesignSheet &sheet, const TResponseSettings &se
         TDriverSystem cut = system;
         cut.Fb = PortTuning(diameter.Value, length.Value, netVolume.Value);
         response.CutTuning = static_cast<double>(cut.Fb);
-        response.CutCurve = CurveFor(cut, settings, grid);
+        response.CutCurve =
+            CurveFor(cut, TDriverSystemModel(AtOneWatt(cut)).Along(grid), settings, grid);
     }
 
     const TPowerReport report =
         ComputePowerReport({ system, settings.Xmax, settings.Pe, settings.SubsonicOrder,
                                settings.CabinCorner, settings.CabinGainLimit },
-            grid, separator);
+            grid, atOneWatt, separator);
     response.PowerFigures = report.Figures;
     response.PowerTexts = report.Texts;
 
