@@ -208,11 +208,12 @@ void TFormResponseTest::keepsTheLevelLabelsWhole_data()
 void TFormResponseTest::keepsTheLevelLabelsWhole()
 {
     QFETCH(bool, smallest);
-    // The cabin's gain at its highest corner lifts the bottom end: with the box's fall the
-    // level axis spans 60 dB or more.
-    const QString inCar = Text("LabelF3InCar");
+    // The cabin's gain at its highest corner lifts the curve to its 20 dB limit: with the box's
+    // fall the level axis spans 60 dB or more. Below the limit's reach the in-car F3 stays, so
+    // the top end shows the redraw.
+    const QPointF inCar = Series("In the car")->at(ResponsePointCount - 1);
     Control<QSpinBox>("SpinBoxFt")->setValue(200);
-    QTRY_VERIFY(Text("LabelF3InCar") != inCar);
+    QTRY_VERIFY(Series("In the car")->at(ResponsePointCount - 1) != inCar);
     QChart *chart = Control<QChartView>("ChartViewResponse")->chart();
     auto *levels = static_cast<QValueAxis *>(chart->axes(Qt::Vertical).constFirst());
     if (smallest) {
