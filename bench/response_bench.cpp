@@ -14,11 +14,9 @@ namespace {
 using enum TField;
 namespace Key = DesignExtraKey;
 
-// Everything the response window recomputes on a field change, with every input there: both
-// tunings (as designed and as cut), the subsonic filter, every figure and sentence.
-void FullResponse(benchmark::State &state)
+// The 12-inch example, two of them, with the port as cut.
+void FillSheet(TDesignSheet &sheet)
 {
-    TDesignSheet sheet;
     sheet.SetDecimalSeparator('.');
     for (auto [field, text] : { std::pair(EditVas, "59.47"), std::pair(EditFs, "44"),
              std::pair(EditQts, "0.414"), std::pair(EditNetVolume, "64.77"),
@@ -26,59 +24,48 @@ void FullResponse(benchmark::State &state)
              std::pair(EditPortDiameter, "10"), std::pair(EditPortLength, "20") })
         sheet.SetText(field, text);
     sheet.SelectIndex(ComboBoxElements, 1);
-    TDesignExtras extras;
+}
+
+void FillExtras(TDesignExtras &extras)
+{
     for (auto [key, text] : { std::pair(Key::Sd, "480"), std::pair(Key::Xmax, "12"),
              std::pair(Key::Re, "3.6"), std::pair(Key::Qes, "0.45"), std::pair(Key::Pe, "300"),
              std::pair(Key::AmplifierPower, "500"), std::pair(Key::SubsonicFrequency, "25") })
         extras.SetText(key, text);
+}
+
+// What the response window recomputes on a field change: both tunings (as designed and as
+// cut), every figure and sentence when the extras are set, the levels and their F3 alone when
+// they are not.
+void Response(benchmark::State &state, bool withExtras)
+{
+    TDesignSheet sheet;
+    FillSheet(sheet);
+    TDesignExtras extras;
+    if (withExtras)
+        FillExtras(extras);
     bool other = false;
     for (auto _ : state) {
         // Alternate Fc as the user's typing would.
         other = !other;
         sheet.SetText(EditFc, other ? "42.84" : "42.85");
         const TResponse response = ComputeResponse(sheet, ReadResponseSettings(sheet, extras));
-        benchmark::DoNotOptimize(response.PowerTexts.Power.data());
-    }
-}
-BENCHMARK(FullResponse)->Unit(benchmark::kMicrosecond);
-
-// The same with the sheet alone: the level curves, their F3 and the group delay.
-void SheetAloneResponse(benchmark::State &state)
-{
-    TDesignSheet sheet;
-    sheet.SetDecimalSeparator('.');
-    for (auto [field, text] : { std::pair(EditVas, "59.47"), std::pair(EditFs, "44"),
-             std::pair(EditQts, "0.414"), std::pair(EditNetVolume, "64.77"),
-             std::pair(EditFc, "42.84"), std::pair(EditF3dB, "41.46") })
-        sheet.SetText(field, text);
-    const TDesignExtras extras;
-    bool other = false;
-    for (auto _ : state) {
-        other = !other;
-        sheet.SetText(EditFc, other ? "42.84" : "42.85");
-        const TResponse response = ComputeResponse(sheet, ReadResponseSettings(sheet, extras));
         benchmark::DoNotOptimize(response.F3InCarText.data());
     }
 }
-BENCHMARK(SheetAloneResponse)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Response, Full, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Response, SheetAlone, false)->Unit(benchmark::kMicrosecond);
 
 // What "Copy data" adds on top.
 void DataText(benchmark::State &state)
 {
     TDesignSheet sheet;
-    sheet.SetDecimalSeparator(',');
-    for (auto [field, text] : { std::pair(EditVas, "59,47"), std::pair(EditFs, "44"),
-             std::pair(EditQts, "0,414"), std::pair(EditNetVolume, "64,77"),
-             std::pair(EditFc, "42,84"), std::pair(EditPortDiameter, "10") })
-        sheet.SetText(field, text);
-    TResponseSettings settings;
-    settings.Sd = 480;
-    settings.Re = 3.6L;
-    settings.Qes = 0.45L;
-    settings.Power = 500;
-    const TResponse response = ComputeResponse(sheet, settings);
+    FillSheet(sheet);
+    TDesignExtras extras;
+    FillExtras(extras);
+    const TResponse response = ComputeResponse(sheet, ReadResponseSettings(sheet, extras));
     for (auto _ : state)
-        benchmark::DoNotOptimize(ResponseDataText(response, ',').data());
+        benchmark::DoNotOptimize(ResponseDataText(response, '.').data());
 }
 BENCHMARK(DataText)->Unit(benchmark::kMicrosecond);
 
