@@ -60,9 +60,9 @@ TFilterAt FilterAt(const TSubsonicFilter &filter, TExtended omega)
 
 } // namespace
 
-// The circuit at one frequency, with s = jω written out so that only one complex quotient is
-// left: D = Yb·ZAD + N, with Yb = s·CAB + 1/(s·MAP) + 1/RAL and ZAD = RAT + s·MAS + 1/(s·CAS).
-// Then Ud = Pg·Yb/D, the box pressure p = -N·Pg/D, U0 = -s·CAB·p, Up = p/(s·MAP).
+// The circuit at one frequency, with s = jω written out so that no complex quotient is left:
+// D = Yb·ZAD + N, with Yb = s·CAB + 1/(s·MAP) + 1/RAL and ZAD = RAT + s·MAS + 1/(s·CAS). Then
+// Ud = Pg·Yb/D, the box pressure p = -N·Pg/D, U0 = -s·CAB·p, Up = p/(s·MAP): magnitudes each.
 struct TDriverSystemModel::TParts {
     TExtended Omega;
     TExtended FilterGain2; // |H|²

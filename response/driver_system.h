@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-// Air at about 21 °C. c = √(23562.5·16π·1000) cm/s = 344.14 m/s is the speed behind the port
-// check's constant, so the circuit and the port check tune the same port alike.
+// Air at about 21 °C. c is the speed behind the port check's constant 23562.5 = c²/(16π·1000),
+// c in cm/s (√(23562.5·16π·1000) = 34414.8), so the circuit and the port check agree.
 inline constexpr TExtended SpeedOfSound = 344.14L; // m/s
 inline constexpr TExtended AirDensity = 1.20L; // kg/m³
 

@@ -60,6 +60,21 @@ std::string SettingsProblem(const TResponseSettings &settings)
     return {};
 }
 
+// The drivers, their drive and the box's losses; the box's own numbers come from the sheet.
+TDriverSystem SystemOf(const TDesignSheet &sheet, const TResponseSettings &settings)
+{
+    TDriverSystem system;
+    system.Drivers = std::max(1, sheet.SelectedIndex(TField::ComboBoxElements) + 1);
+    system.QL = settings.QL;
+    system.Qes = settings.Qes;
+    system.Re = settings.Re;
+    system.Sd = settings.Sd;
+    system.Power = settings.Power;
+    if (settings.SubsonicHz)
+        system.Subsonic = { settings.SubsonicOrder, *settings.SubsonicHz };
+    return system;
+}
+
 // The normalised levels are the box's own: N drivers act as one with N·Vas.
 TVentedBox BoxOf(const TDriverSystem &system)
 {
@@ -132,26 +147,18 @@ TResponse ComputeResponse(const TDesignSheet &sheet, const TResponseSettings &se
         return response;
     }
 
-    TDriverSystem system;
-    system.Drivers = std::max(1, sheet.SelectedIndex(ComboBoxElements) + 1);
+    TDriverSystem system = SystemOf(sheet, settings);
     system.Fs = fs.Value;
     system.Qts = qts.Value;
     system.Vas = vas.Value;
     system.Vb = netVolume.Value;
     system.Fb = fc.Value;
-    system.QL = settings.QL;
-    system.Qes = settings.Qes;
+    system.PortDiameter = Value(diameter);
     if (system.Qes && !(*system.Qes > system.Qts)) {
         response.InputNotes.push_back("Qes must be above Qts (" + sheet.FormatGeneral(qts.Value) +
             ") to see SPL, excursion, port air velocity and impedance");
         system.Qes.reset();
     }
-    system.Re = settings.Re;
-    system.Sd = settings.Sd;
-    system.Power = settings.Power;
-    system.PortDiameter = Value(diameter);
-    if (settings.SubsonicHz)
-        system.Subsonic = { settings.SubsonicOrder, *settings.SubsonicHz };
 
     const std::vector<TExtended> grid = ResponseGrid();
     const std::vector<TSystemPoint> atOneWatt = TDriverSystemModel(AtOneWatt(system)).Along(grid);
