@@ -34,20 +34,42 @@ int SectionDampings(int order, TExtended (&dampings)[2])
     return 0;
 }
 
+struct TFilterAt {
+    TExtended Gain2; // |H|²
+    TExtended Delay; // s
+};
+
+// Each section s²/(s² + a·s + ωc²) = -ω²/((ωc² - ω²) + j·a·ω): |section|² = ω⁴/|den|², and
+// the delay of 1/den is a·(ωc² + ω²)/|den|²; the -ω² above adds none.
+TFilterAt FilterAt(const TSubsonicFilter &filter, TExtended omega)
+{
+    TFilterAt at { 1, 0 };
+    TExtended dampings[2];
+    const int count = SectionDampings(filter.Order, dampings);
+    const TExtended omegaC = 2 * Pi * filter.Frequency;
+    const TExtended omega2 = omega * omega;
+    for (int i = 0; i < count; ++i) {
+        const TExtended a = omegaC * dampings[i];
+        const TExtended real = omegaC * omegaC - omega2;
+        const TExtended norm = real * real + a * a * omega2;
+        at.Gain2 *= omega2 * omega2 / norm;
+        at.Delay += a * (omegaC * omegaC + omega2) / norm;
+    }
+    return at;
+}
+
 } // namespace
 
-// The circuit at one frequency: the filter's response, its logarithmic derivative, and Ud per
-// unit source pressure with the box admittance and their derivatives in s.
+// The circuit at one frequency, with s = jω written out so that no complex quotient is left:
+// D = Yb·ZAD + N, with Yb = s·CAB + 1/(s·MAP) + 1/RAL and ZAD = RAT + s·MAS + 1/(s·CAS). Then
+// Ud = Pg·Yb/D, the box pressure p = -N·Pg/D, U0 = -s·CAB·p, Up = p/(s·MAP): magnitudes each.
 struct TDriverSystemModel::TParts {
     TExtended Omega;
-    TComplex S;
-    TComplex Filter; // H
-    TComplex FilterLogSlope; // H'/H
-    TComplex BoxAdmittance; // Yb = s·CAB + 1/(s·MAP) + 1/RAL
-    TComplex BoxAdmittanceSlope; // Yb'
-    TComplex DriverImpedance; // ZAD = RAT + s·MAS + 1/(s·CAS)
-    TComplex DriverImpedanceSlope; // ZAD'
-    TComplex ConeFlowPerPascal; // Ud/Pg = Yb/(Yb·ZAD + N)
+    TExtended FilterGain2; // |H|²
+    TExtended FilterDelay; // s: -d(arg H)/dω
+    TComplex BoxAdmittance; // Yb
+    TComplex Denominator; // D
+    TExtended Delay; // s: -d(arg U0)/dω without the filter
 };
 
 TDriverSystemModel::TDriverSystemModel(const TDriverSystem &system) : FSystem(system)
@@ -86,73 +108,83 @@ bool TDriverSystemModel::HasImpedance() const
 TDriverSystemModel::TParts TDriverSystemModel::Parts(TExtended frequency) const
 {
     TParts parts;
-    parts.Omega = 2 * Pi * frequency;
-    parts.S = TComplex(0, parts.Omega);
-    const TComplex s = parts.S;
-    const TComplex s2 = s * s;
+    const TExtended omega = 2 * Pi * frequency;
+    const TExtended omega2 = omega * omega;
+    parts.Omega = omega;
 
-    parts.Filter = 1;
-    parts.FilterLogSlope = 0;
-    TExtended dampings[2];
-    const int count = SectionDampings(FSystem.Subsonic.Order, dampings);
-    const TExtended omegaC = 2 * Pi * FSystem.Subsonic.Frequency;
-    for (int i = 0; i < count; ++i) {
-        const TExtended a = omegaC * dampings[i];
-        const TComplex denominator = s2 + a * s + omegaC * omegaC;
-        parts.Filter *= s2 / denominator;
-        parts.FilterLogSlope += TExtended(2) / s - (TExtended(2) * s + a) / denominator;
-    }
+    const TFilterAt filter = FilterAt(FSystem.Subsonic, omega);
+    parts.FilterGain2 = filter.Gain2;
+    parts.FilterDelay = filter.Delay;
 
-    parts.BoxAdmittance = s * FCab + TExtended(1) / (s * FMap) + FRalInverse;
-    parts.BoxAdmittanceSlope = FCab - TExtended(1) / (s2 * FMap);
-    parts.DriverImpedance = FRat + s * FMas + TExtended(1) / (s * FCas);
-    parts.DriverImpedanceSlope = FMas - TExtended(1) / (s2 * FCas);
+    const TComplex yb(FRalInverse, omega * FCab - 1 / (omega * FMap));
+    const TComplex zad(FRat, omega * FMas - 1 / (omega * FCas));
     const TExtended n = FSystem.Drivers;
-    parts.ConeFlowPerPascal =
-        parts.BoxAdmittance / (parts.BoxAdmittance * parts.DriverImpedance + n);
+    parts.BoxAdmittance = yb;
+    parts.Denominator = yb * zad + n;
+    // U0 ∝ s/D: its delay is -Re(d ln U0/ds) = Re(D'/D) with D' = Yb'·ZAD + Yb·ZAD', where
+    // Yb' = CAB + 1/(ω²·MAP) and ZAD' = MAS + 1/(ω²·CAS) are real (1/s contributes nothing).
+    const TComplex slope = (FCab + 1 / (omega2 * FMap)) * zad + yb * (FMas + 1 / (omega2 * FCas));
+    parts.Delay = (slope * std::conj(parts.Denominator)).real() / std::norm(parts.Denominator);
     return parts;
 }
 
 TExtended TDriverSystemModel::FilterGain(TExtended frequency) const
 {
-    return std::abs(Parts(frequency).Filter);
+    return std::sqrt(FilterAt(FSystem.Subsonic, 2 * Pi * frequency).Gain2);
 }
 
 TSystemPoint TDriverSystemModel::At(TExtended frequency) const
 {
     const TParts parts = Parts(frequency);
     const TExtended n = FSystem.Drivers;
-    const TComplex &yb = parts.BoxAdmittance;
-    const TComplex &zad = parts.DriverImpedance;
+    const TExtended denominator = std::sqrt(std::norm(parts.Denominator)); // |D|
     TSystemPoint point;
-
-    // U0 ∝ s/(Yb·ZAD + N)·H: the group delay is -d(arg U0)/dω = -Re(d ln U0/ds).
-    const TComplex logSlope = TExtended(1) / parts.S -
-        (parts.BoxAdmittanceSlope * zad + yb * parts.DriverImpedanceSlope) / (yb * zad + n) +
-        parts.FilterLogSlope;
-    point.GroupDelayMs = -logSlope.real() * SToMs;
+    point.GroupDelayMs = (parts.Delay + parts.FilterDelay) * SToMs;
 
     if (HasImpedance()) {
-        // Z = Re + Bl²/Zm' = Re·(1 + RAE/(ZAD - RAE + N/Yb)).
-        const TComplex motional = FRae / (zad - FRae + n / yb);
-        point.ImpedanceOhm = *FSystem.Re * std::abs(TExtended(1) + motional);
+        // Z = Re + Bl²/Zm' = Re·(1 + RAE/(ZAD - RAE + N/Yb)) = Re·D/(D - RAE·Yb).
+        const TExtended electrical =
+            std::sqrt(std::norm(parts.Denominator - FRae * parts.BoxAdmittance));
+        point.ImpedanceOhm = *FSystem.Re * denominator / electrical;
     }
     if (!HasSpl())
         return point;
 
-    const TComplex source = parts.Filter * std::sqrt(*FSystem.Power * FRae / n); // Pa RMS
-    const TComplex coneFlow = parts.ConeFlowPerPascal * source; // Ud, m³/s RMS
-    const TComplex boxPressure = -n * coneFlow / yb;
-    const TExtended radiated = std::abs(boxPressure * parts.S * FCab); // |U0|
+    const TExtended source =
+        std::sqrt(parts.FilterGain2 * *FSystem.Power * FRae / n); // |Pg|, Pa RMS
+    const TExtended pressure = n * source / denominator; // |p| in the box
+    const TExtended radiated = pressure * parts.Omega * FCab; // |U0|
     point.SplDb = 20 * std::log10(AirDensity * frequency * radiated / ReferencePressure);
-    point.PortFlow = std::abs(boxPressure / (parts.S * FMap));
+    point.PortFlow = pressure / (parts.Omega * FMap);
     if (HasExcursion()) {
+        const TExtended coneFlow =
+            source * std::sqrt(std::norm(parts.BoxAdmittance)) / denominator; // |Ud|
         const TExtended sd = *FSystem.Sd * SquareCmToSquareM;
-        point.ExcursionMm = Sqrt2 * std::abs(coneFlow) / (parts.Omega * sd) * MToMm;
+        point.ExcursionMm = Sqrt2 * coneFlow / (parts.Omega * sd) * MToMm;
     }
     if (HasPortVelocity()) {
         const TExtended radius = *FSystem.PortDiameter * CmToM / 2;
         point.PortVelocity = Sqrt2 * point.PortFlow / (Pi * radius * radius);
     }
+    return point;
+}
+
+std::vector<TSystemPoint> TDriverSystemModel::Along(const std::vector<TExtended> &frequencies) const
+{
+    std::vector<TSystemPoint> points;
+    points.reserve(frequencies.size());
+    for (const TExtended f : frequencies)
+        points.push_back(At(f));
+    return points;
+}
+
+TSystemPoint AtPower(const TSystemPoint &atOneWatt, TExtended power)
+{
+    const TExtended scale = std::sqrt(power);
+    TSystemPoint point = atOneWatt;
+    point.SplDb += 10 * std::log10(power);
+    point.ExcursionMm *= scale;
+    point.PortFlow *= scale;
+    point.PortVelocity *= scale;
     return point;
 }

@@ -3,9 +3,10 @@
 #include "sheet/extended.h"
 
 #include <optional>
+#include <vector>
 
-// Air at about 21 °C. c = √(23562.5·16π·1000) cm/s = 344.14 m/s is the speed behind the port
-// check's constant, so the circuit and the port check tune the same port alike.
+// Air at about 21 °C. c is the speed behind the port check's constant 23562.5 = c²/(16π·1000),
+// c in cm/s (√(23562.5·16π·1000) = 34414.8), so the circuit and the port check agree.
 inline constexpr TExtended SpeedOfSound = 344.14L; // m/s
 inline constexpr TExtended AirDensity = 1.20L; // kg/m³
 
@@ -46,6 +47,10 @@ struct TSystemPoint {
     TExtended ImpedanceOhm = 0; // magnitude, what one driver presents to the amplifier
 };
 
+// A point worked out at 1 W, at power watts: excursion, flow and air speed grow with √P, SPL by
+// 10·log10 P; the rest stays.
+TSystemPoint AtPower(const TSystemPoint &atOneWatt, TExtended power);
+
 // The lumped-element circuit in acoustic terms, per driver:
 //   Qms = Qts·Qes/(Qes - Qts), CAS = Vas/(ρc²) = Cms·Sd², MAS = 1/((2πFs)²·CAS) = Mms/Sd²,
 //   RAS + RAE = 2πFs·MAS/Qts with RAE = 2πFs·MAS/Qes = Bl²/(Sd²·Re);
@@ -65,6 +70,7 @@ public:
     // The group delay needs nothing beyond the box's own.
 
     TSystemPoint At(TExtended frequency) const; // Hz, > 0
+    std::vector<TSystemPoint> Along(const std::vector<TExtended> &frequencies) const;
 
     // |H(f)| of the subsonic filter alone: 1 without one.
     TExtended FilterGain(TExtended frequency) const;

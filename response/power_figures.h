@@ -51,7 +51,8 @@ struct TPowerReport {
     TPowerTexts Texts;
 };
 
-// Over the frequencies of grid (ascending, Hz), refining the extremes between its points.
-// Everything set in inputs is valid, as TDriverSystem requires. Never raises.
-TPowerReport ComputePowerReport(
-    const TPowerInputs &inputs, const std::vector<TExtended> &grid, char separator);
+// Over the frequencies of grid (ascending, Hz), refining the extremes between its points;
+// atOneWatt is inputs.System with 1 W along grid. Everything set in inputs is valid, as
+// TDriverSystem requires. Never raises.
+TPowerReport ComputePowerReport(const TPowerInputs &inputs, const std::vector<TExtended> &grid,
+    const std::vector<TSystemPoint> &atOneWatt, char separator);

@@ -36,8 +36,11 @@ std::vector<TColumn> ColumnsOf(const TResponse &response)
 template<typename TCell> std::string Line(const std::vector<TColumn> &columns, TCell cell)
 {
     std::string line;
-    for (const TColumn &column : columns)
-        line += (line.empty() ? "" : "\t") + std::string(cell(column));
+    for (const TColumn &column : columns) {
+        if (!line.empty())
+            line += '\t';
+        line += cell(column);
+    }
     return line + "\n";
 }
 

@@ -60,29 +60,59 @@ std::string SettingsProblem(const TResponseSettings &settings)
     return {};
 }
 
+// The drivers, their drive and the box's losses; the box's own numbers come from the sheet.
+TDriverSystem SystemOf(const TDesignSheet &sheet, const TResponseSettings &settings)
+{
+    TDriverSystem system;
+    system.Drivers = std::max(1, sheet.SelectedIndex(TField::ComboBoxElements) + 1);
+    system.QL = settings.QL;
+    system.Qes = settings.Qes;
+    system.Re = settings.Re;
+    system.Sd = settings.Sd;
+    system.Power = settings.Power;
+    if (settings.SubsonicHz)
+        system.Subsonic = { settings.SubsonicOrder, *settings.SubsonicHz };
+    return system;
+}
+
 // The normalised levels are the box's own: N drivers act as one with N·Vas.
 TVentedBox BoxOf(const TDriverSystem &system)
 {
     return { system.Fs, system.Qts, system.Drivers * system.Vas, system.Vb, system.Fb, system.QL };
 }
 
-// The curves for one tuning. Doubles from here: the points go to the plot and the clipboard.
-std::vector<TCurvePoint> CurveFor(const TDriverSystem &system, const TResponseSettings &settings,
+TDriverSystem AtOneWatt(TDriverSystem system)
+{
+    system.Power = 1;
+    return system;
+}
+
+// The curves for one tuning, from the system's points at 1 W along grid. Doubles from here: the
+// points go to the plot and the clipboard.
+std::vector<TCurvePoint> CurveFor(const TDriverSystem &system,
+    const std::vector<TSystemPoint> &atOneWatt, const TResponseSettings &settings,
     const std::vector<TExtended> &grid)
 {
     const TVentedBoxResponse box(BoxOf(system));
-    const TDriverSystemModel model(system);
+    const bool hasPower = system.Qes && system.Power;
     std::vector<TCurvePoint> curve;
     curve.reserve(grid.size());
-    for (const TExtended f : grid) {
+    for (std::size_t i = 0; i < grid.size(); ++i) {
+        const TExtended f = grid[i];
         const TExtended gain = CabinGainDb(settings.CabinCorner, f, settings.CabinGainLimit);
         const TExtended level = box.LevelDb(f);
-        const TSystemPoint point = model.At(f);
-        curve.push_back({ static_cast<double>(f), static_cast<double>(level),
-            static_cast<double>(level + gain), static_cast<double>(point.SplDb),
-            static_cast<double>(model.HasSpl() ? point.SplDb + gain : 0),
-            static_cast<double>(point.ExcursionMm), static_cast<double>(point.PortVelocity),
-            static_cast<double>(point.GroupDelayMs), static_cast<double>(point.ImpedanceOhm) });
+        TCurvePoint point { static_cast<double>(f), static_cast<double>(level),
+            static_cast<double>(level + gain) };
+        point.GroupDelayMs = static_cast<double>(atOneWatt[i].GroupDelayMs);
+        point.ImpedanceOhm = static_cast<double>(atOneWatt[i].ImpedanceOhm);
+        if (hasPower) {
+            const TSystemPoint driven = AtPower(atOneWatt[i], *system.Power);
+            point.SplDb = static_cast<double>(driven.SplDb);
+            point.SplInCarDb = static_cast<double>(driven.SplDb + gain);
+            point.ExcursionMm = static_cast<double>(driven.ExcursionMm);
+            point.PortVelocity = static_cast<double>(driven.PortVelocity);
+        }
+        curve.push_back(point);
     }
     return curve;
 }
@@ -117,29 +147,22 @@ TResponse ComputeResponse(const TDesignSheet &sheet, const TResponseSettings &se
         return response;
     }
 
-    TDriverSystem system;
-    system.Drivers = std::max(1, sheet.SelectedIndex(ComboBoxElements) + 1);
+    TDriverSystem system = SystemOf(sheet, settings);
     system.Fs = fs.Value;
     system.Qts = qts.Value;
     system.Vas = vas.Value;
     system.Vb = netVolume.Value;
     system.Fb = fc.Value;
-    system.QL = settings.QL;
-    system.Qes = settings.Qes;
+    system.PortDiameter = Value(diameter);
     if (system.Qes && !(*system.Qes > system.Qts)) {
         response.InputNotes.push_back("Qes must be above Qts (" + sheet.FormatGeneral(qts.Value) +
             ") to see SPL, excursion, port air velocity and impedance");
         system.Qes.reset();
     }
-    system.Re = settings.Re;
-    system.Sd = settings.Sd;
-    system.Power = settings.Power;
-    system.PortDiameter = Value(diameter);
-    if (settings.SubsonicHz)
-        system.Subsonic = { settings.SubsonicOrder, *settings.SubsonicHz };
 
     const std::vector<TExtended> grid = ResponseGrid();
-    response.Curve = CurveFor(system, settings, grid);
+    const std::vector<TSystemPoint> atOneWatt = TDriverSystemModel(AtOneWatt(system)).Along(grid);
+    response.Curve = CurveFor(system, atOneWatt, settings, grid);
     const TDriverSystemModel model(system);
     response.Has = { model.HasSpl(), model.HasExcursion(), model.HasPortVelocity(),
         model.HasImpedance() };
@@ -149,13 +172,14 @@ TResponse ComputeResponse(const TDesignSheet &sheet, const TResponseSettings &se
         TDriverSystem cut = system;
         cut.Fb = PortTuning(diameter.Value, length.Value, netVolume.Value);
         response.CutTuning = static_cast<double>(cut.Fb);
-        response.CutCurve = CurveFor(cut, settings, grid);
+        response.CutCurve =
+            CurveFor(cut, TDriverSystemModel(AtOneWatt(cut)).Along(grid), settings, grid);
     }
 
     const TPowerReport report =
         ComputePowerReport({ system, settings.Xmax, settings.Pe, settings.SubsonicOrder,
                                settings.CabinCorner, settings.CabinGainLimit },
-            grid, separator);
+            grid, atOneWatt, separator);
     response.PowerFigures = report.Figures;
     response.PowerTexts = report.Texts;
 

@@ -17,8 +17,10 @@ inline constexpr TExtended ResponseHighHz = 200;
 inline constexpr int ResponsePointCount = 201; // log-spaced, both ends included
 
 // What the design's extra values give the run, read (ReadResponseSettings) or set by a caller.
-// An optional one not set leaves out what needs it; Problems names each value that did not read
-// or is out of range, in plain words, and such a value stays unset here.
+// An optional one not set leaves out what needs it. Problems holds the plain-word sentences for
+// the driver and amplifier values missing and for every value that did not read or is out of
+// range; such a value stays unset, or at its default. What is set is positive and finite, the
+// order 2 or 4, the limit 0..40 dB.
 struct TResponseSettings {
     TExtended QL = 7; // box losses, > 0
     TExtended CabinCorner = CabinCornerHz[1]; // ft, Hz, > 0; the reset sheet's Small CC

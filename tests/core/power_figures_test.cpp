@@ -253,23 +253,52 @@ TEST_F(PowerFigures, CurvesAsCutFollowThePortsRealTuning)
     EXPECT_NEAR(dip(response.CutCurve), static_cast<double>(tuning), 1.5);
 }
 
-TEST_F(PowerFigures, HostileValuesNeverRaiseNorGiveNonsense)
+TEST_F(PowerFigures, ExtremeValuesNeverRaiseNorGiveNan)
 {
-    for (const TExtended power : { 1e-300L, 1e300L }) {
-        for (const TExtended sd : { 1e-300L, 1e300L }) {
-            SCOPED_TRACE(testing::Message()
-                << static_cast<double>(power) << " W, Sd " << static_cast<double>(sd));
-            Settings.Power = power;
-            Settings.Sd = sd;
-            Settings.SubsonicHz = 1e300L;
-            Sheet.SetText(EditPortLength, "1e300");
-            const TResponse response = ComputeResponse(Sheet, Settings);
-            EXPECT_EQ(response.Note, "");
-            for (const TCurvePoint &point : response.Curve)
-                EXPECT_FALSE(std::isnan(point.SplDb) || std::isnan(point.ExcursionMm) ||
-                    std::isnan(point.GroupDelayMs));
-            EXPECT_FALSE(ResponseDataText(response, '.').empty());
-        }
+    struct TCase {
+        const char *Name;
+        void (*Change)(TResponseSettings &);
+        const char *PortLength;
+    };
+    const TCase cases[] = {
+        { "tiny power", [](TResponseSettings &s) { s.Power = 1e-300L; }, "20" },
+        { "huge power", [](TResponseSettings &s) { s.Power = 1e300L; }, "20" },
+        { "tiny cone", [](TResponseSettings &s) { s.Sd = 1e-300L; }, "20" },
+        { "huge cone", [](TResponseSettings &s) { s.Sd = 1e300L; }, "20" },
+        { "huge Qes", [](TResponseSettings &s) { s.Qes = 1e300L; }, "20" },
+        { "tiny Re", [](TResponseSettings &s) { s.Re = 1e-300L; }, "20" },
+        { "tiny Xmax", [](TResponseSettings &s) { s.Xmax = 1e-300L; }, "20" },
+        { "huge Xmax and Pe", [](TResponseSettings &s) { s.Xmax = s.Pe = 1e300L; }, "20" },
+        { "filter far below", [](TResponseSettings &s) { s.SubsonicHz = 1e-300L; }, "20" },
+        { "filter far above", [](TResponseSettings &s) { s.SubsonicHz = 1e300L; }, "20" },
+        { "second order far above",
+            [](TResponseSettings &s) {
+                s.SubsonicHz = 1e300L;
+                s.SubsonicOrder = 2;
+            },
+            "20" },
+        { "huge port length", [](TResponseSettings &) {}, "1e300" },
+        { "tiny port length", [](TResponseSettings &) {}, "1e-300" },
+        { "lossless box", [](TResponseSettings &s) { s.QL = 1e300L; }, "20" },
+        { "leaking box", [](TResponseSettings &s) { s.QL = 1e-300L; }, "20" },
+    };
+    for (const TCase &row : cases) {
+        SCOPED_TRACE(row.Name);
+        TResponseSettings settings = Settings;
+        row.Change(settings);
+        Sheet.SetText(EditPortLength, row.PortLength);
+        const TResponse response = ComputeResponse(Sheet, settings);
+        EXPECT_EQ(response.Note, "");
+        for (const std::vector<TCurvePoint> *curve : { &response.Curve, &response.CutCurve })
+            for (const TCurvePoint &p : *curve)
+                for (const double value : { p.FreeSpaceDb, p.InCarDb, p.SplDb, p.SplInCarDb,
+                         p.ExcursionMm, p.PortVelocity, p.GroupDelayMs, p.ImpedanceOhm })
+                    ASSERT_FALSE(std::isnan(value)) << p.Frequency;
+        const TPowerTexts &texts = response.PowerTexts;
+        for (const std::string *text : { &texts.Excursion, &texts.Subsonic, &texts.PortVelocity,
+                 &texts.PortSize, &texts.Power, &texts.Spl })
+            EXPECT_EQ(text->find("NAN"), std::string::npos) << *text;
+        EXPECT_FALSE(ResponseDataText(response, '.').empty());
     }
 }
 

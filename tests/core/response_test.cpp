@@ -339,13 +339,4 @@ TEST(ResponseTexts, FixedDecimalsWithoutNegativeZero)
     EXPECT_EQ(FormatFixed(-2.5e1000L, 2, '.'), "-2.5E1000"); // beyond any double
 }
 
-TEST(ResponseTexts, TableHasAHeaderAndOneLinePerPoint)
-{
-    const std::vector<TCurvePoint> curve { { 10, -30.126, -1.5 }, { 200, -0.004, 0.151 } };
-    EXPECT_EQ(ResponseTable(curve, ','),
-        "Frequency (Hz)\tFree space (dB)\tIn the car (dB)\n"
-        "10,00\t-30,13\t-1,50\n"
-        "200,00\t0,00\t0,15\n");
-}
-
 } // namespace
