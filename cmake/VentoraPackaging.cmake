@@ -17,6 +17,27 @@ file(CREATE_LINK ../${ventora_program_dir}/ventora ${CMAKE_BINARY_DIR}/bin-vento
 install(FILES ${CMAKE_BINARY_DIR}/bin-ventora-link DESTINATION ${CMAKE_INSTALL_BINDIR}
     RENAME ventora)
 
+# What Debian asks of every package besides the program: a manual page for the command, and in
+# /usr/share/doc/ventora the machine-readable copyright file and the changelog, the compressed
+# ones with no time stamp in them.
+set(ventora_doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/ventora)
+set(ventora_compressed_docs)
+foreach(source IN ITEMS resources/ventora.1 cmake/debian/changelog)
+    get_filename_component(name ${source} NAME)
+    set(compressed ${CMAKE_BINARY_DIR}/compressed/${name}.gz)
+    add_custom_command(OUTPUT ${compressed}
+        COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/${source}
+            ${CMAKE_BINARY_DIR}/compressed/${name}
+        COMMAND gzip --best --no-name --force ${CMAKE_BINARY_DIR}/compressed/${name}
+        DEPENDS ${PROJECT_SOURCE_DIR}/${source}
+        VERBATIM)
+    list(APPEND ventora_compressed_docs ${compressed})
+endforeach()
+add_custom_target(ventora_compressed_docs ALL DEPENDS ${ventora_compressed_docs})
+install(FILES ${CMAKE_BINARY_DIR}/compressed/ventora.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_BINARY_DIR}/compressed/changelog.gz
+    ${PROJECT_SOURCE_DIR}/cmake/debian/copyright DESTINATION ${ventora_doc_dir})
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ventora)
 set(CPACK_PACKAGE_VENDOR "The Ventora developers")
@@ -28,7 +49,8 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "gross volume, field by field.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Ventora developers <ventora@localhost>")
+# No mailbox answers for the project yet; .invalid says so instead of naming someone else's.
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Ventora developers <ventora@ventora.invalid>")
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 # The dependencies are the libraries the program links, as dpkg-shlibdeps finds them; the Qt
 # plugins it loads at run time (platform, SVG icon) come with Qt GUI and Qt SVG.

@@ -54,7 +54,8 @@ void TAboutBoxTest::ShowsItsTextsPlainWhereLaidOut_data()
     QTest::newRow("notice") << "Copyright"
                             << "Copyright (C) the Ventora developers" << QPoint(88, 56) << 0;
     QTest::newRow("comments 1") << "Comments1"
-                                << "" << QPoint(8, 80) << 265;
+                                << "Free software (GPL-3.0-or-later), with no warranty"
+                                << QPoint(8, 80) << 265;
     QTest::newRow("comments 2") << "Comments2"
                                 << "Comments: the project's issue tracker" << QPoint(8, 95) << 265;
     QTest::newRow("comments 3") << "Comments3"

@@ -53,7 +53,8 @@ TAboutBox::TAboutBox(QWidget *parent)
     Copyright = MakeLabel(
         Panel1, "Copyright", "Copyright (C) the Ventora developers", QRect(88, 56, 185, 13));
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
-    Comments1 = MakeLabel(Panel1, "Comments1", "", QRect(8, 80, 265, 13), centred);
+    Comments1 = MakeLabel(Panel1, "Comments1", "Free software (GPL-3.0-or-later), with no warranty",
+        QRect(8, 80, 265, 13), centred);
     Comments2 = MakeLabel(Panel1, "Comments2", "Comments: the project's issue tracker",
         QRect(8, 95, 265, 13), centred);
     Comments3 = MakeLabel(Panel1, "Comments3", "Latest version: the project's releases",
