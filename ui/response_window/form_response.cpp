@@ -5,7 +5,6 @@
 #include "response/cabin_gain.h"
 #include "response/response_data_text.h"
 #include "response/response_settings_reader.h"
-#include "response/response_texts.h"
 #include "sheet/design_sheet.h"
 #include "ui/byte_text.h"
 #include "ui/dialogs.h"
@@ -21,7 +20,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
