@@ -2,7 +2,12 @@
 // from the Tab key until every event that follows has been handled (the leave handler, the main
 // window's repaint, the response window's redraw and repaint), offscreen. Closed and open
 // alternate in blocks, so that both see the same machine; prints n and the quartiles in µs.
-//   response_leave_probe [rounds per block] [blocks]
+//   response_leave_probe [rounds per block] [blocks] [full]
+// The design is the leave probe's, which has no Qts: the window shows only why it draws no
+// curve. With "full" it has Qts and the driver and amplifier data too, so that every chart
+// and every figure is there.
+#include "files/design_extra_keys.h"
+#include "files/design_extras.h"
 #include "ui/appearance.h"
 #include "ui/dialogs.h"
 #include "ui/main_window/form_main.h"
@@ -16,6 +21,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <utility>
@@ -97,6 +103,7 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 50;
     const int blocks = argc > 2 ? std::atoi(argv[2]) : 10;
+    const bool full = argc > 3 && std::strcmp(argv[3], "full") == 0;
     PinAppearance();
     const TDialogs dialogs = SilentDialogs();
     TFormMain form(dialogs);
@@ -108,6 +115,14 @@ int main(int argc, char **argv)
     for (const auto &[name, text] : { std::pair { "EditVas", "50" }, { "EditSpeakerVolume", "2" },
              { "EditThickness", "2.2" }, { "EditPortDiameter", "10" } })
         TypeInto(*form.findChild<QLineEdit *>(name), text);
+    if (full) {
+        TypeInto(*form.findChild<QLineEdit *>("EditQts"), "0.4");
+        namespace Key = DesignExtraKey;
+        for (const auto &[key, text] : { std::pair { Key::Sd, "480" }, { Key::Xmax, "12" },
+                 { Key::Re, "3.6" }, { Key::Qes, "0.45" }, { Key::Pe, "300" },
+                 { Key::AmplifierPower, "500" }, { Key::SubsonicFrequency, "25" } })
+            form.Extras().SetText(key, text);
+    }
     form.findChild<QAction *>("ResponseGraph")->trigger();
     QWidget *response = nullptr;
     for (QWidget *window : QApplication::topLevelWidgets())
