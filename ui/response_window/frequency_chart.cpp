@@ -6,6 +6,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QFontMetricsF>
+#include <QGraphicsScene>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -80,6 +81,9 @@ TFrequencyChart::TFrequencyChart(const QString &valueTitle) : QChartView(new QCh
     frequencies->setMinorGridLineVisible(false);
     FValueAxis->setGridLineVisible(false);
     setCacheMode(QGraphicsView::CacheBackground);
+    // Every curve moves with each new response: an index of where the scene's items lie costs
+    // more to keep up than it saves.
+    scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
     connect(chart, &QChart::plotAreaChanged, this, &QGraphicsView::resetCachedContent);
 }
 
