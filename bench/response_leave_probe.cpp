@@ -42,6 +42,7 @@ TDialogs SilentDialogs()
     dialogs.ChooseSaveFile = none;
     dialogs.ChooseImageFile = none;
     dialogs.ChooseDataFile = none;
+    dialogs.ConfirmReplace = [](QWidget *, const QString &) { return false; };
     dialogs.RunModal = [](QDialog &) {};
     return dialogs;
 }

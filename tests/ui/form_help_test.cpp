@@ -38,6 +38,10 @@ struct TRecorder {
         Dialogs.ChooseSaveFile = noFile;
         Dialogs.ChooseImageFile = noFile;
         Dialogs.ChooseDataFile = noFile;
+        Dialogs.ConfirmReplace = [this](QWidget *, const QString &) {
+            ++OtherBoxes;
+            return false;
+        };
         Dialogs.RunModal = [this](QDialog &) { ++OtherBoxes; };
     }
 };

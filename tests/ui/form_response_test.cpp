@@ -125,6 +125,9 @@ void TFormResponseTest::init()
             qFatal("data file proposed as %s", qPrintable(proposal));
         return FDataAnswer;
     };
+    FDialogs.ConfirmReplace = [](QWidget *, const QString &) -> bool {
+        qFatal("no replace question expected");
+    };
     FDialogs.RunModal = [](QDialog &) { qFatal("no modal dialog expected"); };
     FWindow = std::make_unique<TFormResponse>(*FSheet, *FExtras, FDialogs);
     FWindow->show();

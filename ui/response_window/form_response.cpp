@@ -14,6 +14,7 @@
 #include "ui/response_window/quantity_chart.h"
 #include "ui/response_window/response_chart.h"
 #include "ui/response_window/response_image.h"
+#include "ui/screen_fit.h"
 
 #include <QChart>
 #include <QClipboard>
@@ -21,6 +22,8 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QSpacerItem>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -37,6 +40,18 @@ TFigureLabel *AddFigure(QVBoxLayout &layout, const char *name)
     auto *label = new TFigureLabel(name, FiguresWidth - margins.left() - margins.right());
     layout.addWidget(label);
     return label;
+}
+
+// A side column keeps its width where there is room; on a small screen it gives way to the
+// chart, whose legend needs its own minimum, and scrolls, so that the window fits the screen.
+QScrollArea *SideColumn(QWidget *panel, const char *name)
+{
+    auto *column = new QScrollArea;
+    column->setObjectName(name);
+    column->setFrameShape(QFrame::NoFrame);
+    column->setWidgetResizable(true);
+    column->setWidget(panel);
+    return column;
 }
 
 std::string Lines(const std::vector<std::string> &sentences)
@@ -126,7 +141,10 @@ TFormResponse::TFormResponse(TDesignSheet &sheet, TDesignExtras &extras, const T
     LabelPortSize = AddFigure(*figures, "LabelPortSize");
     LabelPower = AddFigure(*figures, "LabelPower");
     LabelSpl = AddFigure(*figures, "LabelSpl");
-    figures->addStretch();
+    // The column's width even while every figure is hidden, which its scroll area asks for.
+    const QMargins margins = figures->contentsMargins();
+    figures->addSpacerItem(new QSpacerItem(FiguresWidth - margins.left() - margins.right(), 0,
+        QSizePolicy::Fixed, QSizePolicy::Expanding));
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -144,14 +162,16 @@ TFormResponse::TFormResponse(TDesignSheet &sheet, TDesignExtras &extras, const T
         DesignExtraKey::QL, BytesToText(FSheet.FormatGeneral(TResponseSettings {}.QL)));
     PanelExtras->ShowDefault(
         DesignExtraKey::CabinGainLimit, BytesToText(FSheet.FormatGeneral(DefaultCabinGainLimitDb)));
-    auto *inputs = new QVBoxLayout;
+    auto *inputsPanel = new QWidget;
+    auto *inputs = new QVBoxLayout(inputsPanel);
+    inputs->setContentsMargins(0, 0, 0, 0);
     inputs->addWidget(PanelExtras);
     inputs->addStretch();
 
     auto *layout = new QHBoxLayout(this);
-    layout->addWidget(figuresPanel);
+    layout->addWidget(SideColumn(figuresPanel, "ScrollAreaFigures"));
     layout->addLayout(middle, 1);
-    layout->addLayout(inputs);
+    layout->addWidget(SideColumn(inputsPanel, "ScrollAreaInputs"));
     resize(1180, 600);
 
     FRedrawTimer.setSingleShot(true);
@@ -209,6 +229,8 @@ void TFormResponse::MarkStale()
 void TFormResponse::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (!event->spontaneous())
+        KeepWithinScreen(*this);
     if (FStale)
         Redraw();
 }
