@@ -51,6 +51,15 @@ std::optional<QString> ChooseImageFile(QWidget *parent, const QString &proposal)
     return dialog.Choose(proposal);
 }
 
+std::optional<QString> ChooseDataFile(QWidget *parent, const QString &proposal)
+{
+    TFileDialog dialog(parent, QStringLiteral("Tab-separated data (*.tsv);;All files (*)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("tsv"));
+    return dialog.Choose(proposal);
+}
+
 } // namespace
 
 TDialogs MakeDesktopDialogs()
@@ -61,6 +70,7 @@ TDialogs MakeDesktopDialogs()
     dialogs.ChooseOpenFile = ChooseOpenFile;
     dialogs.ChooseSaveFile = ChooseSaveFile;
     dialogs.ChooseImageFile = ChooseImageFile;
+    dialogs.ChooseDataFile = ChooseDataFile;
     dialogs.ConfirmReplace = AskToReplace;
     dialogs.RunModal = [](QDialog &dialog) { dialog.exec(); };
     return dialogs;

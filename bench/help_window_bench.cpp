@@ -57,6 +57,7 @@ TDialogs FailingDialogs()
     dialogs.ChooseOpenFile = noFile;
     dialogs.ChooseSaveFile = noFile;
     dialogs.ChooseImageFile = noFile;
+    dialogs.ChooseDataFile = noFile;
     dialogs.ConfirmReplace = [](QWidget *, const QString &) -> bool { std::abort(); };
     dialogs.RunModal = [](QDialog &) { std::abort(); };
     return dialogs;

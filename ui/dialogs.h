@@ -22,6 +22,8 @@ struct TDialogs {
     std::function<std::optional<QString>(QWidget *parent, const QString &startName)> ChooseOpenFile;
     std::function<std::optional<QString>(QWidget *parent, const QString &proposal)> ChooseSaveFile;
     std::function<std::optional<QString>(QWidget *parent, const QString &proposal)> ChooseImageFile;
+    // A tab-separated data file (.tsv).
+    std::function<std::optional<QString>(QWidget *parent, const QString &proposal)> ChooseDataFile;
     // Save As asks before it replaces a file that exists: true replaces it, false cancels.
     std::function<bool(QWidget *parent, const QString &fileName)> ConfirmReplace;
     std::function<void(QDialog &dialog)> RunModal;

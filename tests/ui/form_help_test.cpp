@@ -37,6 +37,7 @@ struct TRecorder {
         Dialogs.ChooseOpenFile = noFile;
         Dialogs.ChooseSaveFile = noFile;
         Dialogs.ChooseImageFile = noFile;
+        Dialogs.ChooseDataFile = noFile;
         Dialogs.ConfirmReplace = [this](QWidget *, const QString &) {
             ++OtherBoxes;
             return false;

@@ -1,5 +1,6 @@
 // No window opens larger than the screen's available area or partly off it, whatever its own
 // size asks for. The screen is that of 1600 x 1000 pixels at a scale of two, 800 x 500.
+#include "files/design_extras.h"
 #include "sheet/design_sheet.h"
 #include "ui/appearance.h"
 #include "ui/dialogs.h"
@@ -33,6 +34,7 @@ TDialogs NoDialogs()
     dialogs.ChooseOpenFile = noFile;
     dialogs.ChooseSaveFile = noFile;
     dialogs.ChooseImageFile = noFile;
+    dialogs.ChooseDataFile = noFile;
     dialogs.ConfirmReplace = [](QWidget *, const QString &) { return false; };
     dialogs.RunModal = [](QDialog &) {};
     return dialogs;
@@ -82,8 +84,9 @@ void TScreenFitTest::WindowOffTheEdgeMovesIn()
 void TScreenFitTest::ResponseWindowOpensWithItsButtonsOnTheScreen()
 {
     TDesignSheet sheet;
+    TDesignExtras extras;
     const TDialogs dialogs = NoDialogs();
-    TFormResponse window(sheet, dialogs);
+    TFormResponse window(sheet, extras, dialogs);
     // Its own size would not fit.
     QVERIFY(
         window.width() > Available(window).width() || window.height() > Available(window).height());

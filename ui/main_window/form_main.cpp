@@ -73,7 +73,7 @@ void NameAfterField(QWidget *control, TField field)
 TFormMain::TFormMain(const TDialogs &dialogs)
     : FDialogs((RequireAllDialogs(dialogs), dialogs)),
       FFileCommands(
-          FSheet, FDialogs, this, [this](const QString &title) { ShowTitle(title); },
+          FSheet, FExtras, FDialogs, this, [this](const QString &title) { ShowTitle(title); },
           [this] { EditName->setFocus(); }),
       FBinder(FSheet, FDialogs.ShowError),
       FFocusTracker(
@@ -110,6 +110,11 @@ void TFormMain::ShowTitle(const QString &title)
 TDesignSheet &TFormMain::Sheet()
 {
     return FSheet;
+}
+
+TDesignExtras &TFormMain::Extras()
+{
+    return FExtras;
 }
 
 void TFormMain::SetSecondaryWindows(TAboutBox &aboutBox, TFormHelp &formHelp)
@@ -516,7 +521,7 @@ void TFormMain::ResponseClick()
 {
     Guarded([&] {
         if (!FFormResponse) {
-            FFormResponse = FResponseWindowLoader.MakeWindow(FSheet, FDialogs);
+            FFormResponse = FResponseWindowLoader.MakeWindow(FSheet, FExtras, FDialogs);
             FFormResponse->setAttribute(Qt::WA_QuitOnClose, false);
         }
         FFormResponse->show();

@@ -49,7 +49,7 @@ QString TResponseWindowLoader::ModulePath() const
 }
 
 std::unique_ptr<QWidget> TResponseWindowLoader::MakeWindow(
-    TDesignSheet &sheet, const TDialogs &dialogs)
+    TDesignSheet &sheet, TDesignExtras &extras, const TDialogs &dialogs)
 {
     const QString path = ModulePath();
     if (FModule.fileName() != path || !FModule.isLoaded()) {
@@ -62,5 +62,5 @@ std::unique_ptr<QWidget> TResponseWindowLoader::MakeWindow(
         reinterpret_cast<TMakeResponseWindow>(FModule.resolve(MakeResponseWindowSymbol));
     if (!make)
         ThrowUnloadable(path, FModule.errorString());
-    return std::unique_ptr<QWidget>(make(sheet, dialogs));
+    return std::unique_ptr<QWidget>(make(sheet, extras, dialogs));
 }

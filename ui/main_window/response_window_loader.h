@@ -6,6 +6,7 @@
 #include <memory>
 
 class QWidget;
+class TDesignExtras;
 class TDesignSheet;
 struct TDialogs;
 
@@ -23,7 +24,8 @@ public:
     QString ModulePath() const;
     // A new hidden window. Throws std::runtime_error naming the module and the loader's message
     // when the module is missing or unfit; a later call tries again.
-    std::unique_ptr<QWidget> MakeWindow(TDesignSheet &sheet, const TDialogs &dialogs);
+    std::unique_ptr<QWidget> MakeWindow(
+        TDesignSheet &sheet, TDesignExtras &extras, const TDialogs &dialogs);
 
 private:
     QString FFolder;
