@@ -60,6 +60,15 @@ std::optional<QString> ChooseImageFile(QWidget *parent, const QString &proposal)
     return RunFileDialog(dialog, proposal);
 }
 
+std::optional<QString> ChoosePdfFile(QWidget *parent, const QString &proposal)
+{
+    QFileDialog dialog(parent, QString(), QString(), QStringLiteral("PDF document (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    return RunFileDialog(dialog, proposal);
+}
+
 } // namespace
 
 TDialogs MakeDesktopDialogs()
@@ -70,6 +79,7 @@ TDialogs MakeDesktopDialogs()
     dialogs.ChooseOpenFile = ChooseOpenFile;
     dialogs.ChooseSaveFile = ChooseSaveFile;
     dialogs.ChooseImageFile = ChooseImageFile;
+    dialogs.ChoosePdfFile = ChoosePdfFile;
     dialogs.RunModal = [](QDialog &dialog) { dialog.exec(); };
     return dialogs;
 }

@@ -38,17 +38,20 @@ double RoundPortNeed(const TBuildPlan &plan, double wall)
 TCheck BaffleCheck(const TBuildPlan &plan, char separator)
 {
     const TBaffleLayout &baffle = plan.Baffle;
+    const bool several = plan.Drivers > 1 || plan.RoundPortPlace == TRoundPortPlace::Baffle;
     const std::string what = plan.RoundPortPlace == TRoundPortPlace::Baffle
         ? "The cut-outs and the port"
-        : plan.Drivers > 1 ? "The cut-outs"
-                           : "The cut-out";
-    const std::string need = "need " + Area(baffle.NeededWidth, baffle.NeededHeight, separator) +
-        " with " + Mm(BaffleMargin, separator) + " around them; the baffle has " +
+        : several ? "The cut-outs"
+                  : "The cut-out";
+    const std::string need = (several ? "need " : "needs ") +
+        Area(baffle.NeededWidth, baffle.NeededHeight, separator) + " with " +
+        Mm(BaffleMargin, separator) + " around " + (several ? "them" : "it") + "; the baffle has " +
         Area(baffle.RoomWidth, baffle.RoomHeight, separator) + " inside";
+    const std::string subject = several ? "they " : "it ";
     if (baffle.Fits)
-        return { true, what + " fit the baffle: they " + need };
+        return { true, what + (several ? " fit" : " fits") + " the baffle: " + subject + need };
     return { false,
-        what + " do not fit the baffle: they " + need +
+        what + (several ? " do" : " does") + " not fit the baffle: " + subject + need +
             ". Fix a larger outer width or height, or use a smaller driver" };
 }
 

@@ -80,7 +80,9 @@ bool SizeTheSlotBox(TBuildPlan &plan, const TDesignSheet &sheet, const TOuterLim
             return SizeTheBox(plan, next, limits);
         volume = next;
     }
-    plan.Problem = "The slot box does not settle on a size: choose another slot height";
+    // A free width widens the slot with the box, so its air can outgrow any box.
+    plan.Problem = "No box holds this slot: a wider box makes the slot wider and longer still. "
+                   "Choose a smaller slot height or fix the outer width";
     return false;
 }
 

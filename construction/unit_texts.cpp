@@ -12,12 +12,13 @@ constexpr double MillimetresPerInch = 25.4;
 constexpr long long SixteenthsPerInch = 16;
 constexpr double LitresPerCubicFoot = 28.316846592;
 
-std::string InOrder(const std::string &metric, const std::string &imperial, bool imperialFirst)
+} // namespace
+
+std::string InBothSystems(
+    const std::string &metric, const std::string &imperial, bool imperialFirst)
 {
     return imperialFirst ? imperial + " (" + metric + ")" : metric + " (" + imperial + ")";
 }
-
-} // namespace
 
 std::string InchText(double millimetres)
 {
@@ -55,10 +56,12 @@ std::string CubicFootText(double litres, char separator)
 
 std::string LengthText(double millimetres, bool imperialFirst, char separator)
 {
-    return InOrder(MillimetreText(millimetres, separator), InchText(millimetres), imperialFirst);
+    return InBothSystems(
+        MillimetreText(millimetres, separator), InchText(millimetres), imperialFirst);
 }
 
 std::string VolumeText(double litres, bool imperialFirst, char separator)
 {
-    return InOrder(LitreText(litres, separator), CubicFootText(litres, separator), imperialFirst);
+    return InBothSystems(
+        LitreText(litres, separator), CubicFootText(litres, separator), imperialFirst);
 }

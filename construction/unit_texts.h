@@ -13,6 +13,10 @@ std::string MillimetreText(double millimetres, char separator);
 std::string LitreText(double litres, char separator);
 std::string CubicFootText(double litres, char separator);
 
+// "metric (imperial)", or the other way round.
+std::string InBothSystems(
+    const std::string &metric, const std::string &imperial, bool imperialFirst);
+
 // A length in the one system, then the other in parentheses: "513.4 mm (20 3/16")" or
 // "20 3/16" (513.4 mm)".
 std::string LengthText(double millimetres, bool imperialFirst, char separator);

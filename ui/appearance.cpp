@@ -11,6 +11,7 @@
 
 // Our own images as XPM, which is C source: built in and read without an image plugin, whose
 // search would cost more than the rest of the icons at start-up.
+#include "resources/icons/tool_build.xpm"
 #include "resources/icons/tool_copy.xpm"
 #include "resources/icons/tool_cut.xpm"
 #include "resources/icons/tool_new.xpm"
@@ -49,6 +50,8 @@ TToolImageSource SourceOf(TToolImage image)
         return { "edit-undo", tool_undo };
     case TToolImage::Response:
         return { "x-office-spreadsheet", tool_response };
+    case TToolImage::Build:
+        return { "document-print-preview", tool_build };
     }
     return { "", tool_new };
 }

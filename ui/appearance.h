@@ -9,7 +9,7 @@ void PinAppearance();
 // The program's picture, for windows and the About box.
 QIcon ProgramIcon();
 
-enum class TToolImage { New, Open, Save, Cut, Copy, Paste, Undo, Response };
+enum class TToolImage { New, Open, Save, Cut, Copy, Paste, Undo, Response, Build };
 
 // A tool bar image: the desktop's icon theme first, our own 16 x 16 image when it has none.
 QIcon ToolIcon(TToolImage image);

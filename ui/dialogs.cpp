@@ -13,5 +13,6 @@ void RequireAllDialogs(const TDialogs &dialogs)
     require(bool(dialogs.ChooseOpenFile), "ChooseOpenFile");
     require(bool(dialogs.ChooseSaveFile), "ChooseSaveFile");
     require(bool(dialogs.ChooseImageFile), "ChooseImageFile");
+    require(bool(dialogs.ChoosePdfFile), "ChoosePdfFile");
     require(bool(dialogs.RunModal), "RunModal");
 }

@@ -22,6 +22,7 @@ struct TDialogs {
     std::function<std::optional<QString>(QWidget *parent, const QString &startName)> ChooseOpenFile;
     std::function<std::optional<QString>(QWidget *parent, const QString &proposal)> ChooseSaveFile;
     std::function<std::optional<QString>(QWidget *parent, const QString &proposal)> ChooseImageFile;
+    std::function<std::optional<QString>(QWidget *parent, const QString &proposal)> ChoosePdfFile;
     std::function<void(QDialog &dialog)> RunModal;
 };
 

@@ -58,6 +58,7 @@ TDialogs WindowDialogs(TDialogScript &script, QStringList &errors)
         errors << QString::fromStdString(report);
     };
     dialogs.ChooseImageFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
+    dialogs.ChoosePdfFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
     dialogs.RunModal = [](QDialog &) {};
     return dialogs;
 }

@@ -87,6 +87,9 @@ void TFormResponseTest::init()
         qFatal("no save dialog expected");
     };
     FDialogs.ChooseImageFile = [this](QWidget *, const QString &) { return FImageAnswer; };
+    FDialogs.ChoosePdfFile = [](QWidget *, const QString &) -> std::optional<QString> {
+        qFatal("no PDF dialog expected");
+    };
     FDialogs.RunModal = [](QDialog &) { qFatal("no modal dialog expected"); };
     FWindow = std::make_unique<TFormResponse>(*FSheet, FDialogs);
     FWindow->show();

@@ -2,6 +2,7 @@
 
 #include "sheet/field_handlers.h"
 #include "ui/appearance.h"
+#include "ui/build_window/form_build.h"
 #include "ui/byte_text.h"
 #include "ui/dialogs.h"
 #include "ui/guard.h"
@@ -160,6 +161,8 @@ void TFormMain::BuildMenusAndToolBar()
     QMenu *view = addMenu("View", "&View");
     QAction *response =
         AddCommand(view, "ResponseGraph", "&Response graph...", &TFormMain::ResponseClick);
+    QAction *buildSheet =
+        AddCommand(view, "BuildSheet", "&Build sheet...", &TFormMain::BuildSheetClick);
 
     QMenu *help = addMenu("Help", "&Help");
     AddCommand(help, "About", "&About...", &TFormMain::AboutClick);
@@ -196,6 +199,7 @@ void TFormMain::BuildMenusAndToolBar()
     AddToolSeparator("ToolButtonSep4");
     AddToolButton(
         response, "ToolButtonResponseGraph", "Response graph", ToolIcon(TToolImage::Response));
+    AddToolButton(buildSheet, "ToolButtonBuildSheet", "Build sheet", ToolIcon(TToolImage::Build));
 }
 
 QGroupBox *TFormMain::AddGroup(const char *name, const char *caption, QRect client)
@@ -421,5 +425,18 @@ void TFormMain::ResponseClick()
         FFormResponse->show();
         FFormResponse->raise();
         FFormResponse->activateWindow();
+    });
+}
+
+void TFormMain::BuildSheetClick()
+{
+    Guarded([&] {
+        if (!FFormBuild) {
+            FFormBuild = std::make_unique<TFormBuild>(FSheet, FDialogs);
+            FFormBuild->setAttribute(Qt::WA_QuitOnClose, false);
+        }
+        FFormBuild->show();
+        FFormBuild->raise();
+        FFormBuild->activateWindow();
     });
 }

@@ -18,6 +18,7 @@ class QPushButton;
 class QToolBar;
 class TAboutBox;
 class TFieldEdit;
+class TFormBuild;
 class TFormHelp;
 class TFormResponse;
 struct TDialogs;
@@ -52,6 +53,7 @@ public slots:
     void AboutClick();
     void ShowHelpClick();
     void ResponseClick();
+    void BuildSheetClick();
 
 private:
     void ShowTitle(const QString &title);
@@ -79,6 +81,7 @@ private:
     TAboutBox *FAboutBox = nullptr;
     TFormHelp *FFormHelp = nullptr;
     std::unique_ptr<TFormResponse> FFormResponse;
+    std::unique_ptr<TFormBuild> FFormBuild;
 
     QToolBar *ToolBar1 = nullptr;
     QLabel *LabelStatus = nullptr;

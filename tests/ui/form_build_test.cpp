@@ -1,0 +1,291 @@
+#include "sheet/design_sheet.h"
+#include "ui/build_window/form_build.h"
+#include "ui/dialogs.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+using enum TField;
+
+class TFormBuildTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void showsTheSheetsBox();
+    void followsTheSheetLive();
+    void followsItsOwnChoices();
+    void namesAnEntryThatDoesNotRead();
+    void showsBothSystemsEitherWayRound();
+    void takesTheEmphasisFromTheLocale_data();
+    void takesTheEmphasisFromTheLocale();
+    void copiesTheCutListWithAltC();
+    void exportsAPdfWithTheDesignsName();
+    void printsThroughThePreviewDialog();
+
+private:
+    template<typename T> T *Control(const char *name) const
+    {
+        T *control = FWindow->findChild<T *>(name);
+        if (!control)
+            qFatal("no control %s", name);
+        return control;
+    }
+    QString Text(const char *label) const { return Control<QLabel>(label)->text(); }
+    void Type(const char *edit, const char *text);
+    void Settle() { QTest::qWait(0); }
+
+    std::unique_ptr<TDesignSheet> FSheet;
+    TDialogs FDialogs;
+    std::vector<std::string> FErrors;
+    std::optional<QString> FPdfAnswer;
+    std::optional<QString> FPrintTo; // where a preview's pages go
+    std::vector<QString> FModals; // the class of each modal dialog run
+    std::unique_ptr<TFormBuild> FWindow;
+};
+
+void TFormBuildTest::init()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    FSheet = std::make_unique<TDesignSheet>();
+    FSheet->SetDecimalSeparator('.');
+    // The walkthrough's box: 31.95 l of 2.2 cm material, 513.4 × 317.3 × 196.1 mm inside.
+    for (const auto &[field, text] : { std::pair { EditName, "Trunk sub" },
+             { EditThickness, "2.2" }, { EditTotalVolume, "31.95" }, { EditNetVolume, "26.18" },
+             { EditPortDiameter, "10" }, { EditPortLength, "50.23" }, { EditFc, "36.9" } })
+        FSheet->SetText(field, text);
+    FErrors.clear();
+    FPdfAnswer.reset();
+    FPrintTo.reset();
+    FModals.clear();
+    FDialogs.ShowError = [this](const std::string &message) { FErrors.push_back(message); };
+    FDialogs.ShowMathReport = [](const std::string &) { QFAIL("no maths report expected"); };
+    FDialogs.ChooseOpenFile = [](QWidget *, const QString &) -> std::optional<QString> {
+        qFatal("no open dialog expected");
+    };
+    FDialogs.ChooseSaveFile = [](QWidget *, const QString &) -> std::optional<QString> {
+        qFatal("no save dialog expected");
+    };
+    FDialogs.ChooseImageFile = [](QWidget *, const QString &) -> std::optional<QString> {
+        qFatal("no image dialog expected");
+    };
+    FDialogs.ChoosePdfFile = [this](QWidget *, const QString &proposal) {
+        if (proposal != "Trunk sub.pdf")
+            qFatal("proposed %s", qPrintable(proposal));
+        return FPdfAnswer;
+    };
+    FDialogs.RunModal = [this](QDialog &dialog) {
+        FModals.push_back(dialog.metaObject()->className());
+        auto *preview = qobject_cast<QPrintPreviewDialog *>(&dialog);
+        if (preview && FPrintTo) {
+            QPrinter printer;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(*FPrintTo);
+            emit preview->paintRequested(&printer);
+        }
+    };
+    FWindow = std::make_unique<TFormBuild>(*FSheet, FDialogs);
+    FWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FWindow.get()));
+}
+
+void TFormBuildTest::cleanup()
+{
+    FWindow.reset();
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(FErrors, std::vector<std::string> {});
+}
+
+void TFormBuildTest::Type(const char *edit, const char *text)
+{
+    QLineEdit *control = Control<QLineEdit>(edit);
+    control->setFocus();
+    control->selectAll();
+    QTest::keyClicks(control, text);
+    Settle();
+}
+
+void TFormBuildTest::showsTheSheetsBox()
+{
+    QCOMPARE(FWindow->windowTitle(), "Ventora Build");
+    QVERIFY(FWindow->parentWidget() == nullptr);
+    QCOMPARE(Text("LabelProblem"), "");
+    // 513.4283 + 44, 317.3228 + 44, 196.1055 + 44 mm; 557.4 mm is 21.95″, to the sixteenth 21
+    // 15/16.
+    QCOMPARE(
+        Text("LabelOutside"), "Outside: 557.4 × 361.3 × 240.1 mm (21 15/16 × 14 1/4 × 9 7/16\")");
+    QCOMPARE(
+        Text("LabelGrossVolume"), "Gross volume: 31.95 l (1.13 ft³), the sheet's Total volume");
+    QVERIFY(Text("LabelPortCheck").contains("Use a slot port or a port with an elbow"));
+    QCOMPARE(Control<QTableWidget>("TableCutList")->rowCount(), 5);
+    QCOMPARE(Control<QLineEdit>("EditCutoutDiameter")->placeholderText(), "234");
+    QCOMPARE(Text("LabelCutoutDiameterOther"), "9 3/16\"");
+}
+
+void TFormBuildTest::followsTheSheetLive()
+{
+    // 23.92 l in the golden proportions: h = ∛(23.92e6 / 0.999924) = 288.1 mm, + 44.
+    FSheet->SetText(EditTotalVolume, "50");
+    FSheet->SetText(EditTotalVolume, "23.92");
+    Settle();
+    QVERIFY2(Text("LabelOutside").contains(" × 332.1 × "), qPrintable(Text("LabelOutside")));
+    FSheet->SetText(EditThickness, "");
+    Settle();
+    QCOMPARE(Text("LabelProblem"), "Enter the thickness to work out the box");
+    QVERIFY(!Control<QLabel>("LabelOutside")->isVisible());
+    QVERIFY(!Control<QPushButton>("ButtonCopyCutList")->isEnabled());
+    FSheet->SelectIndex(ComboBoxSize, 2);
+    FSheet->SetText(EditThickness, "2.2");
+    Settle();
+    QCOMPARE(Control<QLineEdit>("EditCutoutDiameter")->placeholderText(), "282");
+}
+
+void TFormBuildTest::followsItsOwnChoices()
+{
+    Type("EditOuterHeight", "300");
+    QVERIFY2(Text("LabelInside").contains(" × 256.0 × "), qPrintable(Text("LabelInside")));
+    QCOMPARE(Text("LabelOuterHeightOther"), "11 13/16\"");
+    Control<QCheckBox>("CheckBoxDoubleBaffle")->click();
+    Settle();
+    QCOMPARE(Control<QTableWidget>("TableCutList")->rowCount(), 6);
+    QComboBox *port = Control<QComboBox>("ComboBoxPortType");
+    QVERIFY(!Control<QLineEdit>("EditSlotHeight")->isEnabled());
+    port->setCurrentIndex(1);
+    emit port->activated(1);
+    Settle();
+    QCOMPARE(Text("LabelProblem"), "Enter the slot height to work out the box");
+    QVERIFY(Control<QLineEdit>("EditSlotHeight")->isEnabled());
+    Type("EditSlotHeight", "1");
+    QCOMPARE(Text("LabelProblem"), "");
+    QVERIFY(Text("LabelGrossVolume").contains("with the slot"));
+    QVERIFY(Text("LabelPortCheck").startsWith("The slot, "));
+}
+
+void TFormBuildTest::namesAnEntryThatDoesNotRead()
+{
+    Type("EditOuterWidth", "3x");
+    QCOMPARE(Text("LabelProblem"),
+        "Correct the outer width to work out the box: '3x' is not a valid floating point value");
+    QCOMPARE(Text("LabelOuterWidthOther"), "");
+    Type("EditOuterWidth", "600");
+    QCOMPARE(Text("LabelProblem"), "");
+}
+
+void TFormBuildTest::showsBothSystemsEitherWayRound()
+{
+    QComboBox *units = Control<QComboBox>("ComboBoxUnits");
+    units->setCurrentIndex(1);
+    emit units->activated(1);
+    Settle();
+    QCOMPARE(
+        Text("LabelOutside"), "Outside: 21 15/16 × 14 1/4 × 9 7/16\" (557.4 × 361.3 × 240.1 mm)");
+    QCOMPARE(
+        Text("LabelGrossVolume"), "Gross volume: 1.13 ft³ (31.95 l), the sheet's Total volume");
+    QCOMPARE(Control<QTableWidget>("TableCutList")->item(4, 0)->text(), "Sides");
+    QVERIFY(Control<QTableWidget>("TableCutList")->item(4, 2)->text().endsWith(" mm)"));
+    units->setCurrentIndex(0);
+    emit units->activated(0);
+    Settle();
+    QVERIFY(Text("LabelOutside").startsWith("Outside: 557.4 × "));
+    QVERIFY(Control<QTableWidget>("TableCutList")->item(4, 2)->text().endsWith("\")"));
+}
+
+void TFormBuildTest::takesTheEmphasisFromTheLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("units");
+    QTest::newRow("Germany") << QLocale(QLocale::German, QLocale::Germany) << 0;
+    QTest::newRow("United States") << QLocale(QLocale::English, QLocale::UnitedStates) << 1;
+}
+
+void TFormBuildTest::takesTheEmphasisFromTheLocale()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(int, units);
+    QLocale::setDefault(locale);
+    const TFormBuild window(*FSheet, FDialogs);
+    QCOMPARE(window.findChild<QComboBox *>("ComboBoxUnits")->currentIndex(), units);
+}
+
+void TFormBuildTest::copiesTheCutListWithAltC()
+{
+    // 500 × 300 mm outside of 20 mm material around 23.92 l: 460 × 260 × 200 mm inside.
+    FSheet->SetDecimalSeparator(',');
+    FSheet->SetText(EditThickness, "2");
+    FSheet->SetText(EditTotalVolume, "23,92");
+    Type("EditOuterWidth", "500");
+    Type("EditOuterHeight", "300");
+    QGuiApplication::clipboard()->clear();
+    FWindow->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
+    // A mnemonic clicks its button the way a mouse does, after a moment.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(),
+        "Dimension\tWidth (mm)\tHeight (mm)\tDepth (mm)\n"
+        "Outside\t500,0\t300,0\t240,0\n"
+        "Inside\t460,0\t260,0\t200,0\n"
+        "\n"
+        "Panel\tCount\tLength (mm)\tWidth (mm)\tThickness (mm)\n"
+        "Front baffle\t1\t460,0\t260,0\t20,0\n"
+        "Back\t1\t460,0\t260,0\t20,0\n"
+        "Top\t1\t500,0\t240,0\t20,0\n"
+        "Bottom\t1\t500,0\t240,0\t20,0\n"
+        "Sides\t2\t260,0\t240,0\t20,0\n");
+}
+
+void TFormBuildTest::exportsAPdfWithTheDesignsName()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    FPdfAnswer = folder.filePath("Trunk sub.pdf");
+    Control<QPushButton>("ButtonExportPdf")->click();
+    QFile file(*FPdfAnswer);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().startsWith("%PDF-"));
+    QProcess text;
+    text.start("pdftotext", { "-layout", *FPdfAnswer, "-" });
+    QVERIFY2(text.waitForFinished(), "pdftotext (poppler-utils) is needed: scripts/install-deps");
+    QCOMPARE(text.exitCode(), 0);
+    const QString page = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY2(page.contains("Ventora build sheet: Trunk sub"), qPrintable(page));
+    QVERIFY(page.contains("Outside: 557.4"));
+    QVERIFY(page.contains("Front baffle"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList { "Trunk sub.pdf" });
+}
+
+void TFormBuildTest::printsThroughThePreviewDialog()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    FPrintTo = folder.filePath("printed.pdf");
+    FWindow->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+    QTRY_COMPARE(FModals, std::vector<QString> { "QPrintPreviewDialog" });
+    QVERIFY(QFileInfo(*FPrintTo).size() > 0);
+}
+
+QTEST_MAIN(TFormBuildTest)
+#include "form_build_test.moc"
