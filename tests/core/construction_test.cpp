@@ -1,6 +1,7 @@
 #include "construction/baffle_layout.h"
 #include "construction/box_size.h"
 #include "construction/build_plan.h"
+#include "construction/build_summary.h"
 #include "construction/cut_list.h"
 #include "construction/driver_sizes.h"
 #include "construction/unit_texts.h"
@@ -335,6 +336,32 @@ TEST_P(BuildPlanTest, InputsThatDoNotServeAreNamed)
         Sheet.ResetDesign();
         EXPECT_EQ(Plan(row.Inputs, row.Texts).Problem, Typed(row.Problem, GetParam()));
     }
+}
+
+TEST_P(BuildPlanTest, SummaryGivesBothSystemsEitherWayRound)
+{
+    TBuildTexts texts;
+    texts.OuterWidth = "500";
+    texts.OuterHeight = "300";
+    texts.Density = "600";
+    const TBuildPlan plan = Plan({ { EditThickness, "2" }, { EditTotalVolume, "23.92" } }, texts);
+    ASSERT_EQ(plan.Problem, "");
+    // 500 mm = 19.685″ → 19 11/16″; 300 mm = 11.811″ → 11 13/16″; 240 mm = 9.449″ → 9 7/16″;
+    // 0.604 m² = 6.50 ft²; 0.01208 m³ · 600 = 7.248 kg = 15.98 lb.
+    const TBuildSummary metric = SummarizeBuild(plan, false, GetParam());
+    EXPECT_EQ(metric.Outside,
+        Typed("Outside: 500.0 × 300.0 × 240.0 mm (19 11/16 × 11 13/16 × 9 7/16\")", GetParam()));
+    EXPECT_EQ(metric.GrossVolume,
+        Typed("Gross volume: 23.92 l (0.84 ft³), the sheet's Total volume", GetParam()));
+    EXPECT_EQ(metric.PanelArea, Typed("Panel area: 0.60 m² (6.50 ft²)", GetParam()));
+    EXPECT_EQ(metric.Weight, Typed("Weight: 7.2 kg (16.0 lb) at 600 kg/m³", GetParam()));
+    const TBuildSummary imperial = SummarizeBuild(plan, true, GetParam());
+    EXPECT_EQ(imperial.Inside,
+        Typed("Inside: 18 1/8 × 10 1/4 × 7 7/8\" (460.0 × 260.0 × 200.0 mm)", GetParam()));
+    ASSERT_EQ(imperial.CutList.size(), 6u);
+    EXPECT_EQ(imperial.CutList[5],
+        (std::vector<std::string> { "Sides", "2", Typed("10 1/4\" (260.0 mm)", GetParam()),
+            Typed("9 7/16\" (240.0 mm)", GetParam()), Typed("13/16\" (20.0 mm)", GetParam()) }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, BuildPlanTest, testing::Values('.', ','), SeparatorName);
