@@ -63,18 +63,21 @@ void ShowFigure(QLabel &label, const std::string &text)
     label.setVisible(!text.empty());
 }
 
-QLineEdit *AddEdit(QFormLayout &form, const char *name, const char *caption, QLabel **other)
+// An entry "Edit<Name>" with its caption "Label<Name>" and, for a length, "Label<Name>Other"
+// beside it for the inches.
+QLineEdit *AddEdit(QFormLayout &form, std::string_view name, const char *caption, QLabel **other)
 {
+    const std::string label = "Label" + std::string(name.substr(std::string_view("Edit").size()));
     auto *edit = new QLineEdit;
-    edit->setObjectName(name);
+    edit->setObjectName(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
     auto *row = new QHBoxLayout;
     row->addWidget(edit, 1);
     if (other) {
-        *other = PlainLabel((std::string(name).replace(0, 4, "Label") + "Other").c_str());
+        *other = PlainLabel((label + "Other").c_str());
         (*other)->setMinimumWidth(70);
         row->addWidget(*other);
     }
-    form.addRow(PlainLabel((std::string("Label") + (name + 4)).c_str(), caption), row);
+    form.addRow(PlainLabel(label.c_str(), caption), row);
     return edit;
 }
 
