@@ -43,6 +43,7 @@ private slots:
     void takesTheEmphasisFromTheLocale();
     void copiesTheCutListWithAltC();
     void exportsAPdfWithTheDesignsName();
+    void showsAPdfThatCannotBeWritten();
     void printsThroughThePreviewDialog();
 
 private:
@@ -273,6 +274,17 @@ void TFormBuildTest::exportsAPdfWithTheDesignsName()
     QVERIFY(page.contains("Outside: 557.4"));
     QVERIFY(page.contains("Front baffle"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList { "Trunk sub.pdf" });
+}
+
+void TFormBuildTest::showsAPdfThatCannotBeWritten()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    FPdfAnswer = folder.filePath("no such folder/Trunk sub.pdf");
+    Control<QPushButton>("ButtonExportPdf")->click();
+    QCOMPARE(
+        FErrors, std::vector<std::string> { "Cannot create file " + FPdfAnswer->toStdString() });
+    FErrors.clear();
 }
 
 void TFormBuildTest::printsThroughThePreviewDialog()
