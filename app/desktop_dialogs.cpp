@@ -60,6 +60,16 @@ std::optional<QString> ChooseImageFile(QWidget *parent, const QString &proposal)
     return RunFileDialog(dialog, proposal);
 }
 
+std::optional<QString> ChooseDataFile(QWidget *parent, const QString &proposal)
+{
+    QFileDialog dialog(
+        parent, QString(), QString(), QStringLiteral("Tab-separated data (*.tsv);;All files (*)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("tsv"));
+    return RunFileDialog(dialog, proposal);
+}
+
 std::optional<QString> ChoosePdfFile(QWidget *parent, const QString &proposal)
 {
     QFileDialog dialog(parent, QString(), QString(), QStringLiteral("PDF document (*.pdf)"));
@@ -79,6 +89,7 @@ TDialogs MakeDesktopDialogs()
     dialogs.ChooseOpenFile = ChooseOpenFile;
     dialogs.ChooseSaveFile = ChooseSaveFile;
     dialogs.ChooseImageFile = ChooseImageFile;
+    dialogs.ChooseDataFile = ChooseDataFile;
     dialogs.ChoosePdfFile = ChoosePdfFile;
     dialogs.RunModal = [](QDialog &dialog) { dialog.exec(); };
     return dialogs;

@@ -22,6 +22,8 @@ struct TDialogs {
     std::function<std::optional<QString>(QWidget *parent, const QString &startName)> ChooseOpenFile;
     std::function<std::optional<QString>(QWidget *parent, const QString &proposal)> ChooseSaveFile;
     std::function<std::optional<QString>(QWidget *parent, const QString &proposal)> ChooseImageFile;
+    // A tab-separated data file (.tsv).
+    std::function<std::optional<QString>(QWidget *parent, const QString &proposal)> ChooseDataFile;
     std::function<std::optional<QString>(QWidget *parent, const QString &proposal)> ChoosePdfFile;
     std::function<void(QDialog &dialog)> RunModal;
 };

@@ -40,6 +40,7 @@ void TDecimalSeparatorTest::initTestCase()
     FDialogs.ChooseOpenFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
     FDialogs.ChooseSaveFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
     FDialogs.ChooseImageFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
+    FDialogs.ChooseDataFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
     FDialogs.ChoosePdfFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
     FDialogs.RunModal = [](QDialog &) {};
 }

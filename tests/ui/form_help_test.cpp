@@ -34,6 +34,7 @@ struct TRecorder {
         Dialogs.ChooseOpenFile = noFile;
         Dialogs.ChooseSaveFile = noFile;
         Dialogs.ChooseImageFile = noFile;
+        Dialogs.ChooseDataFile = noFile;
         Dialogs.ChoosePdfFile = noFile;
         Dialogs.RunModal = [this](QDialog &) { ++OtherBoxes; };
     }

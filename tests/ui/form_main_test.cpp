@@ -123,6 +123,7 @@ void TFormMainTest::init()
     FDialogs.ChooseOpenFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
     FDialogs.ChooseSaveFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
     FDialogs.ChooseImageFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
+    FDialogs.ChooseDataFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
     FDialogs.ChoosePdfFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
     FDialogs.RunModal = [](QDialog &) {};
     FForm = std::make_unique<TFormMain>(FDialogs);
