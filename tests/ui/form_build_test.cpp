@@ -1,3 +1,5 @@
+#include "files/design_extra_keys.h"
+#include "files/design_extras.h"
 #include "sheet/design_sheet.h"
 #include "ui/build_window/form_build.h"
 #include "ui/dialogs.h"
@@ -17,6 +19,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,12 +40,14 @@ private slots:
     void showsTheSheetsBox();
     void followsTheSheetLive();
     void followsItsOwnChoices();
+    void keepsItsChoicesWithTheDesign();
     void namesAnEntryThatDoesNotRead();
     void showsBothSystemsEitherWayRound();
     void takesTheEmphasisFromTheLocale_data();
     void takesTheEmphasisFromTheLocale();
     void copiesTheCutListWithAltC();
     void exportsAPdfWithTheDesignsName();
+    void exportsAPdfWhoseTextHasTheDesign();
     void showsAPdfThatCannotBeWritten();
     void printsThroughThePreviewDialog();
 
@@ -57,8 +62,10 @@ private:
     QString Text(const char *label) const { return Control<QLabel>(label)->text(); }
     void Type(const char *edit, const char *text);
     void Settle() { QTest::qWait(0); }
+    QString ExportPdf(const QTemporaryDir &folder);
 
     std::unique_ptr<TDesignSheet> FSheet;
+    std::unique_ptr<TDesignExtras> FExtras;
     TDialogs FDialogs;
     std::vector<std::string> FErrors;
     std::optional<QString> FPdfAnswer;
@@ -71,6 +78,7 @@ void TFormBuildTest::init()
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     FSheet = std::make_unique<TDesignSheet>();
+    FExtras = std::make_unique<TDesignExtras>();
     FSheet->SetDecimalSeparator('.');
     // The walkthrough's box: 31.95 l of 2.2 cm material, 513.4 × 317.3 × 196.1 mm inside.
     for (const auto &[field, text] : { std::pair { EditName, "Trunk sub" },
@@ -92,6 +100,9 @@ void TFormBuildTest::init()
     FDialogs.ChooseImageFile = [](QWidget *, const QString &) -> std::optional<QString> {
         qFatal("no image dialog expected");
     };
+    FDialogs.ChooseDataFile = [](QWidget *, const QString &) -> std::optional<QString> {
+        qFatal("no data file dialog expected");
+    };
     FDialogs.ChoosePdfFile = [this](QWidget *, const QString &proposal) {
         if (proposal != "Trunk sub.pdf")
             qFatal("proposed %s", qPrintable(proposal));
@@ -107,7 +118,7 @@ void TFormBuildTest::init()
             emit preview->paintRequested(&printer);
         }
     };
-    FWindow = std::make_unique<TFormBuild>(*FSheet, FDialogs);
+    FWindow = std::make_unique<TFormBuild>(*FSheet, *FExtras, FDialogs);
     FWindow->show();
     QVERIFY(QTest::qWaitForWindowExposed(FWindow.get()));
 }
@@ -184,6 +195,55 @@ void TFormBuildTest::followsItsOwnChoices()
     QVERIFY(Text("LabelPortCheck").startsWith("The slot, "));
 }
 
+// What the user sets is kept as typed under the window's labels, and only that; a design opened
+// or made new shows its own choices at once.
+void TFormBuildTest::keepsItsChoicesWithTheDesign()
+{
+    namespace Key = DesignExtraKey;
+    const auto setKeys = [this] {
+        QStringList keys;
+        for (std::string_view key : DesignExtraKeys())
+            if (!FExtras->Text(key).empty())
+                keys << QString::fromStdString(std::string(key));
+        return keys;
+    };
+    QCOMPARE(setKeys(), QStringList());
+    Type("EditOuterHeight", "300");
+    Type("EditCutoutDiameter", "28o");
+    Control<QCheckBox>("CheckBoxDoubleBaffle")->click();
+    QComboBox *units = Control<QComboBox>("ComboBoxUnits");
+    units->setCurrentIndex(1);
+    emit units->activated(1);
+    Settle();
+    QCOMPARE(setKeys(),
+        QStringList({ "Cut-out diameter (mm)", "Outer height (mm)", "Double baffle", "Units" }));
+    QCOMPARE(FExtras->Text(Key::CutoutDiameter), "28o");
+    QCOMPARE(FExtras->Text(Key::DoubleBaffle), "on");
+    QCOMPARE(FExtras->Text(Key::Units), "Imperial first");
+    Control<QCheckBox>("CheckBoxDoubleBaffle")->click();
+    QCOMPARE(FExtras->Text(Key::DoubleBaffle), "");
+
+    // As Open sets them: the entries, the port and the units follow, and so does the box.
+    FExtras->Clear();
+    FExtras->SetText(Key::OuterDepth, "250");
+    FExtras->SetText(Key::PortType, "Slot");
+    FExtras->SetText(Key::SlotHeight, "2,5");
+    FExtras->SetText(Key::DoubleBaffle, "on");
+    Settle();
+    QCOMPARE(Control<QLineEdit>("EditOuterHeight")->text(), "");
+    QCOMPARE(Control<QLineEdit>("EditOuterDepth")->text(), "250");
+    QCOMPARE(Control<QLineEdit>("EditSlotHeight")->text(), "2,5");
+    QCOMPARE(Control<QComboBox>("ComboBoxPortType")->currentIndex(), 1);
+    QVERIFY(Control<QCheckBox>("CheckBoxDoubleBaffle")->isChecked());
+    QCOMPARE(units->currentIndex(), 0); // the German desktop's again
+    QCOMPARE(Text("LabelProblem"),
+        "Correct the slot height to work out the box: '2,5' is not a valid floating point value");
+    FExtras->SetText(Key::SlotHeight, "2.5");
+    Settle();
+    QVERIFY2(Text("LabelOutside").contains(" × 250.0 mm"), qPrintable(Text("LabelOutside")));
+    QVERIFY(Text("LabelGrossVolume").contains("with the slot"));
+}
+
 void TFormBuildTest::namesAnEntryThatDoesNotRead()
 {
     Type("EditOuterWidth", "3x");
@@ -226,7 +286,7 @@ void TFormBuildTest::takesTheEmphasisFromTheLocale()
     QFETCH(QLocale, locale);
     QFETCH(int, units);
     QLocale::setDefault(locale);
-    const TFormBuild window(*FSheet, FDialogs);
+    const TFormBuild window(*FSheet, *FExtras, FDialogs);
     QCOMPARE(window.findChild<QComboBox *>("ComboBoxUnits")->currentIndex(), units);
 }
 
@@ -256,24 +316,47 @@ void TFormBuildTest::copiesTheCutListWithAltC()
         "Sides\t2\t260,0\t240,0\t20,0\n");
 }
 
+QString TFormBuildTest::ExportPdf(const QTemporaryDir &folder)
+{
+    FPdfAnswer = folder.filePath("Trunk sub.pdf");
+    Control<QPushButton>("ButtonExportPdf")->click();
+    return *FPdfAnswer;
+}
+
+// Written in one piece, with the design's name as its title.
 void TFormBuildTest::exportsAPdfWithTheDesignsName()
 {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    FPdfAnswer = folder.filePath("Trunk sub.pdf");
-    Control<QPushButton>("ButtonExportPdf")->click();
-    QFile file(*FPdfAnswer);
+    QFile file(ExportPdf(folder));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(file.readAll().startsWith("%PDF-"));
+    const QByteArray pdf = file.readAll();
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+    // The document's title, a PDF text string in UTF-16 with its byte order mark.
+    QByteArray title("\xfe\xff");
+    for (const char c : QByteArray("Ventora build sheet: Trunk sub"))
+        title.append('\0').append(c);
+    QVERIFY(pdf.contains("/Title (" + title + ")"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList { "Trunk sub.pdf" });
+}
+
+// The page's text, as a PDF reader extracts it.
+void TFormBuildTest::exportsAPdfWhoseTextHasTheDesign()
+{
+    const QString pdfToText = QStandardPaths::findExecutable("pdftotext");
+    if (pdfToText.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is needed: scripts/install-deps");
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
     QProcess text;
-    text.start("pdftotext", { "-layout", *FPdfAnswer, "-" });
-    QVERIFY2(text.waitForFinished(), "pdftotext (poppler-utils) is needed: scripts/install-deps");
+    text.start(pdfToText, { "-layout", ExportPdf(folder), "-" });
+    QVERIFY(text.waitForFinished());
     QCOMPARE(text.exitCode(), 0);
     const QString page = QString::fromUtf8(text.readAllStandardOutput());
     QVERIFY2(page.contains("Ventora build sheet: Trunk sub"), qPrintable(page));
     QVERIFY(page.contains("Outside: 557.4"));
     QVERIFY(page.contains("Front baffle"));
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList { "Trunk sub.pdf" });
 }
 
 void TFormBuildTest::showsAPdfThatCannotBeWritten()

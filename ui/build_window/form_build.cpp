@@ -1,11 +1,13 @@
 #include "ui/build_window/form_build.h"
 
 #include "construction/build_reading.h"
+#include "construction/build_settings.h"
 #include "construction/build_summary.h"
 #include "construction/cut_list.h"
 #include "construction/driver_sizes.h"
 #include "construction/unit_texts.h"
 #include "files/atomic_file_writer.h"
+#include "files/design_extra_keys.h"
 #include "response/response_texts.h"
 #include "sheet/design_sheet.h"
 #include "ui/build_window/box_drawing.h"
@@ -28,12 +30,18 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <string_view>
 
 namespace {
+
+QString Latin1(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 constexpr int InputPanelWidth = 300;
 constexpr double MillimetresPerCentimetre = 10;
@@ -65,7 +73,7 @@ void ShowFigure(QLabel &label, const std::string &text)
 
 // An entry "Edit<Name>" with its caption "Label<Name>" and, for a length, "Label<Name>Other"
 // beside it for the inches.
-QLineEdit *AddEdit(QFormLayout &form, std::string_view name, const char *caption, QLabel **other)
+QLineEdit *AddEdit(QFormLayout &form, std::string_view name, const QString &caption, QLabel **other)
 {
     const std::string label = "Label" + std::string(name.substr(std::string_view("Edit").size()));
     auto *edit = new QLineEdit;
@@ -79,6 +87,16 @@ QLineEdit *AddEdit(QFormLayout &form, std::string_view name, const char *caption
     }
     form.addRow(PlainLabel(label.c_str(), caption), row);
     return edit;
+}
+
+// Not as typed, so not back to the extras; skipped when the edit shows it already, so typing keeps
+// the cursor and the undo.
+void ShowUntyped(QLineEdit &edit, const QString &text)
+{
+    if (edit.text() == text)
+        return;
+    const QSignalBlocker blocker(&edit);
+    edit.setText(text);
 }
 
 // What a metric entry comes to in inches: the entry's own, or its default's; nothing while it
@@ -99,39 +117,39 @@ std::string InInches(const QString &entry, double fallback, double toMillimetres
 
 } // namespace
 
-TFormBuild::TFormBuild(TDesignSheet &sheet, const TDialogs &dialogs)
-    : FSheet(sheet), FDialogs(dialogs)
+TFormBuild::TFormBuild(TDesignSheet &sheet, TDesignExtras &extras, const TDialogs &dialogs)
+    : FSheet(sheet), FExtras(extras), FDialogs(dialogs)
 {
+    namespace Key = DesignExtraKey;
     RequireAllDialogs(dialogs);
     setObjectName("FormBuild");
     setWindowTitle("Ventora Build");
 
     auto *form = new QFormLayout;
     EditCutoutDiameter =
-        AddEdit(*form, "EditCutoutDiameter", "Cut-out diameter (mm)", &LabelCutoutDiameterOther);
+        AddBoundEdit(*form, "EditCutoutDiameter", Key::CutoutDiameter, &LabelCutoutDiameterOther);
     EditMountingDepth =
-        AddEdit(*form, "EditMountingDepth", "Mounting depth (mm)", &LabelMountingDepthOther);
-    EditOuterWidth = AddEdit(*form, "EditOuterWidth", "Outer width (mm)", &LabelOuterWidthOther);
+        AddBoundEdit(*form, "EditMountingDepth", Key::MountingDepth, &LabelMountingDepthOther);
+    EditOuterWidth = AddBoundEdit(*form, "EditOuterWidth", Key::OuterWidth, &LabelOuterWidthOther);
     EditOuterHeight =
-        AddEdit(*form, "EditOuterHeight", "Outer height (mm)", &LabelOuterHeightOther);
-    EditOuterDepth = AddEdit(*form, "EditOuterDepth", "Outer depth (mm)", &LabelOuterDepthOther);
+        AddBoundEdit(*form, "EditOuterHeight", Key::OuterHeight, &LabelOuterHeightOther);
+    EditOuterDepth = AddBoundEdit(*form, "EditOuterDepth", Key::OuterDepth, &LabelOuterDepthOther);
     for (QLineEdit *edit : { EditOuterWidth, EditOuterHeight, EditOuterDepth })
         edit->setPlaceholderText("free");
-    CheckBoxDoubleBaffle = new QCheckBox("Double baffle");
+    CheckBoxDoubleBaffle = new QCheckBox(Latin1(Key::DoubleBaffle));
     CheckBoxDoubleBaffle->setObjectName("CheckBoxDoubleBaffle");
     form->addRow(QString(), CheckBoxDoubleBaffle);
     ComboBoxPortType = new QComboBox;
     ComboBoxPortType->setObjectName("ComboBoxPortType");
-    ComboBoxPortType->addItems({ "Round", "Slot" });
-    form->addRow(PlainLabel("LabelPortType", "Port type"), ComboBoxPortType);
-    EditSlotHeight = AddEdit(*form, "EditSlotHeight", "Slot height (cm)", &LabelSlotHeightOther);
-    EditDensity = AddEdit(*form, "EditDensity", "Density (kg/m3)", nullptr);
+    ComboBoxPortType->addItems({ Latin1(RoundPortType), Latin1(SlotPortType) });
+    form->addRow(PlainLabel("LabelPortType", Latin1(Key::PortType)), ComboBoxPortType);
+    EditSlotHeight = AddBoundEdit(*form, "EditSlotHeight", Key::SlotHeight, &LabelSlotHeightOther);
+    EditDensity = AddBoundEdit(*form, "EditDensity", Key::Density, nullptr);
     EditDensity->setPlaceholderText("750 (MDF)");
     ComboBoxUnits = new QComboBox;
     ComboBoxUnits->setObjectName("ComboBoxUnits");
-    ComboBoxUnits->addItems({ "Metric first", "Imperial first" });
-    ComboBoxUnits->setCurrentIndex(QLocale().measurementSystem() == QLocale::MetricSystem ? 0 : 1);
-    form->addRow(PlainLabel("LabelUnits", "Units"), ComboBoxUnits);
+    ComboBoxUnits->addItems({ Latin1(MetricFirstUnits), Latin1(ImperialFirstUnits) });
+    form->addRow(PlainLabel("LabelUnits", Latin1(Key::Units)), ComboBoxUnits);
 
     auto *inputs = new QVBoxLayout;
     inputs->addLayout(form);
@@ -178,21 +196,52 @@ TFormBuild::TFormBuild(TDesignSheet &sheet, const TDialogs &dialogs)
     FRedrawTimer.setSingleShot(true);
     FRedrawTimer.setInterval(0);
     connect(&FRedrawTimer, &QTimer::timeout, this, &TFormBuild::Redraw);
-    for (QLineEdit *edit : { EditCutoutDiameter, EditMountingDepth, EditOuterWidth, EditOuterHeight,
-             EditOuterDepth, EditSlotHeight, EditDensity })
-        connect(edit, &QLineEdit::textEdited, this, &TFormBuild::ChoiceChanged);
-    connect(CheckBoxDoubleBaffle, &QCheckBox::toggled, this, &TFormBuild::ChoiceChanged);
-    connect(ComboBoxPortType, &QComboBox::activated, this, &TFormBuild::ChoiceChanged);
-    connect(ComboBoxUnits, &QComboBox::activated, this, &TFormBuild::ChoiceChanged);
+    connect(CheckBoxDoubleBaffle, &QCheckBox::clicked, this,
+        [this](bool on) { SetExtra(Key::DoubleBaffle, on ? DoubleBaffleOn : std::string_view()); });
+    connect(ComboBoxPortType, &QComboBox::activated, this,
+        [this](int index) { SetExtra(Key::PortType, index == 1 ? SlotPortType : RoundPortType); });
+    connect(ComboBoxUnits, &QComboBox::activated, this, [this](int index) {
+        SetExtra(Key::Units, index == 1 ? ImperialFirstUnits : MetricFirstUnits);
+    });
     connect(ButtonCopyCutList, &QPushButton::clicked, this, &TFormBuild::ButtonCopyCutListClick);
     connect(ButtonPrint, &QPushButton::clicked, this, &TFormBuild::ButtonPrintClick);
     connect(ButtonExportPdf, &QPushButton::clicked, this, &TFormBuild::ButtonExportPdfClick);
     FSheet.AddObserver(this);
+    FExtras.AddObserver(this);
+    ExtrasChanged();
 }
 
 TFormBuild::~TFormBuild()
 {
+    FExtras.RemoveObserver(this);
     FSheet.RemoveObserver(this);
+}
+
+QLineEdit *TFormBuild::AddBoundEdit(
+    QFormLayout &form, std::string_view name, std::string_view key, QLabel **other)
+{
+    QLineEdit *edit = AddEdit(form, name, Latin1(key), other);
+    FEdits.push_back({ edit, key });
+    connect(edit, &QLineEdit::textEdited, this,
+        [this, key](const QString &text) { SetExtra(key, TextToBytes(text)); });
+    return edit;
+}
+
+void TFormBuild::SetExtra(std::string_view key, std::string_view text)
+{
+    RunGuarded(FDialogs.ShowError, [&] { FExtras.SetText(key, std::string(text)); });
+}
+
+// Called from inside the extras' writes, as the sheet's changes are, so the redraw comes after.
+void TFormBuild::ExtrasChanged()
+{
+    for (const TBoundEdit &bound : FEdits)
+        ShowUntyped(*bound.Edit, BytesToText(FExtras.Text(bound.Key)));
+    const TBuildTexts choices = BuildTextsFromExtras(FExtras);
+    CheckBoxDoubleBaffle->setChecked(choices.DoubleBaffle);
+    ComboBoxPortType->setCurrentIndex(choices.Port == TPortKind::Slot ? 1 : 0);
+    ComboBoxUnits->setCurrentIndex(ImperialFirst() ? 1 : 0);
+    MarkStale();
 }
 
 void TFormBuild::FieldChanged(TField)
@@ -217,29 +266,9 @@ void TFormBuild::showEvent(QShowEvent *event)
         Redraw();
 }
 
-void TFormBuild::ChoiceChanged()
-{
-    RunGuarded(FDialogs.ShowError, [this] { MarkStale(); });
-}
-
-TBuildTexts TFormBuild::Choices() const
-{
-    TBuildTexts texts;
-    texts.CutoutDiameter = TextToBytes(EditCutoutDiameter->text());
-    texts.MountingDepth = TextToBytes(EditMountingDepth->text());
-    texts.OuterWidth = TextToBytes(EditOuterWidth->text());
-    texts.OuterHeight = TextToBytes(EditOuterHeight->text());
-    texts.OuterDepth = TextToBytes(EditOuterDepth->text());
-    texts.DoubleBaffle = CheckBoxDoubleBaffle->isChecked();
-    texts.Port = ComboBoxPortType->currentIndex() == 1 ? TPortKind::Slot : TPortKind::Round;
-    texts.SlotHeight = TextToBytes(EditSlotHeight->text());
-    texts.Density = TextToBytes(EditDensity->text());
-    return texts;
-}
-
 bool TFormBuild::ImperialFirst() const
 {
-    return ComboBoxUnits->currentIndex() == 1;
+    return ImperialComesFirst(FExtras, QLocale().measurementSystem() != QLocale::MetricSystem);
 }
 
 void TFormBuild::Redraw()
@@ -249,14 +278,14 @@ void TFormBuild::Redraw()
         FStale = false;
         const char separator = FSheet.DecimalSeparator();
         const bool imperialFirst = ImperialFirst();
-        FPlan = PlanBuild(FSheet, Choices());
+        FPlan = PlanBuild(FSheet, BuildTextsFromExtras(FExtras));
 
         const TDriverSize driver = DriverSizeFor(FSheet.SelectedIndex(TField::ComboBoxSize));
         EditCutoutDiameter->setPlaceholderText(
             BytesToText(FormatFixed(driver.Cutout, 0, separator)));
         EditMountingDepth->setPlaceholderText(
             BytesToText(FormatFixed(driver.MountingDepth, 0, separator)));
-        EditSlotHeight->setEnabled(ComboBoxPortType->currentIndex() == 1);
+        EditSlotHeight->setEnabled(FPlan.Port == TPortKind::Slot);
         const auto other = [separator](
                                QLabel &label, QLineEdit &edit, double fallback, double scale) {
             label.setText(BytesToText(InInches(edit.text(), fallback, scale, separator)));

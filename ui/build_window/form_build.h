@@ -1,13 +1,18 @@
 #pragma once
 
 #include "construction/build_plan.h"
+#include "files/design_extras.h"
 #include "sheet/sheet_observer.h"
 
 #include <QTimer>
 #include <QWidget>
 
+#include <string_view>
+#include <vector>
+
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -19,24 +24,33 @@ struct TDialogs;
 
 // The box to build for the sheet's design, following the sheet live: its dimensions in both
 // systems, the checks, the cut list and a drawing, to copy, print or export. A burst of sheet
-// changes costs one redraw, as in the response window.
-class TFormBuild : public QWidget, private TSheetObserver {
+// changes costs one redraw, as in the response window. The window's choices are the design's
+// extra values: what the user types goes there as typed, and a change there from elsewhere
+// (New, Open) shows at once, skipped where an edit already shows it.
+class TFormBuild : public QWidget, private TSheetObserver, private TDesignExtrasObserver {
     Q_OBJECT
 
 public:
-    TFormBuild(TDesignSheet &sheet, const TDialogs &dialogs);
+    TFormBuild(TDesignSheet &sheet, TDesignExtras &extras, const TDialogs &dialogs);
     ~TFormBuild() override;
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    struct TBoundEdit {
+        QLineEdit *Edit;
+        std::string_view Key;
+    };
+
+    QLineEdit *AddBoundEdit(
+        QFormLayout &form, std::string_view name, std::string_view key, QLabel **other);
+    void ExtrasChanged() override;
+    void SetExtra(std::string_view key, std::string_view text);
     void FieldChanged(TField field) override;
     void StatusChanged() override;
     void MarkStale();
     void Redraw();
-    void ChoiceChanged();
-    TBuildTexts Choices() const;
     bool ImperialFirst() const;
     TBuildSheet CurrentBuildSheet() const;
     void ButtonCopyCutListClick();
@@ -44,7 +58,9 @@ private:
     void ButtonExportPdfClick();
 
     TDesignSheet &FSheet;
+    TDesignExtras &FExtras;
     const TDialogs &FDialogs;
+    std::vector<TBoundEdit> FEdits;
     TBuildPlan FPlan;
     bool FStale = true;
     QTimer FRedrawTimer;

@@ -437,7 +437,7 @@ void TFormMain::BuildSheetClick()
 {
     Guarded([&] {
         if (!FFormBuild) {
-            FFormBuild = std::make_unique<TFormBuild>(FSheet, FDialogs);
+            FFormBuild = std::make_unique<TFormBuild>(FSheet, FExtras, FDialogs);
             FFormBuild->setAttribute(Qt::WA_QuitOnClose, false);
         }
         FFormBuild->show();
