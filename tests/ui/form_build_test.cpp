@@ -1,6 +1,7 @@
 #include "files/design_extra_keys.h"
 #include "files/design_extras.h"
 #include "sheet/design_sheet.h"
+#include "ui/build_window/build_sheet.h"
 #include "ui/build_window/form_build.h"
 #include "ui/dialogs.h"
 
@@ -15,6 +16,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPicture>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -24,12 +29,82 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <climits>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 using enum TField;
+
+namespace {
+
+// Keeps the texts drawn, line by line, and nothing else.
+class TTextRecorder : public QPaintEngine {
+public:
+    TTextRecorder() : QPaintEngine(QPaintEngine::AllFeatures) { }
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override { }
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
+    void drawPath(const QPainterPath &) override { }
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override { }
+    void drawTextItem(const QPointF &, const QTextItem &item) override { Texts << item.text(); }
+    Type type() const override { return QPaintEngine::User; }
+
+    QStringList Texts;
+};
+
+// An A4 page's printable area at 300 dpi.
+class TTextPage : public QPaintDevice {
+public:
+    static constexpr int Dpi = 300;
+    static constexpr QSizeF Points { 510, 770 };
+
+    QPaintEngine *paintEngine() const override { return &FRecorder; }
+    QStringList Texts() const { return FRecorder.Texts; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return static_cast<int>(Points.width() * Dpi / 72);
+        case PdmHeight:
+            return static_cast<int>(Points.height() * Dpi / 72);
+        case PdmWidthMM:
+            return static_cast<int>(Points.width() * 25.4 / 72);
+        case PdmHeightMM:
+            return static_cast<int>(Points.height() * 25.4 / 72);
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return Dpi;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    mutable TTextRecorder FRecorder;
+};
+
+QStringList PageTexts(const TBuildSheet &buildSheet)
+{
+    TTextPage page;
+    PaintBuildSheet(page, TTextPage::Points, buildSheet);
+    return page.Texts();
+}
+
+} // namespace
 
 class TFormBuildTest : public QObject {
     Q_OBJECT
@@ -50,6 +125,7 @@ private slots:
     void exportsAPdfWhoseTextHasTheDesign();
     void showsAPdfThatCannotBeWritten();
     void printsThroughThePreviewDialog();
+    void printsTheResponseWhenItHasIt();
 
 private:
     template<typename T> T *Control(const char *name) const
@@ -66,6 +142,7 @@ private:
 
     std::unique_ptr<TDesignSheet> FSheet;
     std::unique_ptr<TDesignExtras> FExtras;
+    TResponsePrint FResponsePrint;
     TDialogs FDialogs;
     std::vector<std::string> FErrors;
     std::optional<QString> FPdfAnswer;
@@ -79,6 +156,7 @@ void TFormBuildTest::init()
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     FSheet = std::make_unique<TDesignSheet>();
     FExtras = std::make_unique<TDesignExtras>();
+    FResponsePrint = TResponsePrint();
     FSheet->SetDecimalSeparator('.');
     // The walkthrough's box: 31.95 l of 2.2 cm material, 513.4 × 317.3 × 196.1 mm inside.
     for (const auto &[field, text] : { std::pair { EditName, "Trunk sub" },
@@ -118,7 +196,8 @@ void TFormBuildTest::init()
             emit preview->paintRequested(&printer);
         }
     };
-    FWindow = std::make_unique<TFormBuild>(*FSheet, *FExtras, FDialogs);
+    FWindow = std::make_unique<TFormBuild>(
+        *FSheet, *FExtras, FDialogs, [this] { return FResponsePrint; });
     FWindow->show();
     QVERIFY(QTest::qWaitForWindowExposed(FWindow.get()));
 }
@@ -193,6 +272,19 @@ void TFormBuildTest::followsItsOwnChoices()
     QCOMPARE(Text("LabelProblem"), "");
     QVERIFY(Text("LabelGrossVolume").contains("with the slot"));
     QVERIFY(Text("LabelPortCheck").startsWith("The slot, "));
+
+    // The slot's air speed needs the driver and amplifier data.
+    QVERIFY(!Control<QLabel>("LabelSlotAirSpeed")->isVisible());
+    for (const auto &[field, text] :
+        { std::pair { EditVas, "50" }, { EditFs, "30" }, { EditQts, "0.4" } })
+        FSheet->SetText(field, text);
+    for (const auto &[key, text] : { std::pair { DesignExtraKey::Sd, "480" },
+             { DesignExtraKey::Qes, "0.45" }, { DesignExtraKey::AmplifierPower, "500" } })
+        FExtras->SetText(key, text);
+    Settle();
+    QVERIFY2(Text("LabelSlotAirSpeed").startsWith("The slot's air peaks at "),
+        qPrintable(Text("LabelSlotAirSpeed")));
+    QVERIFY(Control<QLabel>("LabelSlotAirSpeed")->isVisible());
 }
 
 // What the user sets is kept as typed under the window's labels, and only that; a design opened
@@ -286,7 +378,7 @@ void TFormBuildTest::takesTheEmphasisFromTheLocale()
     QFETCH(QLocale, locale);
     QFETCH(int, units);
     QLocale::setDefault(locale);
-    const TFormBuild window(*FSheet, *FExtras, FDialogs);
+    const TFormBuild window(*FSheet, *FExtras, FDialogs, [] { return TResponsePrint(); });
     QCOMPARE(window.findChild<QComboBox *>("ComboBoxUnits")->currentIndex(), units);
 }
 
@@ -380,6 +472,28 @@ void TFormBuildTest::printsThroughThePreviewDialog()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
     QTRY_COMPARE(FModals, std::vector<QString> { "QPrintPreviewDialog" });
     QVERIFY(QFileInfo(*FPrintTo).size() > 0);
+}
+
+// The response window's figures and charts go on the sheet as it gives them, each time; without
+// them the sheet has the box alone.
+void TFormBuildTest::printsTheResponseWhenItHasIt()
+{
+    QStringList texts = PageTexts(FWindow->CurrentBuildSheet());
+    QVERIFY(texts.contains("Ventora build sheet: Trunk sub"));
+    QVERIFY(texts.contains("Front baffle"));
+    QVERIFY2(!texts.join('\n').contains("Port air"), qPrintable(texts.join('\n')));
+
+    QPicture chart;
+    QPainter painter(&chart);
+    painter.drawRect(0, 0, 600, 400);
+    painter.drawText(QPointF(20, 20), "Cone excursion (mm)");
+    painter.end();
+    FResponsePrint = { { "Port air peaks at 26 m/s at 39 Hz" }, { chart, chart } };
+    texts = PageTexts(FWindow->CurrentBuildSheet());
+    QVERIFY(texts.contains("Ventora build sheet: Trunk sub"));
+    QVERIFY(texts.contains("Port air peaks at 26 m/s at 39 Hz"));
+    QCOMPARE(texts.count("Cone excursion (mm)"), 2);
+    QVERIFY(texts.contains("Front baffle"));
 }
 
 QTEST_MAIN(TFormBuildTest)

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -19,6 +20,8 @@ constexpr double PointsPerInch = 72;
 constexpr double BodyPoints = 8.5;
 constexpr double TitlePoints = 15;
 constexpr std::size_t FieldColumns = 2;
+constexpr qsizetype ChartColumns = 3;
+constexpr double DrawingShare = 0.4;
 
 // Writes lines down the page, in the device's dots from the top left of the printable area.
 class TPageCursor {
@@ -71,12 +74,43 @@ void PaintCutList(
     painter.setFont(PageFont(BodyPoints));
 }
 
+// The charts side by side, ChartColumns a row, in what the drawing leaves: it keeps at least
+// DrawingShare of the room below.
+void PaintCharts(
+    TPageCursor &cursor, QPainter &painter, const QList<QPicture> &charts, const QRectF &page)
+{
+    if (charts.isEmpty())
+        return;
+    const qsizetype rows = (charts.size() + ChartColumns - 1) / ChartColumns;
+    const double room = (page.height() - cursor.Top()) * (1 - DrawingShare);
+    const double cellWidth = page.width() / static_cast<double>(ChartColumns);
+    const double cellHeight = std::min(cellWidth * 0.65, room / static_cast<double>(rows));
+    if (!(cellHeight > 0))
+        return;
+    for (qsizetype i = 0; i < charts.size(); ++i) {
+        const QRectF cell(static_cast<double>(i % ChartColumns) * cellWidth,
+            cursor.Top() + static_cast<double>(i / ChartColumns) * cellHeight, cellWidth,
+            cellHeight);
+        const QRect drawn = charts[i].boundingRect();
+        if (drawn.isEmpty())
+            continue;
+        const double scale = std::min(cell.width() / drawn.width(), cell.height() / drawn.height());
+        painter.save();
+        painter.translate(cell.topLeft());
+        painter.scale(scale, scale);
+        painter.drawPicture(-drawn.topLeft(), charts[i]);
+        painter.restore();
+    }
+    cursor.Gap(static_cast<double>(rows) * cellHeight);
+}
+
 } // namespace
 
-TBuildSheet ComposeBuildSheet(
-    const TDesignSheet &sheet, const TBuildPlan &plan, const TDrawingUnits &units)
+TBuildSheet ComposeBuildSheet(const TDesignSheet &sheet, const TBuildPlan &plan,
+    const TDrawingUnits &units, const std::string &slotAirSpeed, TResponsePrint response)
 {
     TBuildSheet buildSheet;
+    buildSheet.Response = std::move(response);
     const std::string name = sheet.Text(TField::EditName);
     buildSheet.Title = "Ventora build sheet" + (name.empty() ? std::string() : ": " + name);
     for (const TFieldInfo &field : SheetFields())
@@ -91,6 +125,8 @@ TBuildSheet ComposeBuildSheet(
     buildSheet.Figures = { summary.Outside, summary.Inside, summary.GrossVolume };
     for (const TCheck &check : plan.Checks)
         buildSheet.Figures.push_back((check.Passed ? "OK: " : "Check: ") + check.Text);
+    if (!slotAirSpeed.empty())
+        buildSheet.Figures.push_back(slotAirSpeed);
     buildSheet.Figures.push_back(summary.PanelArea + "; " + summary.Weight);
     buildSheet.Figures.push_back(CutListConvention);
     buildSheet.CutList = summary.CutList;
@@ -99,12 +135,16 @@ TBuildSheet ComposeBuildSheet(
 
 void PaintBuildSheet(QPagedPaintDevice &device, const TBuildSheet &buildSheet)
 {
+    PaintBuildSheet(device, device.pageLayout().paintRect(QPageLayout::Point).size(), buildSheet);
+}
+
+void PaintBuildSheet(QPaintDevice &device, const QSizeF &points, const TBuildSheet &buildSheet)
+{
     QPainter painter;
     if (!painter.begin(&device))
         throw std::runtime_error("Cannot draw the build sheet");
     // The layout is in points; the device counts in its own dots.
     const double dots = device.logicalDpiY() / PointsPerInch;
-    const QRectF points = device.pageLayout().paintRect(QPageLayout::Point);
     const QRectF page(0, 0, points.width() * dots, points.height() * dots);
     const double width = page.width();
     TPageCursor cursor(painter, width);
@@ -131,6 +171,11 @@ void PaintBuildSheet(QPagedPaintDevice &device, const TBuildSheet &buildSheet)
     cursor.Gap(6 * dots);
     PaintCutList(cursor, painter, buildSheet, width);
     cursor.Gap(6 * dots);
+    for (const QString &figure : buildSheet.Response.Figures)
+        cursor.Line(TextToBytes(figure));
+    if (!buildSheet.Response.Figures.isEmpty())
+        cursor.Gap(6 * dots);
+    PaintCharts(cursor, painter, buildSheet.Response.Charts, page);
     PaintBoxDrawing(painter, QRectF(0, cursor.Top(), width, page.height() - cursor.Top()),
         buildSheet.Plan, buildSheet.Units);
     if (!painter.end())

@@ -5,9 +5,12 @@
 #include "construction/build_summary.h"
 #include "construction/cut_list.h"
 #include "construction/driver_sizes.h"
+#include "construction/slot_air_speed.h"
 #include "construction/unit_texts.h"
 #include "files/atomic_file_writer.h"
 #include "files/design_extra_keys.h"
+#include "response/response_model.h"
+#include "response/response_settings_reader.h"
 #include "response/response_texts.h"
 #include "sheet/design_sheet.h"
 #include "ui/build_window/box_drawing.h"
@@ -35,6 +38,7 @@
 #include <QVBoxLayout>
 
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -117,8 +121,9 @@ std::string InInches(const QString &entry, double fallback, double toMillimetres
 
 } // namespace
 
-TFormBuild::TFormBuild(TDesignSheet &sheet, TDesignExtras &extras, const TDialogs &dialogs)
-    : FSheet(sheet), FExtras(extras), FDialogs(dialogs)
+TFormBuild::TFormBuild(TDesignSheet &sheet, TDesignExtras &extras, const TDialogs &dialogs,
+    TResponsePrintSource responsePrint)
+    : FSheet(sheet), FExtras(extras), FDialogs(dialogs), FResponsePrint(std::move(responsePrint))
 {
     namespace Key = DesignExtraKey;
     RequireAllDialogs(dialogs);
@@ -174,6 +179,7 @@ TFormBuild::TFormBuild(TDesignSheet &sheet, TDesignExtras &extras, const TDialog
     LabelBaffleCheck = AddFigure(*figures, "LabelBaffleCheck");
     LabelDepthCheck = AddFigure(*figures, "LabelDepthCheck");
     LabelPortCheck = AddFigure(*figures, "LabelPortCheck");
+    LabelSlotAirSpeed = AddFigure(*figures, "LabelSlotAirSpeed");
     TableCutList = new QTableWidget(0, 5);
     TableCutList->setObjectName("TableCutList");
     TableCutList->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -307,6 +313,12 @@ void TFormBuild::Redraw()
         QLabel *checks[] = { LabelBaffleCheck, LabelDepthCheck, LabelPortCheck };
         for (std::size_t i = 0; i < std::size(checks); ++i)
             ShowFigure(*checks[i], i < FPlan.Checks.size() ? FPlan.Checks[i].Text : "");
+        FSlotAirSpeed = hasBox && FPlan.Slot
+            ? SlotAirSpeedText(*FPlan.Slot,
+                  ComputeResponse(FSheet, ReadResponseSettings(FSheet, FExtras)).PowerFigures,
+                  separator)
+            : std::string();
+        ShowFigure(*LabelSlotAirSpeed, FSlotAirSpeed);
         ShowFigure(*LabelPanelArea, summary.PanelArea);
         ShowFigure(*LabelWeight, summary.Weight);
         ShowFigure(*LabelConvention, hasBox ? CutListConvention : "");
@@ -332,7 +344,8 @@ void TFormBuild::Redraw()
 
 TBuildSheet TFormBuild::CurrentBuildSheet() const
 {
-    return ComposeBuildSheet(FSheet, FPlan, { ImperialFirst(), FSheet.DecimalSeparator() });
+    return ComposeBuildSheet(FSheet, FPlan, { ImperialFirst(), FSheet.DecimalSeparator() },
+        FSlotAirSpeed, FResponsePrint());
 }
 
 void TFormBuild::ButtonCopyCutListClick()

@@ -3,10 +3,12 @@
 #include "construction/build_plan.h"
 #include "files/design_extras.h"
 #include "sheet/sheet_observer.h"
+#include "ui/response_print.h"
 
 #include <QTimer>
 #include <QWidget>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,8 +33,13 @@ class TFormBuild : public QWidget, private TSheetObserver, private TDesignExtras
     Q_OBJECT
 
 public:
-    TFormBuild(TDesignSheet &sheet, TDesignExtras &extras, const TDialogs &dialogs);
+    // responsePrint gives the response window's part of the printed sheet.
+    TFormBuild(TDesignSheet &sheet, TDesignExtras &extras, const TDialogs &dialogs,
+        TResponsePrintSource responsePrint);
     ~TFormBuild() override;
+
+    // The sheet Print and Export PDF make, as things are now.
+    TBuildSheet CurrentBuildSheet() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -52,7 +59,6 @@ private:
     void MarkStale();
     void Redraw();
     bool ImperialFirst() const;
-    TBuildSheet CurrentBuildSheet() const;
     void ButtonCopyCutListClick();
     void ButtonPrintClick();
     void ButtonExportPdfClick();
@@ -60,8 +66,10 @@ private:
     TDesignSheet &FSheet;
     TDesignExtras &FExtras;
     const TDialogs &FDialogs;
+    TResponsePrintSource FResponsePrint;
     std::vector<TBoundEdit> FEdits;
     TBuildPlan FPlan;
+    std::string FSlotAirSpeed; // with the power data, for a slot
     bool FStale = true;
     QTimer FRedrawTimer;
 
@@ -88,6 +96,7 @@ private:
     QLabel *LabelBaffleCheck;
     QLabel *LabelDepthCheck;
     QLabel *LabelPortCheck;
+    QLabel *LabelSlotAirSpeed;
     QLabel *LabelPanelArea;
     QLabel *LabelWeight;
     QLabel *LabelConvention;

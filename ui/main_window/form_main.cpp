@@ -437,11 +437,26 @@ void TFormMain::BuildSheetClick()
 {
     Guarded([&] {
         if (!FFormBuild) {
-            FFormBuild = std::make_unique<TFormBuild>(FSheet, FExtras, FDialogs);
+            FFormBuild = std::make_unique<TFormBuild>(
+                FSheet, FExtras, FDialogs, [this] { return ResponsePrint(); });
             FFormBuild->setAttribute(Qt::WA_QuitOnClose, false);
         }
         FFormBuild->show();
         FFormBuild->raise();
         FFormBuild->activateWindow();
     });
+}
+
+// Asked by name: the response window lives in a module of its own.
+TResponsePrint TFormMain::ResponsePrint() const
+{
+    TResponsePrint print;
+    if (!FFormResponse)
+        return print;
+    if (!QMetaObject::invokeMethod(FFormResponse.get(), "PrintedFigures", Qt::DirectConnection,
+            Q_RETURN_ARG(QStringList, print.Figures)) ||
+        !QMetaObject::invokeMethod(FFormResponse.get(), "PrintedCharts", Qt::DirectConnection,
+            Q_RETURN_ARG(QList<QPicture>, print.Charts)))
+        throw std::logic_error("The response window gives no figures for the build sheet");
+    return print;
 }

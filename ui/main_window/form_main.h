@@ -5,6 +5,7 @@
 #include "ui/main_window/field_binder.h"
 #include "ui/main_window/file_commands.h"
 #include "ui/main_window/focus_tracker.h"
+#include "ui/response_print.h"
 
 #include <QMainWindow>
 
@@ -60,6 +61,7 @@ public slots:
 
 private:
     void ShowTitle(const QString &title);
+    TResponsePrint ResponsePrint() const;
     void BuildMenusAndToolBar();
     void BuildGroups();
     void BuildStatusBar();
