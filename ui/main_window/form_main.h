@@ -5,6 +5,7 @@
 #include "ui/main_window/field_binder.h"
 #include "ui/main_window/file_commands.h"
 #include "ui/main_window/focus_tracker.h"
+#include "ui/main_window/response_window_loader.h"
 #include "ui/response_print.h"
 
 #include <QMainWindow>
@@ -22,7 +23,6 @@ class TAboutBox;
 class TFieldEdit;
 class TFormBuild;
 class TFormHelp;
-class TFormResponse;
 struct TDialogs;
 
 // The program's working window: the design sheet as five groups of labelled fields, the menus,
@@ -43,6 +43,8 @@ public:
 
     // The About box and the help window, created hidden after this window.
     void SetSecondaryWindows(TAboutBox &aboutBox, TFormHelp &formHelp);
+    // Where the response window's module is: the program's own folder unless set.
+    void SetResponseWindowFolder(const QString &folder);
 
 public slots:
     void NewClick();
@@ -86,7 +88,8 @@ private:
     TFocusTracker FFocusTracker;
     TAboutBox *FAboutBox = nullptr;
     TFormHelp *FFormHelp = nullptr;
-    std::unique_ptr<TFormResponse> FFormResponse;
+    TResponseWindowLoader FResponseWindowLoader;
+    std::unique_ptr<QWidget> FFormResponse;
     std::unique_ptr<TFormBuild> FFormBuild;
 
     QToolBar *ToolBar1 = nullptr;
