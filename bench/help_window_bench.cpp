@@ -52,6 +52,7 @@ TDialogs FailingDialogs()
     dialogs.ChooseImageFile = noFile;
     dialogs.ChooseDataFile = noFile;
     dialogs.ChoosePdfFile = noFile;
+    dialogs.ConfirmReplace = [](QWidget *, const QString &) -> bool { std::abort(); };
     dialogs.RunModal = [](QDialog &) { std::abort(); };
     return dialogs;
 }

@@ -37,6 +37,7 @@ TDialogs SilentDialogs()
     dialogs.ChooseImageFile = none;
     dialogs.ChooseDataFile = none;
     dialogs.ChoosePdfFile = none;
+    dialogs.ConfirmReplace = [](QWidget *, const QString &) { return false; };
     dialogs.RunModal = [](QDialog &) {};
     return dialogs;
 }

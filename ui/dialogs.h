@@ -25,6 +25,8 @@ struct TDialogs {
     // A tab-separated data file (.tsv).
     std::function<std::optional<QString>(QWidget *parent, const QString &proposal)> ChooseDataFile;
     std::function<std::optional<QString>(QWidget *parent, const QString &proposal)> ChoosePdfFile;
+    // Save As asks before it replaces a file that exists: true replaces it, false cancels.
+    std::function<bool(QWidget *parent, const QString &fileName)> ConfirmReplace;
     std::function<void(QDialog &dialog)> RunModal;
 };
 

@@ -147,7 +147,7 @@ private:
     std::vector<std::string> FErrors;
     std::optional<QString> FPdfAnswer;
     std::optional<QString> FPrintTo; // where a preview's pages go
-    std::vector<QString> FModals; // the class of each modal dialog run
+    QStringList FModals; // the class of each modal dialog run
     std::unique_ptr<TFormBuild> FWindow;
 };
 
@@ -185,6 +185,9 @@ void TFormBuildTest::init()
         if (proposal != "Trunk sub.pdf")
             qFatal("proposed %s", qPrintable(proposal));
         return FPdfAnswer;
+    };
+    FDialogs.ConfirmReplace = [](QWidget *, const QString &) -> bool {
+        qFatal("no replace question expected");
     };
     FDialogs.RunModal = [this](QDialog &dialog) {
         FModals.push_back(dialog.metaObject()->className());
@@ -470,7 +473,7 @@ void TFormBuildTest::printsThroughThePreviewDialog()
     FWindow->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
-    QTRY_COMPARE(FModals, std::vector<QString> { "QPrintPreviewDialog" });
+    QTRY_COMPARE(FModals, QStringList { "QPrintPreviewDialog" });
     QVERIFY(QFileInfo(*FPrintTo).size() > 0);
 }
 

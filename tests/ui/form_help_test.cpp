@@ -39,6 +39,10 @@ struct TRecorder {
         Dialogs.ChooseImageFile = noFile;
         Dialogs.ChooseDataFile = noFile;
         Dialogs.ChoosePdfFile = noFile;
+        Dialogs.ConfirmReplace = [this](QWidget *, const QString &) {
+            ++OtherBoxes;
+            return false;
+        };
         Dialogs.RunModal = [this](QDialog &) { ++OtherBoxes; };
     }
 };

@@ -130,6 +130,9 @@ void TFormResponseTest::init()
     FDialogs.ChoosePdfFile = [](QWidget *, const QString &) -> std::optional<QString> {
         qFatal("no PDF dialog expected");
     };
+    FDialogs.ConfirmReplace = [](QWidget *, const QString &) -> bool {
+        qFatal("no replace question expected");
+    };
     FDialogs.RunModal = [](QDialog &) { qFatal("no modal dialog expected"); };
     FWindow = std::make_unique<TFormResponse>(*FSheet, *FExtras, FDialogs);
     FWindow->show();

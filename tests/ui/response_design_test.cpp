@@ -56,6 +56,7 @@ void TResponseDesignTest::init()
     FDialogs.ChooseImageFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
     FDialogs.ChooseDataFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
     FDialogs.ChoosePdfFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
+    FDialogs.ConfirmReplace = [](QWidget *, const QString &) { return false; };
     FDialogs.RunModal = [](QDialog &) { qFatal("no modal dialog expected"); };
     FForm = std::make_unique<TFormMain>(FDialogs);
     FForm->SetResponseWindowFolder(QStringLiteral(VENTORA_MODULE_FOLDER));

@@ -73,6 +73,7 @@ void TResponseWindowModuleTest::init()
     FDialogs.ChooseImageFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
     FDialogs.ChooseDataFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
     FDialogs.ChoosePdfFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
+    FDialogs.ConfirmReplace = [](QWidget *, const QString &) { return false; };
     FDialogs.RunModal = [](QDialog &) {};
     FForm = std::make_unique<TFormMain>(FDialogs);
     FForm->show();

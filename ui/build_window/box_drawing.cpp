@@ -162,7 +162,7 @@ void PaintBoxDrawing(
 
 TBoxDrawing::TBoxDrawing()
 {
-    setMinimumSize(480, 260);
+    setMinimumSize(360, 220);
 }
 
 void TBoxDrawing::ShowPlan(const TBuildPlan &plan, const TDrawingUnits &units)

@@ -18,6 +18,7 @@
 #include "ui/byte_text.h"
 #include "ui/dialogs.h"
 #include "ui/guard.h"
+#include "ui/screen_fit.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -33,6 +34,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -270,6 +272,11 @@ void TFormBuild::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (FStale)
         Redraw();
+    // With the figures in, and those without a text hidden: they set how small it can be.
+    if (!event->spontaneous()) {
+        layout()->activate();
+        KeepWithinScreen(*this);
+    }
 }
 
 bool TFormBuild::ImperialFirst() const

@@ -14,6 +14,7 @@
 #include "ui/response_window/quantity_chart.h"
 #include "ui/response_window/response_chart.h"
 #include "ui/response_window/response_image.h"
+#include "ui/screen_fit.h"
 
 #include <QChart>
 #include <QClipboard>
@@ -210,6 +211,8 @@ void TFormResponse::MarkStale()
 void TFormResponse::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (!event->spontaneous())
+        KeepWithinScreen(*this);
     if (FStale)
         Redraw();
 }
