@@ -102,7 +102,7 @@ int main(int argc, char **argv)
     PinAppearance();
     const TDialogs dialogs = SilentDialogs();
     TFormMain form(dialogs);
-    form.SetResponseWindowFolder(QStringLiteral(VENTORA_MODULE_FOLDER));
+    form.SetModuleFolder(QStringLiteral(VENTORA_MODULE_FOLDER));
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;

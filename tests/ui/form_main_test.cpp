@@ -195,7 +195,7 @@ void TFormMainTest::init()
     FDialogs.ConfirmReplace = [](QWidget *, const QString &) { return false; };
     FDialogs.RunModal = [](QDialog &) {};
     FForm = std::make_unique<TFormMain>(FDialogs);
-    FForm->SetResponseWindowFolder(QStringLiteral(VENTORA_MODULE_FOLDER));
+    FForm->SetModuleFolder(QStringLiteral(VENTORA_MODULE_FOLDER));
     FForm->show();
     QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
     QCOMPARE(QApplication::focusWidget(), Edit("EditName"));

@@ -59,7 +59,7 @@ void TResponseDesignTest::init()
     FDialogs.ConfirmReplace = [](QWidget *, const QString &) { return false; };
     FDialogs.RunModal = [](QDialog &) { qFatal("no modal dialog expected"); };
     FForm = std::make_unique<TFormMain>(FDialogs);
-    FForm->SetResponseWindowFolder(QStringLiteral(VENTORA_MODULE_FOLDER));
+    FForm->SetModuleFolder(QStringLiteral(VENTORA_MODULE_FOLDER));
     FForm->show();
     QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
     FForm->findChild<QAction *>("ResponseGraph")->trigger();

@@ -88,7 +88,7 @@ void TResponseWindowModuleTest::cleanup()
 
 void TResponseWindowModuleTest::OpensTheWindowFromTheBuiltModule()
 {
-    FForm->SetResponseWindowFolder(QStringLiteral(VENTORA_MODULE_FOLDER));
+    FForm->SetModuleFolder(QStringLiteral(VENTORA_MODULE_FOLDER));
     OpenResponseWindow();
     QCOMPARE(FErrors, std::vector<std::string>());
     QCOMPARE(ResponseWindows(), 1);
@@ -118,7 +118,7 @@ void TResponseWindowModuleTest::NamesAModuleThatDoesNotLoad()
         QVERIFY(module.open(QIODevice::WriteOnly));
         QCOMPARE(module.write(content), content.size());
     }
-    FForm->SetResponseWindowFolder(folder.path());
+    FForm->SetModuleFolder(folder.path());
 
     OpenResponseWindow();
     QCOMPARE(FErrors.size(), size_t(1));

@@ -2,7 +2,7 @@
 
 #include "sheet/field_handlers.h"
 #include "ui/appearance.h"
-#include "ui/build_window/form_build.h"
+#include "ui/build_window/build_window_factory.h"
 #include "ui/byte_text.h"
 #include "ui/dialogs.h"
 #include "ui/guard.h"
@@ -10,6 +10,7 @@
 #include "ui/help/form_help.h"
 #include "ui/main_window/field_edit.h"
 #include "ui/main_window/layout_scale.h"
+#include "ui/response_window/response_window_factory.h"
 #include "ui/screen_fit.h"
 
 #include <QAction>
@@ -78,7 +79,10 @@ TFormMain::TFormMain(const TDialogs &dialogs)
       FBinder(FSheet, FDialogs.ShowError),
       FFocusTracker(
           FDialogs.ShowError, [this](TField field) { RunEnterHandler(FSheet, field); },
-          [this](TField field) { RunLeaveHandler(FSheet, field); })
+          [this](TField field) { RunLeaveHandler(FSheet, field); }),
+      FResponseWindowLoader(
+          QStringLiteral("the response window"), QStringLiteral(VENTORA_RESPONSE_MODULE)),
+      FBuildWindowLoader(QStringLiteral("the build window"), QStringLiteral(VENTORA_BUILD_MODULE))
 {
     FSheet.SetMathErrorHandler(
         [this](const std::string &report) { FDialogs.ShowMathReport(report); });
@@ -187,9 +191,24 @@ void TFormMain::ApplyLayout()
     KeepWithinScreen(*this);
 }
 
-void TFormMain::SetResponseWindowFolder(const QString &folder)
+void TFormMain::SetModuleFolder(const QString &folder)
 {
     FResponseWindowLoader.SetFolder(folder);
+    FBuildWindowLoader.SetFolder(folder);
+}
+
+// Made hidden on first use, then shown, raised and given the focus each time; it does not keep
+// the program running once the main window is closed.
+void TFormMain::ShowOnFirstUse(
+    std::unique_ptr<QWidget> &window, const std::function<QWidget *()> &make)
+{
+    if (!window) {
+        window.reset(make());
+        window->setAttribute(Qt::WA_QuitOnClose, false);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 template<typename Handler> void TFormMain::Guarded(Handler &&handler)
@@ -523,27 +542,22 @@ void TFormMain::ShowHelpClick()
 void TFormMain::ResponseClick()
 {
     Guarded([&] {
-        if (!FFormResponse) {
-            FFormResponse = FResponseWindowLoader.MakeWindow(FSheet, FExtras, FDialogs);
-            FFormResponse->setAttribute(Qt::WA_QuitOnClose, false);
-        }
-        FFormResponse->show();
-        FFormResponse->raise();
-        FFormResponse->activateWindow();
+        ShowOnFirstUse(FFormResponse, [this] {
+            const auto make = reinterpret_cast<TMakeResponseWindow>(
+                FResponseWindowLoader.Function(MakeResponseWindowSymbol));
+            return make(FSheet, FExtras, FDialogs);
+        });
     });
 }
 
 void TFormMain::BuildSheetClick()
 {
     Guarded([&] {
-        if (!FFormBuild) {
-            FFormBuild = std::make_unique<TFormBuild>(
-                FSheet, FExtras, FDialogs, [this] { return ResponsePrint(); });
-            FFormBuild->setAttribute(Qt::WA_QuitOnClose, false);
-        }
-        FFormBuild->show();
-        FFormBuild->raise();
-        FFormBuild->activateWindow();
+        ShowOnFirstUse(FFormBuild, [this] {
+            const auto make = reinterpret_cast<TMakeBuildWindow>(
+                FBuildWindowLoader.Function(MakeBuildWindowSymbol));
+            return make(FSheet, FExtras, FDialogs, [this] { return ResponsePrint(); });
+        });
     });
 }
 
