@@ -60,6 +60,15 @@ std::optional<QString> ChooseDataFile(QWidget *parent, const QString &proposal)
     return dialog.Choose(proposal);
 }
 
+std::optional<QString> ChoosePdfFile(QWidget *parent, const QString &proposal)
+{
+    TFileDialog dialog(parent, QStringLiteral("PDF document (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    return dialog.Choose(proposal);
+}
+
 } // namespace
 
 TDialogs MakeDesktopDialogs()
@@ -71,6 +80,7 @@ TDialogs MakeDesktopDialogs()
     dialogs.ChooseSaveFile = ChooseSaveFile;
     dialogs.ChooseImageFile = ChooseImageFile;
     dialogs.ChooseDataFile = ChooseDataFile;
+    dialogs.ChoosePdfFile = ChoosePdfFile;
     dialogs.ConfirmReplace = AskToReplace;
     dialogs.RunModal = [](QDialog &dialog) { dialog.exec(); };
     return dialogs;

@@ -58,6 +58,7 @@ TDialogs FailingDialogs()
     dialogs.ChooseSaveFile = noFile;
     dialogs.ChooseImageFile = noFile;
     dialogs.ChooseDataFile = noFile;
+    dialogs.ChoosePdfFile = noFile;
     dialogs.ConfirmReplace = [](QWidget *, const QString &) -> bool { std::abort(); };
     dialogs.RunModal = [](QDialog &) { std::abort(); };
     return dialogs;

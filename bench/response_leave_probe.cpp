@@ -42,6 +42,7 @@ TDialogs SilentDialogs()
     dialogs.ChooseSaveFile = none;
     dialogs.ChooseImageFile = none;
     dialogs.ChooseDataFile = none;
+    dialogs.ChoosePdfFile = none;
     dialogs.ConfirmReplace = [](QWidget *, const QString &) { return false; };
     dialogs.RunModal = [](QDialog &) {};
     return dialogs;
@@ -108,7 +109,7 @@ int main(int argc, char **argv)
     PinAppearance();
     const TDialogs dialogs = SilentDialogs();
     TFormMain form(dialogs);
-    form.SetResponseWindowFolder(QStringLiteral(VENTORA_MODULE_FOLDER));
+    form.SetModuleFolder(QStringLiteral(VENTORA_MODULE_FOLDER));
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;

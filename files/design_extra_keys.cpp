@@ -16,6 +16,16 @@ constexpr std::array Keys {
     DesignExtraKey::QL,
     DesignExtraKey::CabinCorner,
     DesignExtraKey::CabinGainLimit,
+    DesignExtraKey::CutoutDiameter,
+    DesignExtraKey::MountingDepth,
+    DesignExtraKey::OuterWidth,
+    DesignExtraKey::OuterHeight,
+    DesignExtraKey::OuterDepth,
+    DesignExtraKey::DoubleBaffle,
+    DesignExtraKey::PortType,
+    DesignExtraKey::SlotHeight,
+    DesignExtraKey::Density,
+    DesignExtraKey::Units,
 };
 
 } // namespace

@@ -14,6 +14,7 @@ void RequireAllDialogs(const TDialogs &dialogs)
     require(bool(dialogs.ChooseSaveFile), "ChooseSaveFile");
     require(bool(dialogs.ChooseImageFile), "ChooseImageFile");
     require(bool(dialogs.ChooseDataFile), "ChooseDataFile");
+    require(bool(dialogs.ChoosePdfFile), "ChoosePdfFile");
     require(bool(dialogs.ConfirmReplace), "ConfirmReplace");
     require(bool(dialogs.RunModal), "RunModal");
 }

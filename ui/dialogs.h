@@ -24,6 +24,7 @@ struct TDialogs {
     std::function<std::optional<QString>(QWidget *parent, const QString &proposal)> ChooseImageFile;
     // A tab-separated data file (.tsv).
     std::function<std::optional<QString>(QWidget *parent, const QString &proposal)> ChooseDataFile;
+    std::function<std::optional<QString>(QWidget *parent, const QString &proposal)> ChoosePdfFile;
     // Save As asks before it replaces a file that exists: true replaces it, false cancels.
     std::function<bool(QWidget *parent, const QString &fileName)> ConfirmReplace;
     std::function<void(QDialog &dialog)> RunModal;

@@ -43,6 +43,7 @@ void TDecimalSeparatorTest::initTestCase()
     FDialogs.ChooseSaveFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
     FDialogs.ChooseImageFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
     FDialogs.ChooseDataFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
+    FDialogs.ChoosePdfFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
     FDialogs.ConfirmReplace = [](QWidget *, const QString &) { return false; };
     FDialogs.RunModal = [](QDialog &) {};
 }

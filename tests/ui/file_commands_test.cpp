@@ -68,6 +68,7 @@ TDialogs WindowDialogs(TDialogScript &script, QStringList &errors)
     };
     dialogs.ChooseImageFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
     dialogs.ChooseDataFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
+    dialogs.ChoosePdfFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
     dialogs.RunModal = [](QDialog &) {};
     return dialogs;
 }

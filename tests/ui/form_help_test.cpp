@@ -38,6 +38,7 @@ struct TRecorder {
         Dialogs.ChooseSaveFile = noFile;
         Dialogs.ChooseImageFile = noFile;
         Dialogs.ChooseDataFile = noFile;
+        Dialogs.ChoosePdfFile = noFile;
         Dialogs.ConfirmReplace = [this](QWidget *, const QString &) {
             ++OtherBoxes;
             return false;

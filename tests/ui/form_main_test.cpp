@@ -137,7 +137,8 @@ private slots:
     void ToolButtonShowsItsHint();
     void F1OpensTheHelpAndEscClosesIt();
     void KeysReachTheResponseGraphAndExit();
-    void ResponseWindowIsMadeOnFirstUseOnly();
+    void SecondaryWindowIsMadeOnFirstUseOnly_data();
+    void SecondaryWindowIsMadeOnFirstUseOnly();
     void ExitEndsTheProgramWhileOtherWindowsAreOpen();
 
 private:
@@ -208,10 +209,11 @@ void TFormMainTest::init()
     FDialogs.ChooseSaveFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
     FDialogs.ChooseImageFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
     FDialogs.ChooseDataFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
+    FDialogs.ChoosePdfFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
     FDialogs.ConfirmReplace = [](QWidget *, const QString &) { return false; };
     FDialogs.RunModal = [](QDialog &) {};
     FForm = std::make_unique<TFormMain>(FDialogs);
-    FForm->SetResponseWindowFolder(QStringLiteral(VENTORA_MODULE_FOLDER));
+    FForm->SetModuleFolder(QStringLiteral(VENTORA_MODULE_FOLDER));
     FForm->show();
     QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
     QCOMPARE(QApplication::focusWidget(), Edit("EditName"));
@@ -438,6 +440,7 @@ void TFormMainTest::CommandsHaveOneActionEach()
         { "Copy", "&Copy", "Ctrl+C", "ToolButtonCopy" },
         { "Paste", "&Paste", "Ctrl+V", "ToolButtonPaste" },
         { "ResponseGraph", "&Response graph...", "Ctrl+G", "ToolButtonResponseGraph" },
+        { "BuildSheet", "&Build sheet...", "", "ToolButtonBuildSheet" },
         { "About", "&About...", "", nullptr }, { "ShowHelp", "&Show Help...", "F1", nullptr } };
     const QList<QAction *> actions = FForm->findChildren<QAction *>();
     for (const TCommand &command : commands) {
@@ -484,7 +487,8 @@ void TFormMainTest::MenusAndToolBarRunInOrder()
     QCOMPARE(buttons,
         QStringList({ "ToolButtonSep1", "ToolButtonNew", "ToolButtonOpen", "ToolButtonSave",
             "ToolButtonSep2", "ToolButtonCut", "ToolButtonCopy", "ToolButtonPaste",
-            "ToolButtonSep3", "ToolButtonUndo", "ToolButtonSep4", "ToolButtonResponseGraph" }));
+            "ToolButtonSep3", "ToolButtonUndo", "ToolButtonSep4", "ToolButtonResponseGraph",
+            "ToolButtonBuildSheet" }));
     for (const QString &name : buttons)
         if (name.startsWith(QStringLiteral("ToolButtonSep")))
             QCOMPARE(toolBar->findChild<QWidget *>(name)->width(), 8);
@@ -910,18 +914,31 @@ void TFormMainTest::KeysReachTheResponseGraphAndExit()
 }
 
 // Runs the event loop, so it comes last.
-// Start-up pays nothing for the response window: it exists once asked for, and only once.
-void TFormMainTest::ResponseWindowIsMadeOnFirstUseOnly()
+// Start-up pays nothing for the response and build windows: each exists once asked for, and
+// only once.
+void TFormMainTest::SecondaryWindowIsMadeOnFirstUseOnly_data()
 {
-    const auto responseWindows = [] {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("response") << "ResponseGraph"
+                              << "FormResponse";
+    QTest::newRow("build sheet") << "BuildSheet"
+                                 << "FormBuild";
+}
+
+void TFormMainTest::SecondaryWindowIsMadeOnFirstUseOnly()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, window);
+    const auto windowsNamed = [&window] {
         const QWidgetList windows = QApplication::topLevelWidgets();
         return std::count_if(windows.begin(), windows.end(),
-            [](QWidget *window) { return window->objectName() == QStringLiteral("FormResponse"); });
+            [&window](QWidget *shown) { return shown->objectName() == window; });
     };
-    QCOMPARE(responseWindows(), 0);
-    Find<QAction>("ResponseGraph")->trigger();
-    Find<QAction>("ResponseGraph")->trigger();
-    QCOMPARE(responseWindows(), 1);
+    QCOMPARE(windowsNamed(), 0);
+    Find<QAction>(qPrintable(command))->trigger();
+    Find<QAction>(qPrintable(command))->trigger();
+    QCOMPARE(windowsNamed(), 1);
 }
 
 void TFormMainTest::ExitEndsTheProgramWhileOtherWindowsAreOpen()

@@ -23,6 +23,7 @@
 #include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QPicture>
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <QTabWidget>
@@ -58,6 +59,7 @@ private slots:
     void panelEditsKeepTheTextsAsTyped();
     void extrasChangedElsewhereShowInThePanel();
     void driverDataReachTheCharts();
+    void givesTheBuildSheetItsFiguresAndCharts();
     void tabsShowOnlyChartsWhoseInputsAreThere_data();
     void tabsShowOnlyChartsWhoseInputsAreThere();
     void badEntryIsNamedBesideTheFigures_data();
@@ -124,6 +126,9 @@ void TFormResponseTest::init()
         if (proposal != "response.tsv")
             qFatal("data file proposed as %s", qPrintable(proposal));
         return FDataAnswer;
+    };
+    FDialogs.ChoosePdfFile = [](QWidget *, const QString &) -> std::optional<QString> {
+        qFatal("no PDF dialog expected");
     };
     FDialogs.ConfirmReplace = [](QWidget *, const QString &) -> bool {
         qFatal("no replace question expected");
@@ -404,6 +409,27 @@ void TFormResponseTest::extrasChangedElsewhereShowInThePanel()
     QCOMPARE(sd->cursorPosition(), 3);
     QVERIFY(sd->isUndoAvailable());
     QCOMPARE(FExtras->Text(Key::Sd), "4850");
+}
+
+// Asked by name, as the main window asks across the module's edge: every chart with its inputs,
+// those never viewed drawn first, and the figures shown.
+void TFormResponseTest::givesTheBuildSheetItsFiguresAndCharts()
+{
+    EnterDriverData();
+    QList<QPicture> charts;
+    QStringList figures;
+    QVERIFY(QMetaObject::invokeMethod(FWindow.get(), "PrintedCharts", Qt::DirectConnection,
+        Q_RETURN_ARG(QList<QPicture>, charts)));
+    QVERIFY(QMetaObject::invokeMethod(
+        FWindow.get(), "PrintedFigures", Qt::DirectConnection, Q_RETURN_ARG(QStringList, figures)));
+    QCOMPARE(charts.size(), 6);
+    for (const QPicture &chart : charts)
+        QVERIFY(chart.boundingRect().width() > 100 && chart.boundingRect().height() > 100);
+    QCOMPARE(Series("Impedance", "ChartViewImpedance")->count(), ResponsePointCount);
+    const TResponse model = Model();
+    for (const std::string &text : { model.PortText, model.PowerTexts.PortVelocity,
+             model.PowerTexts.Power, model.F3InCarText })
+        QVERIFY2(figures.contains(QString::fromStdString(text)), text.c_str());
 }
 
 void TFormResponseTest::driverDataReachTheCharts()

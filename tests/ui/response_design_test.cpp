@@ -55,10 +55,11 @@ void TResponseDesignTest::init()
     FDialogs.ChooseSaveFile = [this](QWidget *, const QString &) { return FSaveAnswer; };
     FDialogs.ChooseImageFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
     FDialogs.ChooseDataFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
+    FDialogs.ChoosePdfFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
     FDialogs.ConfirmReplace = [](QWidget *, const QString &) { return true; };
     FDialogs.RunModal = [](QDialog &) { qFatal("no modal dialog expected"); };
     FForm = std::make_unique<TFormMain>(FDialogs);
-    FForm->SetResponseWindowFolder(QStringLiteral(VENTORA_MODULE_FOLDER));
+    FForm->SetModuleFolder(QStringLiteral(VENTORA_MODULE_FOLDER));
     FForm->show();
     QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
     FForm->findChild<QAction *>("ResponseGraph")->trigger();

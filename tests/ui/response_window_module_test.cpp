@@ -72,6 +72,7 @@ void TResponseWindowModuleTest::init()
     FDialogs.ChooseSaveFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
     FDialogs.ChooseImageFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
     FDialogs.ChooseDataFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
+    FDialogs.ChoosePdfFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
     FDialogs.ConfirmReplace = [](QWidget *, const QString &) { return false; };
     FDialogs.RunModal = [](QDialog &) {};
     FForm = std::make_unique<TFormMain>(FDialogs);
@@ -87,7 +88,7 @@ void TResponseWindowModuleTest::cleanup()
 
 void TResponseWindowModuleTest::OpensTheWindowFromTheBuiltModule()
 {
-    FForm->SetResponseWindowFolder(QStringLiteral(VENTORA_MODULE_FOLDER));
+    FForm->SetModuleFolder(QStringLiteral(VENTORA_MODULE_FOLDER));
     OpenResponseWindow();
     QCOMPARE(FErrors, std::vector<std::string>());
     QCOMPARE(ResponseWindows(), 1);
@@ -117,7 +118,7 @@ void TResponseWindowModuleTest::NamesAModuleThatDoesNotLoad()
         QVERIFY(module.open(QIODevice::WriteOnly));
         QCOMPARE(module.write(content), content.size());
     }
-    FForm->SetResponseWindowFolder(folder.path());
+    FForm->SetModuleFolder(folder.path());
 
     OpenResponseWindow();
     QCOMPARE(FErrors.size(), size_t(1));

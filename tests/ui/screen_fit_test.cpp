@@ -3,6 +3,7 @@
 #include "files/design_extras.h"
 #include "sheet/design_sheet.h"
 #include "ui/appearance.h"
+#include "ui/build_window/form_build.h"
 #include "ui/dialogs.h"
 #include "ui/help/form_help.h"
 #include "ui/response_window/form_response.h"
@@ -35,6 +36,7 @@ TDialogs NoDialogs()
     dialogs.ChooseSaveFile = noFile;
     dialogs.ChooseImageFile = noFile;
     dialogs.ChooseDataFile = noFile;
+    dialogs.ChoosePdfFile = noFile;
     dialogs.ConfirmReplace = [](QWidget *, const QString &) { return false; };
     dialogs.RunModal = [](QDialog &) {};
     return dialogs;
@@ -50,6 +52,7 @@ private slots:
     void LargeWindowShrinksIntoTheScreen();
     void WindowOffTheEdgeMovesIn();
     void ResponseWindowOpensWithItsButtonsOnTheScreen();
+    void BuildWindowOpensWithItsButtonsOnTheScreen();
     void HelpWindowOpensWithinTheScreen();
 };
 
@@ -81,13 +84,11 @@ void TScreenFitTest::WindowOffTheEdgeMovesIn()
     QCOMPARE(window.size(), QSize(300, 200));
 }
 
-void TScreenFitTest::ResponseWindowOpensWithItsButtonsOnTheScreen()
+namespace {
+
+// Its own size would not fit; shown, all of it and its buttons are on the screen.
+void VerifyOpensWithItsButtonsOnTheScreen(QWidget &window)
 {
-    TDesignSheet sheet;
-    TDesignExtras extras;
-    const TDialogs dialogs = NoDialogs();
-    TFormResponse window(sheet, extras, dialogs);
-    // Its own size would not fit.
     QVERIFY(
         window.width() > Available(window).width() || window.height() > Available(window).height());
     window.show();
@@ -97,6 +98,26 @@ void TScreenFitTest::ResponseWindowOpensWithItsButtonsOnTheScreen()
         const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
         QVERIFY2(Available(window).contains(onScreen), qPrintable(button->objectName()));
     }
+}
+
+} // namespace
+
+void TScreenFitTest::ResponseWindowOpensWithItsButtonsOnTheScreen()
+{
+    TDesignSheet sheet;
+    TDesignExtras extras;
+    const TDialogs dialogs = NoDialogs();
+    TFormResponse window(sheet, extras, dialogs);
+    VerifyOpensWithItsButtonsOnTheScreen(window);
+}
+
+void TScreenFitTest::BuildWindowOpensWithItsButtonsOnTheScreen()
+{
+    TDesignSheet sheet;
+    TDesignExtras extras;
+    const TDialogs dialogs = NoDialogs();
+    TFormBuild window(sheet, extras, dialogs, [] { return TResponsePrint(); });
+    VerifyOpensWithItsButtonsOnTheScreen(window);
 }
 
 void TScreenFitTest::HelpWindowOpensWithinTheScreen()

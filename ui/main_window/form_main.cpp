@@ -2,6 +2,7 @@
 
 #include "sheet/field_handlers.h"
 #include "ui/appearance.h"
+#include "ui/build_window/build_window_factory.h"
 #include "ui/byte_text.h"
 #include "ui/dialogs.h"
 #include "ui/guard.h"
@@ -10,6 +11,7 @@
 #include "ui/main_window/field_edit.h"
 #include "ui/main_window/field_group.h"
 #include "ui/main_window/layout_scale.h"
+#include "ui/response_window/response_window_factory.h"
 #include "ui/screen_fit.h"
 
 #include <QAction>
@@ -78,7 +80,10 @@ TFormMain::TFormMain(const TDialogs &dialogs)
       FBinder(FSheet, FDialogs.ShowError),
       FFocusTracker(
           FDialogs.ShowError, [this](TField field) { RunEnterHandler(FSheet, field); },
-          [this](TField field) { RunLeaveHandler(FSheet, field); })
+          [this](TField field) { RunLeaveHandler(FSheet, field); }),
+      FResponseWindowLoader(
+          QStringLiteral("the response window"), QStringLiteral(VENTORA_RESPONSE_MODULE)),
+      FBuildWindowLoader(QStringLiteral("the build window"), QStringLiteral(VENTORA_BUILD_MODULE))
 {
     FSheet.SetMathErrorHandler(
         [this](const std::string &report) { FDialogs.ShowMathReport(report); });
@@ -187,9 +192,24 @@ void TFormMain::ApplyLayout()
     KeepWithinScreen(*this);
 }
 
-void TFormMain::SetResponseWindowFolder(const QString &folder)
+void TFormMain::SetModuleFolder(const QString &folder)
 {
     FResponseWindowLoader.SetFolder(folder);
+    FBuildWindowLoader.SetFolder(folder);
+}
+
+// Made hidden on first use, then shown, raised and given the focus each time; it does not keep
+// the program running once the main window is closed.
+void TFormMain::ShowOnFirstUse(
+    std::unique_ptr<QWidget> &window, const std::function<QWidget *()> &make)
+{
+    if (!window) {
+        window.reset(make());
+        window->setAttribute(Qt::WA_QuitOnClose, false);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 template<typename Handler> void TFormMain::Guarded(Handler &&handler)
@@ -255,6 +275,8 @@ void TFormMain::BuildMenusAndToolBar()
     QMenu *view = addMenu("View", "&View");
     QAction *response =
         AddCommand(view, "ResponseGraph", "&Response graph...", &TFormMain::ResponseClick);
+    QAction *buildSheet =
+        AddCommand(view, "BuildSheet", "&Build sheet...", &TFormMain::BuildSheetClick);
 
     QMenu *help = addMenu("Help", "&Help");
     AddCommand(help, "About", "&About...", &TFormMain::AboutClick);
@@ -299,6 +321,7 @@ void TFormMain::BuildMenusAndToolBar()
     AddToolSeparator("ToolButtonSep4");
     AddToolButton(
         response, "ToolButtonResponseGraph", "Response graph", ToolIcon(TToolImage::Response));
+    AddToolButton(buildSheet, "ToolButtonBuildSheet", "Build sheet", ToolIcon(TToolImage::Build));
 }
 
 QGroupBox *TFormMain::AddGroup(const char *name, const char *caption, QRect client)
@@ -520,12 +543,35 @@ void TFormMain::ShowHelpClick()
 void TFormMain::ResponseClick()
 {
     Guarded([&] {
-        if (!FFormResponse) {
-            FFormResponse = FResponseWindowLoader.MakeWindow(FSheet, FExtras, FDialogs);
-            FFormResponse->setAttribute(Qt::WA_QuitOnClose, false);
-        }
-        FFormResponse->show();
-        FFormResponse->raise();
-        FFormResponse->activateWindow();
+        ShowOnFirstUse(FFormResponse, [this] {
+            const auto make = reinterpret_cast<TMakeResponseWindow>(
+                FResponseWindowLoader.Function(MakeResponseWindowSymbol));
+            return make(FSheet, FExtras, FDialogs);
+        });
     });
+}
+
+void TFormMain::BuildSheetClick()
+{
+    Guarded([&] {
+        ShowOnFirstUse(FFormBuild, [this] {
+            const auto make = reinterpret_cast<TMakeBuildWindow>(
+                FBuildWindowLoader.Function(MakeBuildWindowSymbol));
+            return make(FSheet, FExtras, FDialogs, [this] { return ResponsePrint(); });
+        });
+    });
+}
+
+// Asked by name: the response window lives in a module of its own.
+TResponsePrint TFormMain::ResponsePrint() const
+{
+    TResponsePrint print;
+    if (!FFormResponse)
+        return print;
+    if (!QMetaObject::invokeMethod(FFormResponse.get(), "PrintedFigures", Qt::DirectConnection,
+            Q_RETURN_ARG(QStringList, print.Figures)) ||
+        !QMetaObject::invokeMethod(FFormResponse.get(), "PrintedCharts", Qt::DirectConnection,
+            Q_RETURN_ARG(QList<QPicture>, print.Charts)))
+        throw std::logic_error("The response window gives no figures for the build sheet");
+    return print;
 }

@@ -6,11 +6,13 @@
 #include "ui/main_window/file_commands.h"
 #include "ui/main_window/focus_tracker.h"
 #include "ui/main_window/layout_scale.h"
-#include "ui/main_window/response_window_loader.h"
+#include "ui/main_window/window_module_loader.h"
+#include "ui/response_print.h"
 
 #include <QMainWindow>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -45,8 +47,8 @@ public:
 
     // The About box and the help window, created hidden after this window.
     void SetSecondaryWindows(TAboutBox &aboutBox, TFormHelp &formHelp);
-    // Where the response window's module is: the program's own folder unless set.
-    void SetResponseWindowFolder(const QString &folder);
+    // Where the response and build windows' modules are: the program's own folder unless set.
+    void SetModuleFolder(const QString &folder);
 
 public slots:
     void NewClick();
@@ -61,12 +63,16 @@ public slots:
     void AboutClick();
     void ShowHelpClick();
     void ResponseClick();
+    void BuildSheetClick();
 
 protected:
     bool event(QEvent *event) override;
 
 private:
     void ShowTitle(const QString &title);
+    TResponsePrint ResponsePrint() const;
+    static void ShowOnFirstUse(
+        std::unique_ptr<QWidget> &window, const std::function<QWidget *()> &make);
     void BuildMenusAndToolBar();
     void BuildGroups();
     void BuildStatusBar();
@@ -94,8 +100,10 @@ private:
     TFocusTracker FFocusTracker;
     TAboutBox *FAboutBox = nullptr;
     TFormHelp *FFormHelp = nullptr;
-    TResponseWindowLoader FResponseWindowLoader;
+    TWindowModuleLoader FResponseWindowLoader;
+    TWindowModuleLoader FBuildWindowLoader;
     std::unique_ptr<QWidget> FFormResponse;
+    std::unique_ptr<QWidget> FFormBuild;
     // Each control's place at the reference font, in its parent.
     std::vector<std::pair<QWidget *, QRect>> FReferenceGeometry;
     QTimer FLayoutTimer;

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpacerItem>
@@ -292,6 +293,40 @@ void TFormResponse::DrawCurrentChart()
         return;
     current.Chart->ShowResponse(FResponse);
     current.DrawnRevision = FRevision;
+}
+
+QStringList TFormResponse::PrintedFigures() const
+{
+    QStringList figures;
+    const TPowerTexts &power = FResponse.PowerTexts;
+    for (const std::string &text :
+        { FResponse.Note, Lines(FResponse.InputNotes), FResponse.TargetText,
+            FResponse.F3FreeSpaceText, FResponse.F3InCarText, FResponse.PortText, power.Excursion,
+            power.Subsonic, power.PortVelocity, power.PortSize, power.Power, power.Spl })
+        if (!text.empty())
+            figures << BytesToText(text);
+    return figures;
+}
+
+QList<QPicture> TFormResponse::PrintedCharts()
+{
+    if (FStale)
+        Redraw();
+    QList<QPicture> charts;
+    for (TChartTab &tab : FCharts) {
+        if (!tab.HasInputs(FResponse))
+            continue;
+        if (tab.DrawnRevision != FRevision) {
+            tab.Chart->ShowResponse(FResponse);
+            tab.DrawnRevision = FRevision;
+        }
+        QPicture picture;
+        QPainter painter(&picture);
+        tab.Chart->render(&painter);
+        painter.end();
+        charts << picture;
+    }
+    return charts;
 }
 
 void TFormResponse::ButtonSaveImageClick()

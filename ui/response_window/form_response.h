@@ -4,6 +4,9 @@
 #include "response/response_model.h"
 #include "sheet/sheet_observer.h"
 
+#include <QList>
+#include <QPicture>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -31,6 +34,11 @@ class TFormResponse : public QWidget, private TSheetObserver, private TDesignExt
 public:
     TFormResponse(TDesignSheet &sheet, TDesignExtras &extras, const TDialogs &dialogs);
     ~TFormResponse() override;
+
+    // For the printed build sheet, reached by name from outside the window's module: the figures
+    // shown, and each chart that has its inputs, drawn afresh where it is stale.
+    Q_INVOKABLE QStringList PrintedFigures() const;
+    Q_INVOKABLE QList<QPicture> PrintedCharts();
 
 protected:
     void showEvent(QShowEvent *event) override;
