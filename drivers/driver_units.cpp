@@ -100,11 +100,14 @@ void StoreDriverTexts(const TDriverTexts &texts, char decimalSeparator, TDriverR
     }
 }
 
-std::string DriverName(const TDriverRecord &record)
+std::string DriverName(const std::string &maker, const std::string &model)
 {
-    const std::string maker = record.Value(DriverKey::Brand);
-    const std::string model = record.Value(DriverKey::Model);
     if (maker.empty() || model.empty())
         return maker + model;
     return maker + " " + model;
+}
+
+std::string DriverName(const TDriverRecord &record)
+{
+    return DriverName(record.Value(DriverKey::Brand), record.Value(DriverKey::Model));
 }

@@ -34,5 +34,6 @@ TDriverTexts DriverTexts(const TDriverRecord &record, char decimalSeparator);
 // Throws TConvertError for a number that does not read.
 void StoreDriverTexts(const TDriverTexts &texts, char decimalSeparator, TDriverRecord &record);
 
-// "Maker Model", or whichever of the two the record has.
+// "Maker Model", or whichever of the two there is.
+std::string DriverName(const std::string &maker, const std::string &model);
 std::string DriverName(const TDriverRecord &record);
