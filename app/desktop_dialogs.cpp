@@ -60,6 +60,31 @@ std::optional<QString> ChooseImageFile(QWidget *parent, const QString &proposal)
     return RunFileDialog(dialog, proposal);
 }
 
+QString DriverFilter()
+{
+    return QStringLiteral("Driver files (*.wdr);;All files (*)");
+}
+
+QStringList ChooseDriverFiles(QWidget *parent)
+{
+    QFileDialog dialog(parent, QString(), QString(), DriverFilter());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles();
+}
+
+std::optional<QString> ChooseDriverExportFile(QWidget *parent, const QString &proposal)
+{
+    QFileDialog dialog(parent, QString(), QString(), DriverFilter());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("wdr"));
+    return RunFileDialog(dialog, proposal);
+}
+
 } // namespace
 
 TDialogs MakeDesktopDialogs()
@@ -70,6 +95,8 @@ TDialogs MakeDesktopDialogs()
     dialogs.ChooseOpenFile = ChooseOpenFile;
     dialogs.ChooseSaveFile = ChooseSaveFile;
     dialogs.ChooseImageFile = ChooseImageFile;
+    dialogs.ChooseDriverFiles = ChooseDriverFiles;
+    dialogs.ChooseDriverExportFile = ChooseDriverExportFile;
     dialogs.RunModal = [](QDialog &dialog) { dialog.exec(); };
     return dialogs;
 }

@@ -13,5 +13,7 @@ void RequireAllDialogs(const TDialogs &dialogs)
     require(bool(dialogs.ChooseOpenFile), "ChooseOpenFile");
     require(bool(dialogs.ChooseSaveFile), "ChooseSaveFile");
     require(bool(dialogs.ChooseImageFile), "ChooseImageFile");
+    require(bool(dialogs.ChooseDriverFiles), "ChooseDriverFiles");
+    require(bool(dialogs.ChooseDriverExportFile), "ChooseDriverExportFile");
     require(bool(dialogs.RunModal), "RunModal");
 }

@@ -34,6 +34,10 @@ struct TRecorder {
         Dialogs.ChooseOpenFile = noFile;
         Dialogs.ChooseSaveFile = noFile;
         Dialogs.ChooseImageFile = noFile;
+        Dialogs.ChooseDriverFiles = [](QWidget *) { return QStringList(); };
+        Dialogs.ChooseDriverExportFile = [](QWidget *, const QString &) {
+            return std::optional<QString>();
+        };
         Dialogs.RunModal = [this](QDialog &) { ++OtherBoxes; };
     }
 };

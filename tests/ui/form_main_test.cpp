@@ -122,6 +122,10 @@ void TFormMainTest::init()
     FDialogs.ChooseOpenFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
     FDialogs.ChooseSaveFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
     FDialogs.ChooseImageFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
+    FDialogs.ChooseDriverFiles = [](QWidget *) { return QStringList(); };
+    FDialogs.ChooseDriverExportFile = [](QWidget *, const QString &) {
+        return std::optional<QString>();
+    };
     FDialogs.RunModal = [](QDialog &) {};
     FForm = std::make_unique<TFormMain>(FDialogs);
     FForm->show();
@@ -213,6 +217,7 @@ void TFormMainTest::CommandsHaveOneActionEach()
         { "Copy", "&Copy", "Ctrl+C", "ToolButtonCopy" },
         { "Paste", "&Paste", "Ctrl+V", "ToolButtonPaste" },
         { "ResponseGraph", "&Response graph...", "", "ToolButtonResponseGraph" },
+        { "DriverLibrary", "&Driver library...", "", nullptr },
         { "About", "&About...", "", nullptr }, { "ShowHelp", "&Show Help...", "", nullptr } };
     const QList<QAction *> actions = FForm->findChildren<QAction *>();
     for (const TCommand &command : commands) {

@@ -87,6 +87,10 @@ void TFormResponseTest::init()
         qFatal("no save dialog expected");
     };
     FDialogs.ChooseImageFile = [this](QWidget *, const QString &) { return FImageAnswer; };
+    FDialogs.ChooseDriverFiles = [](QWidget *) { return QStringList(); };
+    FDialogs.ChooseDriverExportFile = [](QWidget *, const QString &) {
+        return std::optional<QString>();
+    };
     FDialogs.RunModal = [](QDialog &) { qFatal("no modal dialog expected"); };
     FWindow = std::make_unique<TFormResponse>(*FSheet, FDialogs);
     FWindow->show();

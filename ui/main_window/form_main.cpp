@@ -1,9 +1,11 @@
 #include "ui/main_window/form_main.h"
 
+#include "drivers/driver_library.h"
 #include "sheet/field_handlers.h"
 #include "ui/appearance.h"
 #include "ui/byte_text.h"
 #include "ui/dialogs.h"
+#include "ui/driver_library/form_driver_library.h"
 #include "ui/guard.h"
 #include "ui/help/about_box.h"
 #include "ui/help/form_help.h"
@@ -160,6 +162,7 @@ void TFormMain::BuildMenusAndToolBar()
     QMenu *view = addMenu("View", "&View");
     QAction *response =
         AddCommand(view, "ResponseGraph", "&Response graph...", &TFormMain::ResponseClick);
+    AddCommand(view, "DriverLibrary", "&Driver library...", &TFormMain::DriverLibraryClick);
 
     QMenu *help = addMenu("Help", "&Help");
     AddCommand(help, "About", "&About...", &TFormMain::AboutClick);
@@ -421,5 +424,21 @@ void TFormMain::ResponseClick()
         FFormResponse->show();
         FFormResponse->raise();
         FFormResponse->activateWindow();
+    });
+}
+
+void TFormMain::DriverLibraryClick()
+{
+    Guarded([&] {
+        if (!FFormDriverLibrary) {
+            // The environment is read here, at the edge; the library gets the folder it names.
+            FFormDriverLibrary = std::make_unique<TFormDriverLibrary>(FSheet, FDialogs,
+                DriverLibraryFolder(
+                    qgetenv("XDG_DATA_HOME").toStdString(), qgetenv("HOME").toStdString()));
+            FFormDriverLibrary->setAttribute(Qt::WA_QuitOnClose, false);
+        }
+        FFormDriverLibrary->show();
+        FFormDriverLibrary->raise();
+        FFormDriverLibrary->activateWindow();
     });
 }

@@ -19,6 +19,7 @@ class QToolBar;
 class TAboutBox;
 class TFieldEdit;
 class TFormHelp;
+class TFormDriverLibrary;
 class TFormResponse;
 struct TDialogs;
 
@@ -52,6 +53,7 @@ public slots:
     void AboutClick();
     void ShowHelpClick();
     void ResponseClick();
+    void DriverLibraryClick();
 
 private:
     void ShowTitle(const QString &title);
@@ -79,6 +81,7 @@ private:
     TAboutBox *FAboutBox = nullptr;
     TFormHelp *FFormHelp = nullptr;
     std::unique_ptr<TFormResponse> FFormResponse;
+    std::unique_ptr<TFormDriverLibrary> FFormDriverLibrary;
 
     QToolBar *ToolBar1 = nullptr;
     QLabel *LabelStatus = nullptr;
