@@ -245,6 +245,18 @@ void TFormDriverLibraryTest::enterUsesTheFirstMatchAsIfTyped()
 
 void TFormDriverLibraryTest::useTakesTheSelectedDriver()
 {
+    // Down from the search onto the first match, Down again to the next, Use.
+    QTest::keyClicks(Control<QLineEdit>("EditSearch"), "b");
+    QTest::keyClick(Control<QLineEdit>("EditSearch"), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), Control<QTreeWidget>("TreeDrivers"));
+    QCOMPARE(Control<QTreeWidget>("TreeDrivers")->currentItem(), Row("B10"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(Control<QTreeWidget>("TreeDrivers")->currentItem(), Row("broken.wdr"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(FLibrary->isVisible()); // an unreadable file is no driver to use
+    QCOMPARE(Control<QLabel>("LabelReport")->text(),
+        Library() + "/broken.wdr, line 2: 'Fs 30' is no key=value line");
+
     Control<QTreeWidget>("TreeDrivers")->setCurrentItem(Row("B10"));
     QTest::mouseClick(Control<QPushButton>("ButtonUse"), Qt::LeftButton);
     QVERIFY(!FLibrary->isVisible());

@@ -82,6 +82,14 @@ QStringList RowTexts(const TDriverLibraryEntry &entry, char separator)
     return row;
 }
 
+QTreeWidgetItem *FirstShownItem(const QTreeWidget &tree)
+{
+    for (int index = 0; index < tree.topLevelItemCount(); ++index)
+        if (!tree.topLevelItem(index)->isHidden())
+            return tree.topLevelItem(index);
+    return nullptr;
+}
+
 } // namespace
 
 TFormDriverLibrary::TFormDriverLibrary(
@@ -141,6 +149,20 @@ TFormDriverLibrary::TFormDriverLibrary(
     connect(ButtonDelete, &QPushButton::clicked, this, &TFormDriverLibrary::ButtonDeleteClick);
     connect(ButtonImport, &QPushButton::clicked, this, &TFormDriverLibrary::ButtonImportClick);
     connect(ButtonExport, &QPushButton::clicked, this, &TFormDriverLibrary::ButtonExportClick);
+    // Down from the search goes to the list, onto the first match, as in a search box.
+    auto *toList = new QShortcut(QKeySequence(Qt::Key_Down), EditSearch);
+    toList->setContext(Qt::WidgetShortcut);
+    connect(toList, &QShortcut::activated, this, [this] {
+        RunGuarded(FDialogs.ShowError, [this] {
+            QTreeWidgetItem *target = TreeDrivers->currentItem();
+            if (!target || target->isHidden())
+                target = FirstShownItem(*TreeDrivers);
+            if (!target)
+                return;
+            TreeDrivers->setCurrentItem(target);
+            TreeDrivers->setFocus();
+        });
+    });
     auto *closing = new QShortcut(QKeySequence::Cancel, this);
     connect(closing, &QShortcut::activated, this, &QWidget::close);
 }
@@ -165,8 +187,10 @@ void TFormDriverLibrary::ReadLibrary(const std::string &selectFileName)
     for (std::size_t index = 0; index < FEntries.size(); ++index) {
         auto *item = new QTreeWidgetItem(TreeDrivers, RowTexts(FEntries[index], separator));
         item->setData(0, EntryRole, QVariant::fromValue(index));
-        if (!FEntries[index].Record)
+        if (!FEntries[index].Record) {
             item->setToolTip(Notes, BytesToText(FEntries[index].Problem));
+            item->setForeground(Notes, palette().brush(QPalette::Disabled, QPalette::Text));
+        }
         if (FEntries[index].FileName == selectFileName)
             TreeDrivers->setCurrentItem(item);
     }
