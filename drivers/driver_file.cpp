@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+
 bool IsCommentOrBlank(std::string_view line)
 {
     const std::string_view text = TrimBlanks(line);
@@ -50,7 +52,10 @@ TDriverRecord ParseDriverFile(std::string_view content, const std::string &fileN
     std::optional<std::size_t> sectionBegin;
     std::size_t sectionEnd = lines.size();
     for (std::size_t index = 0; index < lines.size(); ++index) {
-        const std::string &line = lines[index];
+        std::string_view line = lines[index];
+        // Windows editors may begin a file with a UTF-8 byte order mark; it stays in the file.
+        if (index == 0 && line.starts_with(Utf8ByteOrderMark))
+            line.remove_prefix(Utf8ByteOrderMark.size());
         if (IsCommentOrBlank(line))
             continue;
         if (IsSectionHeader(line)) {
@@ -62,7 +67,7 @@ TDriverRecord ParseDriverFile(std::string_view content, const std::string &fileN
         }
         const bool inDriverSection = sectionBegin && sectionEnd == lines.size();
         if (inDriverSection && !DriverLineKey(line))
-            throw LineError(fileName, index, "'" + line + "' is no key=value line");
+            throw LineError(fileName, index, "'" + std::string(line) + "' is no key=value line");
     }
     if (!sectionBegin)
         throw TFileError(fileName + ": no [Driver] section");

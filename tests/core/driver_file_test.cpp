@@ -27,6 +27,9 @@ const TReadCase ReadCases[] = {
     { "blanks, comments and other sections",
         "; written by hand\n[Info]\nFs=99\n\n  [Driver]  \n# the woofer\n Brand = Acme \n"
         "Model=W12\nFs = 28.5\t\nQts=0.38\nVas=5.66E-2\n[Other]\nQts=1\n" },
+    { "a UTF-8 byte order mark",
+        "\xEF\xBB\xBF[Driver]\r\nBrand=Acme\r\nModel=W12\r\nFs=28.5\r\nQts=0.38\r\nVas=0."
+        "0566\r\n" },
     { "the first of a key twice wins",
         "[Driver]\nBrand=Acme\nModel=W12\nFs=28.5\nQts=0.38\nVas=0.0566\nFs=30\n" },
 };
@@ -97,13 +100,13 @@ TEST(TDriverFileTest, JunkOutsideTheDriverSectionIsNoConcern)
 
 TEST(TDriverFileTest, RewritingKeepsEveryOtherLineInItsPlace)
 {
-    TDriverRecord record = ParseDriverFile("; by hand\n[Driver]\nBrand=Acme\nSpl=88.5\n"
+    TDriverRecord record = ParseDriverFile("\xEF\xBB\xBF; by hand\n[Driver]\nBrand=Acme\nSpl=88.5\n"
                                            "fs=28,5\nBL=17.2\n\n[Extra]\nFs=1\n",
         "d.wdr");
     record.SetNumber(DriverKey::Fs, 31.25);
     record.SetValue(DriverKey::Xmax, "0.0125");
     EXPECT_EQ(ComposeDriverFile(record),
-        "; by hand\r\n[Driver]\r\nBrand=Acme\r\nSpl=88.5\r\nfs=31.25\r\nBL=17.2\r\n"
+        "\xEF\xBB\xBF; by hand\r\n[Driver]\r\nBrand=Acme\r\nSpl=88.5\r\nfs=31.25\r\nBL=17.2\r\n"
         "Xmax=0.0125\r\n\r\n[Extra]\r\nFs=1\r\n");
 }
 
