@@ -18,6 +18,8 @@ namespace {
 
 constexpr std::string_view DriverFileEnding = ".wdr";
 constexpr mode_t NewFolderPermissions = 0700;
+// File names may have 255 bytes; this leaves room for " (99).wdr".
+constexpr std::size_t MaxFileBaseBytes = 200;
 
 bool IsDriverFileName(std::string_view name)
 {
@@ -39,6 +41,13 @@ std::string SafeFileBase(std::string_view base)
     for (char c : base)
         safe += c == '/' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '_' : c;
     safe.erase(0, safe.find_first_not_of('.'));
+    if (safe.size() > MaxFileBaseBytes) {
+        // Cut before a whole character: UTF-8 continuation bytes are 10xxxxxx.
+        std::size_t cut = MaxFileBaseBytes;
+        while (cut > 0 && (static_cast<unsigned char>(safe[cut]) & 0xC0) == 0x80)
+            --cut;
+        safe.resize(cut);
+    }
     return safe.empty() ? "Driver" : safe;
 }
 

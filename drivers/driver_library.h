@@ -32,7 +32,8 @@ std::vector<TDriverLibraryEntry> ReadDriverLibrary(const std::string &folder);
 
 // A name in folder that nothing has yet, made from base: "<base>.wdr", then "<base> (2).wdr"
 // and so on. "/" and control bytes become "_" and leading dots go, so that the file is neither
-// elsewhere nor hidden; an empty base is "Driver".
+// elsewhere nor hidden; an empty base is "Driver"; a long one is cut to 200 bytes, before a
+// whole UTF-8 character.
 std::string FreeDriverFileName(const std::string &folder, std::string_view base);
 
 // Copies a driver file that reads to target, byte for byte and atomically. Throws TFileError as

@@ -46,6 +46,13 @@ TEST_F(TDriverLibraryTest, IsMadeWhenFirstNeededForTheUserAlone)
     EXPECT_EQ(Entries(), std::vector<std::string> {});
     CreateDriverLibraryFolder(Library());
     EXPECT_EQ(PermissionsOf(PathOf("data")), 0700u);
+    WriteBytes(PathOf("file"), "");
+    try {
+        CreateDriverLibraryFolder(PathOf("file/Ventora/drivers"));
+        ADD_FAILURE() << "made";
+    } catch (const TFileError &error) {
+        EXPECT_EQ(error.what(), "Cannot create folder " + PathOf("file/Ventora"));
+    }
     EXPECT_EQ(PermissionsOf(Library()), 0700u);
     CreateDriverLibraryFolder(Library());
 }
@@ -106,6 +113,9 @@ TEST_F(TDriverLibraryTest, FreeNamesNeitherOverwriteNorLeaveTheFolder)
     EXPECT_EQ(FreeDriverFileName(folder, "Acme W12"), folder + "/Acme W12 (3).wdr");
     EXPECT_EQ(FreeDriverFileName(folder, "../up/and\naway"), folder + "/_up_and_away.wdr");
     EXPECT_EQ(FreeDriverFileName(folder, ".."), folder + "/Driver.wdr");
+    // 199 bytes and a two-byte "é" would be cut in its middle at 200.
+    const std::string longBase = std::string(199, 'a') + "\xc3\xa9" + "more";
+    EXPECT_EQ(FreeDriverFileName(folder, longBase), folder + "/" + std::string(199, 'a') + ".wdr");
     MakeLink(folder + "/nowhere", folder + "/dangling.wdr");
     EXPECT_EQ(FreeDriverFileName(folder, "dangling"), folder + "/dangling (2).wdr");
 }
