@@ -186,6 +186,8 @@ void TFormDriverLibraryTest::opensWithTheSearchFocusedAndEveryFileListed()
     QCOMPARE(ReadFile(Library() + "/broken.wdr"), BrokenFile);
     tree->setCurrentItem(Row("W12"));
     QVERIFY(Control<QPushButton>("ButtonDelete")->isEnabled());
+    QTest::keyClicks(Control<QLineEdit>("EditSearch"), "bolt");
+    QVERIFY(!Control<QPushButton>("ButtonDelete")->isEnabled());
 }
 
 void TFormDriverLibraryTest::searchFiltersAsTheUserTypes_data()

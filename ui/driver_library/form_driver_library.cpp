@@ -181,7 +181,6 @@ void TFormDriverLibrary::showEvent(QShowEvent *event)
 void TFormDriverLibrary::ReadLibrary(const std::string &selectFileName)
 {
     TreeDrivers->clear();
-    FEntries.clear();
     FEntries = ReadDriverLibrary(FFolder);
     const char separator = FSheet.DecimalSeparator();
     for (std::size_t index = 0; index < FEntries.size(); ++index) {
@@ -197,7 +196,6 @@ void TFormDriverLibrary::ReadLibrary(const std::string &selectFileName)
     for (int column = 0; column < Notes; ++column)
         TreeDrivers->resizeColumnToContents(column);
     Filter();
-    SelectionChanged();
 }
 
 // Every word of the search must be in the maker, model or size, in any case.
@@ -213,6 +211,8 @@ void TFormDriverLibrary::Filter()
             matches = matches && haystack.contains(word, Qt::CaseInsensitive);
         item->setHidden(!matches);
     }
+    // A selected driver the search hides is no longer the one the buttons act on.
+    SelectionChanged();
 }
 
 const TDriverLibraryEntry &TFormDriverLibrary::EntryOf(const QTreeWidgetItem &item) const
