@@ -85,6 +85,16 @@ std::optional<QString> ChooseDriverExportFile(QWidget *parent, const QString &pr
     return RunFileDialog(dialog, proposal);
 }
 
+std::optional<QString> ChooseDataFile(QWidget *parent, const QString &proposal)
+{
+    QFileDialog dialog(
+        parent, QString(), QString(), QStringLiteral("Tab-separated data (*.tsv);;All files (*)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("tsv"));
+    return RunFileDialog(dialog, proposal);
+}
+
 } // namespace
 
 TDialogs MakeDesktopDialogs()
@@ -97,6 +107,7 @@ TDialogs MakeDesktopDialogs()
     dialogs.ChooseImageFile = ChooseImageFile;
     dialogs.ChooseDriverFiles = ChooseDriverFiles;
     dialogs.ChooseDriverExportFile = ChooseDriverExportFile;
+    dialogs.ChooseDataFile = ChooseDataFile;
     dialogs.RunModal = [](QDialog &dialog) { dialog.exec(); };
     return dialogs;
 }

@@ -15,5 +15,6 @@ void RequireAllDialogs(const TDialogs &dialogs)
     require(bool(dialogs.ChooseImageFile), "ChooseImageFile");
     require(bool(dialogs.ChooseDriverFiles), "ChooseDriverFiles");
     require(bool(dialogs.ChooseDriverExportFile), "ChooseDriverExportFile");
+    require(bool(dialogs.ChooseDataFile), "ChooseDataFile");
     require(bool(dialogs.RunModal), "RunModal");
 }

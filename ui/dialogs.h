@@ -27,6 +27,8 @@ struct TDialogs {
     std::function<QStringList(QWidget *parent)> ChooseDriverFiles;
     std::function<std::optional<QString>(QWidget *parent, const QString &proposal)>
         ChooseDriverExportFile;
+    // A tab-separated data file (.tsv).
+    std::function<std::optional<QString>(QWidget *parent, const QString &proposal)> ChooseDataFile;
     std::function<void(QDialog &dialog)> RunModal;
 };
 

@@ -44,6 +44,7 @@ void TDecimalSeparatorTest::initTestCase()
     FDialogs.ChooseDriverExportFile = [](QWidget *, const QString &) {
         return std::optional<QString>();
     };
+    FDialogs.ChooseDataFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
     FDialogs.RunModal = [](QDialog &) {};
 }
 

@@ -1,3 +1,5 @@
+#include "files/design_extra_keys.h"
+#include "files/design_extras.h"
 #include "sheet/design_sheet.h"
 #include "ui/dialogs.h"
 #include "ui/main_window/file_commands.h"
@@ -14,6 +16,7 @@
 #include <exception>
 #include <iterator>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -62,6 +65,7 @@ TDialogs WindowDialogs(TDialogScript &script, QStringList &errors)
     dialogs.ChooseDriverExportFile = [](QWidget *, const QString &) {
         return std::optional<QString>();
     };
+    dialogs.ChooseDataFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
     dialogs.RunModal = [](QDialog &) {};
     return dialogs;
 }
@@ -82,9 +86,10 @@ struct TCommandsRig {
     TDialogScript Script;
     TDialogs Dialogs = ScriptedDialogs(Script);
     TDesignSheet Sheet;
+    TDesignExtras Extras;
     QStringList Titles;
     int FocusMoves = 0;
-    TFileCommands Commands { Sheet, Dialogs, nullptr,
+    TFileCommands Commands { Sheet, Extras, Dialogs, nullptr,
         [this](const QString &title) { Titles << title; }, [this] { ++FocusMoves; } };
 };
 
@@ -134,6 +139,7 @@ private slots:
     void cancelledOpenChangesNothing();
     void newUnbindsButKeepsFileName();
     void failedOpenKeepsSheetAndBinding();
+    void extraValuesTravelWithTheDesign();
     void failedSaveAsWhileBoundKeepsBoundFile();
     void failedSaveAsWhileUnboundProposesChosenName();
     void failedSaveKeepsBinding();
@@ -356,11 +362,13 @@ void TFileCommandsTest::failedOpenKeepsSheetAndBinding()
     rig.Script.OpenAnswers = { PathOf("golf.txt"), PathOf("missing.txt") };
     QCOMPARE(rig.Run(&TFileCommands::OpenClick), QString());
     rig.Sheet.SetText(TField::EditName, "edited");
+    rig.Extras.SetText(DesignExtraKey::Xmax, "12");
     const QStringList titles = rig.Titles;
 
     QCOMPARE(rig.Run(&TFileCommands::OpenClick), "Cannot open file " + PathOf("missing.txt"));
 
     QCOMPARE(rig.Sheet.Text(TField::EditName), "edited");
+    QCOMPARE(rig.Extras.Text(DesignExtraKey::Xmax), "12");
     QVERIFY(rig.Commands.HasFile());
     QCOMPARE(rig.Commands.CurrentFileName(), PathOf("golf.txt"));
     QCOMPARE(rig.Titles, titles);
@@ -368,6 +376,33 @@ void TFileCommandsTest::failedOpenKeepsSheetAndBinding()
 
     QCOMPARE(rig.Run(&TFileCommands::OpenClick), QString());
     QCOMPARE(rig.Script.OpenStartNames.last(), PathOf("missing.txt"));
+}
+
+void TFileCommandsTest::extraValuesTravelWithTheDesign()
+{
+    TCommandsRig rig;
+    rig.Extras.SetText(DesignExtraKey::Sd, "830");
+    rig.Extras.SetText(DesignExtraKey::QL, "10");
+    QCOMPARE(BindBySaveAs(rig, "golf.txt", "golf"), QString());
+    QVERIFY(ReadFile(PathOf("golf.txt")).endsWith("=\r\nSd (cm2)=830\r\nQL=10\r\n"));
+
+    rig.Extras.SetText(DesignExtraKey::QL, "");
+    rig.Extras.SetText(DesignExtraKey::Re, "4");
+    QCOMPARE(rig.Run(&TFileCommands::SaveClick), QString());
+    QVERIFY(ReadFile(PathOf("golf.txt")).endsWith("=\r\nSd (cm2)=830\r\nRe (ohm)=4\r\n"));
+
+    QCOMPARE(rig.Run(&TFileCommands::NewClick), QString());
+    for (std::string_view key : DesignExtraKeys())
+        QCOMPARE(rig.Extras.Text(key), "");
+
+    // Open sets what the file has and unsets the rest.
+    rig.Extras.SetText(DesignExtraKey::Pe, "300");
+    rig.Script.OpenAnswers.append(PathOf("golf.txt"));
+    QCOMPARE(rig.Run(&TFileCommands::OpenClick), QString());
+    QCOMPARE(rig.Sheet.Text(TField::EditName), "golf");
+    QCOMPARE(rig.Extras.Text(DesignExtraKey::Sd), "830");
+    QCOMPARE(rig.Extras.Text(DesignExtraKey::Re), "4");
+    QCOMPARE(rig.Extras.Text(DesignExtraKey::Pe), "");
 }
 
 void TFileCommandsTest::failedSaveAsWhileBoundKeepsBoundFile()

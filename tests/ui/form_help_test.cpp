@@ -38,6 +38,7 @@ struct TRecorder {
         Dialogs.ChooseDriverExportFile = [](QWidget *, const QString &) {
             return std::optional<QString>();
         };
+        Dialogs.ChooseDataFile = noFile;
         Dialogs.RunModal = [this](QDialog &) { ++OtherBoxes; };
     }
 };

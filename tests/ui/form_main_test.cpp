@@ -126,6 +126,7 @@ void TFormMainTest::init()
     FDialogs.ChooseDriverExportFile = [](QWidget *, const QString &) {
         return std::optional<QString>();
     };
+    FDialogs.ChooseDataFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
     FDialogs.RunModal = [](QDialog &) {};
     FForm = std::make_unique<TFormMain>(FDialogs);
     FForm->show();

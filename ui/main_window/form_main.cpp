@@ -55,7 +55,7 @@ void NameAfterField(QWidget *control, TField field)
 TFormMain::TFormMain(const TDialogs &dialogs)
     : FDialogs((RequireAllDialogs(dialogs), dialogs)),
       FFileCommands(
-          FSheet, FDialogs, this, [this](const QString &title) { ShowTitle(title); },
+          FSheet, FExtras, FDialogs, this, [this](const QString &title) { ShowTitle(title); },
           [this] { EditName->setFocus(); }),
       FBinder(FSheet, FDialogs.ShowError),
       FFocusTracker(
@@ -88,6 +88,11 @@ void TFormMain::ShowTitle(const QString &title)
 TDesignSheet &TFormMain::Sheet()
 {
     return FSheet;
+}
+
+TDesignExtras &TFormMain::Extras()
+{
+    return FExtras;
 }
 
 void TFormMain::SetSecondaryWindows(TAboutBox &aboutBox, TFormHelp &formHelp)
@@ -418,7 +423,7 @@ void TFormMain::ResponseClick()
 {
     Guarded([&] {
         if (!FFormResponse) {
-            FFormResponse = std::make_unique<TFormResponse>(FSheet, FDialogs);
+            FFormResponse = std::make_unique<TFormResponse>(FSheet, FExtras, FDialogs);
             FFormResponse->setAttribute(Qt::WA_QuitOnClose, false);
         }
         FFormResponse->show();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/design_extras.h"
 #include "sheet/design_sheet.h"
 #include "ui/main_window/field_binder.h"
 #include "ui/main_window/file_commands.h"
@@ -36,6 +37,8 @@ public:
     ~TFormMain() override;
 
     TDesignSheet &Sheet();
+    // The design's values beyond the sheet, which the response window shows and edits.
+    TDesignExtras &Extras();
 
     // The About box and the help window, created hidden after this window.
     void SetSecondaryWindows(TAboutBox &aboutBox, TFormHelp &formHelp);
@@ -75,6 +78,7 @@ private:
 
     const TDialogs &FDialogs;
     TDesignSheet FSheet;
+    TDesignExtras FExtras;
     TFileCommands FFileCommands;
     TFieldBinder FBinder;
     TFocusTracker FFocusTracker;

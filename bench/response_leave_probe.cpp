@@ -1,0 +1,143 @@
+// What leaving Fs in the main window costs with the response window closed and with it open:
+// from the Tab key until every event that follows has been handled (the leave handler, the main
+// window's repaint, the response window's redraw and repaint), offscreen. Closed and open
+// alternate in blocks, so that both see the same machine; prints n and the quartiles in µs.
+//   response_leave_probe [rounds per block] [blocks]
+#include "ui/appearance.h"
+#include "ui/dialogs.h"
+#include "ui/main_window/form_main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+TDialogs SilentDialogs()
+{
+    TDialogs dialogs;
+    dialogs.ShowError = [](const std::string &message) {
+        std::fprintf(stderr, "error: %s\n", message.c_str());
+        std::exit(1);
+    };
+    dialogs.ShowMathReport = dialogs.ShowError;
+    const auto none = [](QWidget *, const QString &) { return std::optional<QString>(); };
+    dialogs.ChooseOpenFile = none;
+    dialogs.ChooseSaveFile = none;
+    dialogs.ChooseImageFile = none;
+    dialogs.ChooseDataFile = none;
+    dialogs.RunModal = [](QDialog &) {};
+    return dialogs;
+}
+
+void HandleEverything()
+{
+    // A redraw starts from a zero timer and asks for a repaint in turn: three passes see it done.
+    for (int pass = 0; pass < 3; ++pass) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+void TypeInto(QLineEdit &edit, const QString &text)
+{
+    edit.setFocus();
+    edit.selectAll();
+    QTest::keyClicks(&edit, text);
+    HandleEverything();
+}
+
+double Quartile(std::vector<double> values, double which)
+{
+    std::sort(values.begin(), values.end());
+    return values[static_cast<std::size_t>(which * static_cast<double>(values.size() - 1) + 0.5)];
+}
+
+void Report(const char *mode, const std::vector<double> &micros)
+{
+    std::printf("%-7s n=%zu q1=%.0f median=%.0f q3=%.0f us\n", mode, micros.size(),
+        Quartile(micros, 0.25), Quartile(micros, 0.5), Quartile(micros, 0.75));
+}
+
+// The timed step, one function a mode so that callgrind can count each alone
+// (--toggle-collect=*LeaveWithWindowOpen*).
+[[gnu::noinline]] double LeaveWith(QLineEdit &edit)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyClick(&edit, Qt::Key_Tab);
+    HandleEverything();
+    return static_cast<double>(clock.nsecsElapsed()) / 1e3;
+}
+
+[[gnu::noipa]] double LeaveWithWindowClosed(QLineEdit &edit)
+{
+    return LeaveWith(edit);
+}
+
+[[gnu::noipa]] double LeaveWithWindowOpen(QLineEdit &edit)
+{
+    return LeaveWith(edit);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    const int rounds = argc > 1 ? std::atoi(argv[1]) : 50;
+    const int blocks = argc > 2 ? std::atoi(argv[2]) : 10;
+    PinAppearance();
+    const TDialogs dialogs = SilentDialogs();
+    TFormMain form(dialogs);
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return 1;
+    // The leave probe's design: every step of the cascade runs on each Tab out of Fs.
+    for (const auto &[name, text] : { std::pair { "EditVas", "50" }, { "EditSpeakerVolume", "2" },
+             { "EditThickness", "2.2" }, { "EditPortDiameter", "10" } })
+        TypeInto(*form.findChild<QLineEdit *>(name), text);
+    form.findChild<QAction *>("ResponseGraph")->trigger();
+    QWidget *response = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->objectName() == QStringLiteral("FormResponse"))
+            response = window;
+    if (!response || !QTest::qWaitForWindowExposed(response))
+        return 1;
+
+    auto *fs = form.findChild<QLineEdit *>("EditFs");
+    std::vector<double> closed;
+    std::vector<double> open;
+    int round = 0;
+    for (int block = 0; block < 2 * blocks; ++block) {
+        const bool withWindow = block % 2 == 1;
+        response->setVisible(withWindow);
+        form.activateWindow();
+        HandleEverything();
+        for (int i = 0; i < rounds; ++i) {
+            TypeInto(*fs, ++round % 2 ? "30" : "25");
+            if (withWindow)
+                open.push_back(LeaveWithWindowOpen(*fs));
+            else
+                closed.push_back(LeaveWithWindowClosed(*fs));
+        }
+    }
+    Report("closed", closed);
+    Report("open", open);
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < open.size(); ++i)
+        ratios.push_back(open[i] / closed[i]);
+    std::printf("open/closed pairwise ratio: median=%.2f q1=%.2f q3=%.2f\n", Quartile(ratios, 0.5),
+        Quartile(ratios, 0.25), Quartile(ratios, 0.75));
+    return 0;
+}
