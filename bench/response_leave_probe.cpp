@@ -36,6 +36,8 @@ TDialogs SilentDialogs()
     dialogs.ChooseSaveFile = none;
     dialogs.ChooseImageFile = none;
     dialogs.ChooseDataFile = none;
+    dialogs.ChooseDriverFiles = [](QWidget *) { return QStringList(); };
+    dialogs.ChooseDriverExportFile = none;
     dialogs.RunModal = [](QDialog &) {};
     return dialogs;
 }
@@ -100,6 +102,7 @@ int main(int argc, char **argv)
     PinAppearance();
     const TDialogs dialogs = SilentDialogs();
     TFormMain form(dialogs);
+    form.SetResponseWindowFolder(QStringLiteral(VENTORA_MODULE_FOLDER));
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;

@@ -15,6 +15,8 @@
 namespace {
 
 // A design file is about 300 bytes; this leaves room for long names and rules out anything else.
+// The writer holds to it too: an edit has no length limit, and a design Open would refuse is
+// refused when saved instead, before anything is written.
 constexpr std::size_t MaxDesignFileBytes = std::size_t { 1 } << 20;
 
 // The whole file is in hand before anything is touched: a file that fails costs nothing.
@@ -41,7 +43,7 @@ void ReadExtras(TDesignExtras &extras, std::span<const std::string_view> lines)
 
 void TDesignSheet::SaveDesign(const std::string &fileName) const
 {
-    ReplaceFileContent(fileName, ComposeDesignFile(*this));
+    ReplaceFileContent(fileName, ComposeDesignFile(*this), MaxDesignFileBytes);
 }
 
 void TDesignSheet::LoadDesign(const std::string &fileName)

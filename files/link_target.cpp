@@ -22,6 +22,18 @@ std::optional<std::string> ReadLink(const std::string &link)
     return std::string(buffer.data(), static_cast<std::size_t>(length));
 }
 
+// What fs.protected_symlinks enforces for open(): in /tmp, another user's link could point a
+// save of ours at any file we may write. The kernel checks this only on its own lookups, so a
+// link we follow ourselves needs the check here.
+bool MayFollowLink(const std::string &link, const struct stat &linkStatus)
+{
+    struct stat folder { };
+    if (::stat(FolderOf(link).c_str(), &folder) != 0)
+        return false;
+    const bool sharedSticky = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+    return !sharedSticky || linkStatus.st_uid == ::geteuid() || linkStatus.st_uid == folder.st_uid;
+}
+
 } // namespace
 
 std::string FolderOf(const std::string &path)
@@ -42,6 +54,8 @@ std::optional<std::string> FollowSymbolicLinks(std::string path)
             return errno == ENOENT ? std::optional(path) : std::nullopt;
         if (!S_ISLNK(status.st_mode))
             return path;
+        if (!MayFollowLink(path, status))
+            return std::nullopt;
         std::optional<std::string> target = ReadLink(path);
         if (!target)
             return std::nullopt;

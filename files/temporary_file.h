@@ -6,7 +6,9 @@
 
 #include <sys/types.h>
 
-// A new, empty, hidden file in a given folder that will replace another file there. It is
+// A new, empty file in a given folder that will replace another file there. Where the file
+// system allows it (O_TMPFILE) it has no name until just before it takes the other's place, so a
+// crash leaves nothing behind; elsewhere it is a hidden ".ventora-XXXXXXXX.tmp". A named one is
 // removed again when it goes, unless it was renamed over its target first.
 class TTemporaryFile {
 public:
@@ -22,14 +24,19 @@ public:
 
     // Gives it exactly these permission bits, whatever the umask took away.
     bool SetPermissions(mode_t mode);
-    // Puts its content on the disk and closes it; false when the disk reports a failure.
-    bool SyncAndClose();
-    // Puts it in target's place in one step; readers see the old file or this one.
+    // Gives it this owner and group; false when this process may not (not root, or a group it is
+    // not in).
+    bool SetOwner(uid_t owner, gid_t group);
+    // Puts its content on the disk; false when the disk reports a failure.
+    bool Sync();
+    // Puts it in target's place in one step and closes it; readers see the old file or this one.
     bool RenameOver(const std::string &target);
 
 private:
-    std::string FPath;
+    bool GiveName();
+
+    std::string FFolder;
+    std::string FPath; // empty while it has no name
     TFileDescriptor FFile;
-    bool FCreated;
     bool FRenamed = false;
 };

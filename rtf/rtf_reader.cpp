@@ -53,6 +53,7 @@ constexpr int HalfPointsLimit = 400; // 200 pt
 constexpr int UnicodeSkipLimit = 64;
 constexpr std::size_t FontNameLimit = 256;
 constexpr char16_t ReplacementCharacter = 0xFFFD;
+constexpr char16_t ZeroWidthSpace = 0x200B;
 
 // Destinations whose text is not part of the document's body, sorted for binary search.
 constexpr std::array<std::string_view, 46> SkippedDestinations = {
@@ -129,6 +130,52 @@ char16_t SymbolWord(std::string_view word)
     return found == symbols.end() ? 0 : found->second;
 }
 
+// Qt lays a paragraph out whole before it shows any of it, in time that grows with the square
+// of its longest run without a break opportunity: an unbroken megabyte took minutes. So no run
+// goes longer than RunLengthLimit without one, wider than a line on any screen, so that it
+// seldom moves a line's end; and a paragraph longer than PieceLengthLimit goes on in a new block
+// at its next break opportunity, so the first screen shows without the rest laid out. Measured
+// at the help window's width: 8 M characters in one paragraph show in about a second.
+constexpr qsizetype RunLengthLimit = 1000;
+constexpr qsizetype PieceLengthLimit = 10000;
+
+// Far more changes of character format than any manual has; a document made of them would take
+// seconds for each 100 000 more.
+constexpr int FormatChangeLimit = 100000;
+
+class TLayoutGuard {
+public:
+    enum class TAction { None, Break, Cut };
+
+    // What is to follow this character of the current paragraph: nothing, a break opportunity,
+    // or the end of a piece. Never between the halves of a surrogate pair.
+    TAction After(QChar character)
+    {
+        ++FInPiece;
+        const bool breaks = character == u' ' || character == u'\t' ||
+            character == ZeroWidthSpace || character == QChar::LineSeparator;
+        if (breaks)
+            FInRun = 0;
+        else if (++FInRun < RunLengthLimit || character.isHighSurrogate())
+            return TAction::None;
+        const bool cut = FInPiece >= PieceLengthLimit;
+        FInRun = 0;
+        if (cut)
+            FInPiece = 0;
+        return cut ? TAction::Cut : breaks ? TAction::None : TAction::Break;
+    }
+
+    void NewParagraph()
+    {
+        FInRun = 0;
+        FInPiece = 0;
+    }
+
+private:
+    qsizetype FInRun = 0;
+    qsizetype FInPiece = 0;
+};
+
 int Clamped(int value, int limit)
 {
     return std::clamp(value, -limit, limit);
@@ -160,8 +207,11 @@ private:
     void AppendCharacter(char16_t character);
     void DecodePending();
     void FlushText();
+    void InsertText(const QString &text);
+    void InsertRun();
+    void CutParagraph();
     void EndParagraph();
-    void ApplyBlockFormat();
+    void ApplyBlockFormat(const TParagraphFormat &paragraph);
     QTextCharFormat CharFormat() const;
     bool SkipFallback();
     TGroupState &State() { return FStack.back(); }
@@ -184,6 +234,12 @@ private:
     std::string FFontName;
     std::vector<QColor> FColors;
     std::array<int, 3> FColorParts { -1, -1, -1 };
+    TLayoutGuard FLayoutGuard;
+    QString FRun; // text read in FRunFormat, not yet inserted
+    QTextCharFormat FRunFormat;
+    TParagraphFormat FRunParagraph;
+    int FFormatChanges = 0;
+    bool FParagraphGoesOn = false; // the current block continues one cut by the guard
 };
 
 bool TRtfReader::Parse(std::string_view data)
@@ -201,6 +257,7 @@ bool TRtfReader::Parse(std::string_view data)
         switch (token.Kind) {
         case TRtfToken::TKind::End:
             FlushText();
+            InsertRun();
             return true;
         case TRtfToken::TKind::GroupOpen:
             if (!OpenGroup())
@@ -497,9 +554,66 @@ void TRtfReader::FlushText()
     DecodePending();
     if (FPendingText.isEmpty())
         return;
-    ApplyBlockFormat();
-    FCursor.insertText(FPendingText, CharFormat());
+    QString piece;
+    piece.reserve(FPendingText.size());
+    for (const QChar c : FPendingText) {
+        piece.append(c);
+        switch (FLayoutGuard.After(c)) {
+        case TLayoutGuard::TAction::None:
+            break;
+        case TLayoutGuard::TAction::Break:
+            piece.append(QChar(ZeroWidthSpace));
+            break;
+        case TLayoutGuard::TAction::Cut:
+            InsertText(piece);
+            piece.clear();
+            CutParagraph();
+            break;
+        }
+    }
+    InsertText(piece);
     FPendingText.clear();
+}
+
+// Text of one format is gathered and inserted in one go: Qt pays for each insertion, and the
+// format often stays as it was across control words.
+void TRtfReader::InsertText(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    // Past the limit the text goes on in the format it has: each change costs the viewer, and
+    // a document of nothing but changes would take it seconds to read and lay out.
+    if (FFormatChanges < FormatChangeLimit) {
+        const QTextCharFormat format = CharFormat();
+        if (format != FRunFormat) {
+            InsertRun();
+            ++FFormatChanges;
+            FRunFormat = format;
+        }
+    }
+    FRun.append(text);
+    // The paragraph takes the format in force at its last text, or at its end.
+    FRunParagraph = State().Paragraph;
+}
+
+void TRtfReader::InsertRun()
+{
+    if (FRun.isEmpty())
+        return;
+    ApplyBlockFormat(FRunParagraph);
+    FCursor.insertText(FRun, FRunFormat);
+    FRun.clear();
+}
+
+// The pieces of a cut paragraph join without the space and indent between paragraphs.
+void TRtfReader::CutParagraph()
+{
+    InsertRun();
+    QTextBlockFormat format = FCursor.blockFormat();
+    format.setBottomMargin(0);
+    FCursor.setBlockFormat(format);
+    FCursor.insertBlock();
+    FParagraphGoesOn = true;
 }
 
 void TRtfReader::EndParagraph()
@@ -507,13 +621,15 @@ void TRtfReader::EndParagraph()
     if (State().Destination != TDestination::Text)
         return;
     FlushText();
-    ApplyBlockFormat();
+    InsertRun();
+    ApplyBlockFormat(State().Paragraph);
     FCursor.insertBlock();
+    FParagraphGoesOn = false;
+    FLayoutGuard.NewParagraph();
 }
 
-void TRtfReader::ApplyBlockFormat()
+void TRtfReader::ApplyBlockFormat(const TParagraphFormat &paragraph)
 {
-    const TParagraphFormat &paragraph = State().Paragraph;
     QTextBlockFormat format;
     format.setAlignment(paragraph.Alignment);
     format.setLeftMargin(paragraph.LeftTwips * PixelsPerTwip);
@@ -521,6 +637,10 @@ void TRtfReader::ApplyBlockFormat()
     format.setTextIndent(paragraph.FirstLineTwips * PixelsPerTwip);
     format.setTopMargin(paragraph.BeforeTwips * PixelsPerTwip);
     format.setBottomMargin(paragraph.AfterTwips * PixelsPerTwip);
+    if (FParagraphGoesOn) {
+        format.setTextIndent(0);
+        format.setTopMargin(0);
+    }
     FCursor.setBlockFormat(format);
 }
 
@@ -559,6 +679,17 @@ bool ReadRtfOrPlainText(QByteArrayView data, QTextDocument &document)
     QString text = QString::fromUtf8(data);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
-    QTextCursor(&document).insertText(text);
+    // In plain text a line break is both the break opportunity and the cut.
+    QString lines;
+    lines.reserve(text.size() + text.size() / RunLengthLimit + 1);
+    TLayoutGuard guard;
+    for (const QChar c : text) {
+        lines.append(c);
+        if (c == u'\n')
+            guard.NewParagraph();
+        else if (guard.After(c) != TLayoutGuard::TAction::None)
+            lines.append(u'\n');
+    }
+    QTextCursor(&document).insertText(lines);
     return false;
 }

@@ -2,55 +2,15 @@
 // the help's worked example into the main window as a user would (key presses, Tab to leave a
 // field), opens the help window, and saves both windows as PNG files in $VENTORA_SHOT_DIR.
 
+#include "scripts/preloaded_driver.h"
+
 #include <QAction>
-#include <QApplication>
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
-#include <QWidget>
 
-#include <cstdio>
-#include <functional>
+const char DriverName[] = "screenshots";
 
 namespace {
-
-[[noreturn]] void Fail(const char *what)
-{
-    std::fprintf(stderr, "screenshots: %s\n", what);
-    std::_Exit(1);
-}
-
-void WaitUntil(const std::function<bool()> &done, const char *what)
-{
-    const QDeadlineTimer deadline(10000);
-    while (!done()) {
-        if (deadline.hasExpired())
-            Fail(what);
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-}
-
-QWidget *TopLevel(const char *name)
-{
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == QLatin1String(name))
-            return widget;
-    return nullptr;
-}
-
-void Press(int key, const QString &text = {})
-{
-    QWidget *target = QApplication::focusWidget();
-    if (!target)
-        Fail("no widget has the focus");
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &press);
-    QApplication::sendEvent(target, &release);
-    QCoreApplication::processEvents();
-}
 
 void Type(const QString &text)
 {
@@ -73,11 +33,7 @@ void Save(QWidget *window, const char *fileName)
 
 void Run()
 {
-    QWidget *main = TopLevel("FormMain");
-    if (!main)
-        Fail("no main window");
-    main->activateWindow();
-    WaitUntil([main] { return QApplication::activeWindow() == main; }, "main window not active");
+    QWidget *main = ActiveMainWindow();
 
     // Name, Vas, Fs, Qts; then through Size, Volume, Elements, Car type, Music type, F-3dB and
     // Net volume; entering Thickness and Diameter fills in their defaults; leaving Diameter

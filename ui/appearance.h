@@ -6,10 +6,18 @@ class QIcon;
 // sans-serif font (8 points at 96 dpi), and the program's icon on every window.
 void PinAppearance();
 
-// The program's picture, for windows and the About box.
+// Our own pictures are drawn as SVG and rendered at build time at the sizes each is shown at,
+// so they are sharp at any screen scale and cost nothing to decode at start-up; none is made
+// into a pixmap before it is asked for.
+
+// The program's picture for windows, at the sizes a window manager asks for.
 QIcon ProgramIcon();
+
+// The program's picture as the About box shows it, 64 pixels wide and more.
+QIcon AboutPicture();
 
 enum class TToolImage { New, Open, Save, Cut, Copy, Paste, Undo, Response };
 
-// A tool bar image: the desktop's icon theme first, our own 16 x 16 image when it has none.
+// A tool bar image: the desktop's icon theme first, our own image, 16 to 64 pixels, when the
+// theme has none.
 QIcon ToolIcon(TToolImage image);

@@ -32,28 +32,6 @@ std::ptrdiff_t OpenDescriptorCount()
     return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
 }
 
-bool RunningAsRoot()
-{
-    return ::geteuid() == 0;
-}
-
-// Gives a path other permission bits for the length of a test, so the folder can be removed.
-class TModeChange {
-public:
-    TModeChange(std::string path, mode_t mode) : FPath(std::move(path))
-    {
-        struct stat status { };
-        EXPECT_EQ(::stat(FPath.c_str(), &status), 0);
-        FOld = status.st_mode & 07777;
-        EXPECT_EQ(::chmod(FPath.c_str(), mode), 0);
-    }
-    ~TModeChange() { ::chmod(FPath.c_str(), FOld); }
-
-private:
-    std::string FPath;
-    mode_t FOld = 0;
-};
-
 // A file size limit, the way a full disk looks to a writer. SIGXFSZ would end the whole test
 // run, so it is ignored meanwhile and the write fails with EFBIG instead.
 class TFileSizeLimit {

@@ -10,7 +10,13 @@
 #include <utility>
 #include <vector>
 
+#include <csignal>
+
+#include <sys/ptrace.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -34,6 +40,83 @@ std::string SavedBytes(const TDesignSheet &sheet, const std::string &path)
 }
 
 using TReplaceTest = TTemporaryFolderTest;
+
+// The calls that give a file a name: the last moment at which a save can be cut short.
+bool NamesAFile(std::uint64_t call)
+{
+    switch (call) {
+#ifdef SYS_link
+    case SYS_link:
+#endif
+#ifdef SYS_rename
+    case SYS_rename:
+#endif
+    case SYS_linkat:
+    case SYS_renameat:
+    case SYS_renameat2:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Saves in a child process that this one traces, and kills it as it enters the first call that
+// would name a file: its content is written by then, not yet in place. False when it never got
+// there.
+bool SaveKilledBeforeItNamesAFile(const TDesignSheet &sheet, const std::string &path)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        ::raise(SIGSTOP);
+        try {
+            sheet.SaveDesign(path);
+        } catch (const std::exception &) {
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    EXPECT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSTOPPED(status));
+    EXPECT_EQ(
+        ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL), 0);
+    int signal = 0;
+    for (;;) {
+        if (::ptrace(PTRACE_SYSCALL, child, nullptr, signal) != 0 ||
+            ::waitpid(child, &status, 0) != child || !WIFSTOPPED(status))
+            return false;
+        signal = 0;
+        if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
+            // A signal for the child, not a call: it gets it as it would untraced.
+            signal = WSTOPSIG(status);
+            continue;
+        }
+        __ptrace_syscall_info call {};
+        if (::ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof call, &call) <= 0)
+            return false;
+        if (call.op == PTRACE_SYSCALL_INFO_ENTRY && NamesAFile(call.entry.nr)) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            return true;
+        }
+    }
+}
+
+TEST_F(TReplaceTest, SaveKilledBeforeItNamesItsFileLeavesNothingBehind)
+{
+    WriteBytes(PathOf("design.txt"), "Name=old\r\n");
+    TDesignSheet sheet;
+    FillSheet(sheet);
+
+    for (const char *name : { "design.txt", "new.txt" }) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(SaveKilledBeforeItNamesAFile(sheet, PathOf(name)));
+    }
+
+    EXPECT_EQ(ReadBytes(PathOf("design.txt")), "Name=old\r\n");
+    EXPECT_EQ(Entries(), (std::vector<std::string> { "design.txt" }));
+}
 
 TEST_F(TReplaceTest, ReplacesTheFileInOneStepNotInPlace)
 {

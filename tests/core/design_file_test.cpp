@@ -169,4 +169,37 @@ TEST_F(TDesignFileTest, FileOfExactlyOneMebibyteIsRead)
     EXPECT_EQ(sheet.Text(EditName), "x");
 }
 
+TEST_F(TDesignFileTest, SaveRefusesWhatOpenWouldRefuseAndWritesNothing)
+{
+    constexpr std::size_t Limit = std::size_t { 1 } << 20; // what Open reads
+    const std::size_t nameLimit = Limit - (sizeof ResetSheetFile - 1);
+    WriteBytes(PathOf("design.txt"), "Name=old\r\n");
+    TDesignSheet sheet;
+
+    // The largest design that saves opens again, name and all.
+    sheet.SetText(EditName, std::string(nameLimit, 'n'));
+    sheet.SaveDesign(PathOf("largest.txt"));
+    TDesignSheet loaded;
+    loaded.LoadDesign(PathOf("largest.txt"));
+    EXPECT_EQ(loaded.Text(EditName), sheet.Text(EditName));
+
+    // One byte more, spread over the other edits or not, is refused before any file is touched.
+    sheet.SetText(EditName, std::string(nameLimit - 9, 'n'));
+    sheet.SetText(EditVas, "1234567890");
+    for (const char *name : { "design.txt", "new.txt" }) {
+        SCOPED_TRACE(name);
+        std::string error = "no error";
+        try {
+            sheet.SaveDesign(PathOf(name));
+        } catch (const TFileError &thrown) {
+            error = thrown.what();
+        }
+        EXPECT_EQ(error,
+            "Cannot create file " + PathOf(name) + ": 1048577 bytes is more than the 1048576 " +
+                "that Open reads back");
+    }
+    EXPECT_EQ(ReadBytes(PathOf("design.txt")), "Name=old\r\n");
+    EXPECT_EQ(Entries(), (std::vector<std::string> { "design.txt", "largest.txt" }));
+}
+
 } // namespace

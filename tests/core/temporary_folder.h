@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <stdlib.h>
@@ -81,6 +82,36 @@ inline mode_t PermissionsOf(const std::string &path)
     struct stat status { };
     EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
     return status.st_mode & 07777;
+}
+
+// Root reads and writes whatever the permission bits say; so does nobody else.
+inline bool RunningAsRoot()
+{
+    return ::geteuid() == 0;
+}
+
+// Gives a path other permission bits for the length of a test, so the folder can be removed.
+class TModeChange {
+public:
+    TModeChange(std::string path, mode_t mode) : FPath(std::move(path))
+    {
+        struct stat status { };
+        EXPECT_EQ(::stat(FPath.c_str(), &status), 0);
+        FOld = status.st_mode & 07777;
+        EXPECT_EQ(::chmod(FPath.c_str(), mode), 0);
+    }
+    ~TModeChange() { ::chmod(FPath.c_str(), FOld); }
+
+private:
+    std::string FPath;
+    mode_t FOld = 0;
+};
+
+inline ino_t InodeOf(const std::string &path)
+{
+    struct stat status { };
+    EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+    return status.st_ino;
 }
 
 // Everything a load could change: the sixteen texts, the list selections and the locks.

@@ -112,6 +112,7 @@ void TFormDriverLibraryTest::init()
     FDialogs.ChooseOpenFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
     FDialogs.ChooseSaveFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
     FDialogs.ChooseImageFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
+    FDialogs.ChooseDataFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
     FDialogs.ChooseDriverFiles = [this](QWidget *) { return FImports; };
     FDialogs.ChooseDriverExportFile = [this](QWidget *, const QString &) { return FExportAnswer; };
     FDialogs.RunModal = [this](QDialog &dialog) { FModal(dialog); };

@@ -1,12 +1,15 @@
 #include "ui/dialogs.h"
 #include "ui/help/form_help.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QUrl>
@@ -91,6 +94,8 @@ private slots:
     void ReportsAndStillOpens_data();
     void ReportsAndStillOpens();
     void DocumentLivesNextToTheProgram();
+    void ShowsAnUnbreakableMegabyteAtOnce_data();
+    void ShowsAnUnbreakableMegabyteAtOnce();
 };
 
 void TFormHelpTest::IsAParentlessHiddenViewer()
@@ -213,6 +218,39 @@ void TFormHelpTest::DocumentLivesNextToTheProgram()
 {
     const QString program = QFileInfo(QCoreApplication::applicationFilePath()).canonicalPath();
     QCOMPARE(HelpDocumentPath(), program + "/Ventora.rtf");
+}
+
+void TFormHelpTest::ShowsAnUnbreakableMegabyteAtOnce_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    const QByteArray unbroken(1000000, 'x');
+    QTest::newRow("rtf") << "{\\rtf1 " + unbroken + "}";
+    QTest::newRow("plain text") << unbroken;
+}
+
+void TFormHelpTest::ShowsAnUnbreakableMegabyteAtOnce()
+{
+    // Qt took minutes for this; laid out in full it takes well under a second, and a few under
+    // the sanitizers. The bound only tells a hang from a slow machine: the benchmark measures.
+    constexpr qint64 GenerousMilliseconds = 20000;
+    QFETCH(QByteArray, document);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("Ventora.rtf");
+    Write(path, document);
+    TRecorder recorder;
+    TFormHelp form(recorder.Dialogs, path);
+
+    QElapsedTimer timer;
+    timer.start();
+    form.ShowHelp();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTextDocument *shown = form.RichEdit1->document();
+    shown->documentLayout()->blockBoundingRect(shown->lastBlock());
+    const qint64 elapsed = timer.elapsed();
+
+    QVERIFY2(elapsed < GenerousMilliseconds, qPrintable(QString::number(elapsed) + " ms"));
+    QCOMPARE(Shown(form).remove(QChar(0x200B)).remove(u'\n').size(), 1000000);
+    QVERIFY(recorder.Errors.empty());
 }
 
 QTEST_MAIN(TFormHelpTest)

@@ -129,6 +129,7 @@ void TFormMainTest::init()
     FDialogs.ChooseDataFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
     FDialogs.RunModal = [](QDialog &) {};
     FForm = std::make_unique<TFormMain>(FDialogs);
+    FForm->SetResponseWindowFolder(QStringLiteral(VENTORA_MODULE_FOLDER));
     FForm->show();
     QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
     QCOMPARE(QApplication::focusWidget(), Edit("EditName"));

@@ -55,8 +55,13 @@ void TResponseDesignTest::init()
     FDialogs.ChooseSaveFile = [this](QWidget *, const QString &) { return FSaveAnswer; };
     FDialogs.ChooseImageFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
     FDialogs.ChooseDataFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
+    FDialogs.ChooseDriverFiles = [](QWidget *) { return QStringList(); };
+    FDialogs.ChooseDriverExportFile = [](QWidget *, const QString &) {
+        return std::optional<QString>();
+    };
     FDialogs.RunModal = [](QDialog &) { qFatal("no modal dialog expected"); };
     FForm = std::make_unique<TFormMain>(FDialogs);
+    FForm->SetResponseWindowFolder(QStringLiteral(VENTORA_MODULE_FOLDER));
     FForm->show();
     QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
     FForm->findChild<QAction *>("ResponseGraph")->trigger();

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFormat>
@@ -62,6 +63,17 @@ QString Describe(const QTextDocument &document, const QString &probe)
     return words.join(' ');
 }
 
+// A break opportunity for Qt's line breaking: a space, a tab, U+200B or a line separator.
+bool BreaksHere(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == QChar(0x200B) || c == QChar::LineSeparator;
+}
+
+QByteArray Repeated(const QByteArray &piece, int times)
+{
+    return piece.repeated(times);
+}
+
 QByteArray Nested(int depth)
 {
     return "{\\rtf1 " + QByteArray(depth - 1, '{') + "x" + QByteArray(depth - 1, '}') + "}";
@@ -77,6 +89,9 @@ private slots:
     void ReadsText();
     void RendersFormatting_data();
     void RendersFormatting();
+    void LongRunsGetBreakOpportunities_data();
+    void LongRunsGetBreakOpportunities();
+    void CutParagraphKeepsItsFormatAsOne();
     void OwnWindows1252TableMatchesQt();
     void ShippedHelpDocumentIsRtf();
 };
@@ -238,6 +253,81 @@ void TRtfReaderTest::RendersFormatting()
     QTextDocument document;
     QVERIFY(ReadRtf("{\\rtf1\\ansi " + body + "}", document));
     QCOMPARE(Describe(document, "x"), described);
+}
+
+void TRtfReaderTest::LongRunsGetBreakOpportunities_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("text"); // without the breaks and cuts the reader adds
+
+    const QString unbroken(100000, u'x');
+    const QString words = QString("word ").repeated(20000);
+    QTest::newRow("rtf letters") << "{\\rtf1 " + unbroken.toLatin1() + "}" << unbroken;
+    QTest::newRow("rtf hex bytes")
+        << "{\\rtf1 " + Repeated("\\'ff", 50000) + "}" << QString(50000, QChar(0xFF));
+    QTest::newRow("rtf format runs")
+        << "{\\rtf1 " + Repeated("\\b x\\b0 y", 30000) + "}" << QString("xy").repeated(30000);
+    QTest::newRow("rtf format runs past the limit of changes")
+        << "{\\rtf1 " + Repeated("\\b x\\b0 y", 120000) + "}" << QString("xy").repeated(120000);
+    QTest::newRow("rtf surrogate pairs") << "{\\rtf1 " + Repeated("\\u-10179?\\u-8704?", 30000) +
+            "}" << QString::fromUtf8(Repeated("\xF0\x9F\x98\x80", 30000));
+    QTest::newRow("rtf words are only cut") << "{\\rtf1 " + words.toLatin1() + "}" << words;
+    QTest::newRow("plain letters") << unbroken.toLatin1() << unbroken;
+    QTest::newRow("plain surrogate pairs")
+        << Repeated("\xF0\x9F\x98\x80", 30000)
+        << QString::fromUtf8(Repeated("\xF0\x9F\x98\x80", 30000));
+    QTest::newRow("plain words are only cut") << words.toLatin1() << words;
+}
+
+void TRtfReaderTest::LongRunsGetBreakOpportunities()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QString, text);
+
+    QTextDocument document;
+    ReadRtfOrPlainText(input, document);
+    QString raw = RawText(document);
+    const bool hadBreaks = text.contains(u' ');
+    // Nothing is lost or changed; only break opportunities and block ends are added, and never
+    // one between a surrogate pair's halves.
+    QCOMPARE(QString(raw).remove(QChar(0x200B)).remove(u'\n'), text);
+    if (hadBreaks)
+        QVERIFY(!raw.contains(QChar(0x200B)));
+    for (qsizetype at = 0; at < raw.size(); ++at)
+        if (raw[at].isHighSurrogate())
+            QVERIFY2(at + 1 < raw.size() && raw[at + 1].isLowSurrogate(),
+                qPrintable(QString::number(at)));
+    // Runs without a break opportunity of at most 1000 characters, blocks of at most 31000.
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QString blockText = block.text();
+        QVERIFY2(blockText.size() <= 31000, qPrintable(QString::number(blockText.size())));
+        qsizetype run = 0;
+        for (const QChar c : blockText) {
+            run = BreaksHere(c) ? 0 : run + 1;
+            QVERIFY(run <= 1000);
+        }
+    }
+    QVERIFY(document.blockCount() > 1);
+}
+
+void TRtfReaderTest::CutParagraphKeepsItsFormatAsOne()
+{
+    // Indent and space before only at its start, space after only at its end.
+    QTextDocument document;
+    QVERIFY(ReadRtf(
+        "{\\rtf1\\qc\\li720\\fi360\\sb120\\sa240 " + QByteArray(100000, 'x') + "\\par\\pard next}",
+        document));
+    const int pieces = document.blockCount() - 1;
+    QVERIFY(pieces > 1);
+    for (int index = 0; index < pieces; ++index) {
+        const QTextBlockFormat format = document.findBlockByNumber(index).blockFormat();
+        QCOMPARE(format.alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+        QCOMPARE(format.leftMargin(), 48.0);
+        QCOMPARE(format.textIndent(), index == 0 ? 24.0 : 0.0);
+        QCOMPARE(format.topMargin(), index == 0 ? 8.0 : 0.0);
+        QCOMPARE(format.bottomMargin(), index == pieces - 1 ? 16.0 : 0.0);
+    }
+    QCOMPARE(Describe(document, "next"), QString());
 }
 
 void TRtfReaderTest::OwnWindows1252TableMatchesQt()

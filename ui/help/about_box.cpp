@@ -1,5 +1,7 @@
 #include "ui/help/about_box.h"
 
+#include "ui/appearance.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -75,8 +77,8 @@ void TAboutBox::OKButtonClick()
 
 void TAboutBox::showEvent(QShowEvent *event)
 {
-    // The application's icon may be set after the box is made, so take it as it is now.
-    ProgramIcon->setPixmap(windowIcon().pixmap(QSize(64, 64)));
+    // Made at the screen's scale when shown, so it stays sharp on a doubled screen.
+    ProgramIcon->setPixmap(AboutPicture().pixmap(ProgramIcon->size(), devicePixelRatioF()));
     if (!event->spontaneous()) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen()->availableGeometry().center());

@@ -10,7 +10,6 @@
 #include "ui/help/about_box.h"
 #include "ui/help/form_help.h"
 #include "ui/main_window/field_edit.h"
-#include "ui/response_window/form_response.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -102,6 +101,11 @@ void TFormMain::SetSecondaryWindows(TAboutBox &aboutBox, TFormHelp &formHelp)
     // Closing this window ends the program, whichever other window is still open.
     FFormHelp->setAttribute(Qt::WA_QuitOnClose, false);
     FAboutBox->setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+void TFormMain::SetResponseWindowFolder(const QString &folder)
+{
+    FResponseWindowLoader.SetFolder(folder);
 }
 
 template<typename Handler> void TFormMain::Guarded(Handler &&handler)
@@ -423,7 +427,7 @@ void TFormMain::ResponseClick()
 {
     Guarded([&] {
         if (!FFormResponse) {
-            FFormResponse = std::make_unique<TFormResponse>(FSheet, FExtras, FDialogs);
+            FFormResponse = FResponseWindowLoader.MakeWindow(FSheet, FExtras, FDialogs);
             FFormResponse->setAttribute(Qt::WA_QuitOnClose, false);
         }
         FFormResponse->show();

@@ -5,6 +5,7 @@
 #include "ui/main_window/field_binder.h"
 #include "ui/main_window/file_commands.h"
 #include "ui/main_window/focus_tracker.h"
+#include "ui/main_window/response_window_loader.h"
 
 #include <QMainWindow>
 
@@ -21,7 +22,6 @@ class TAboutBox;
 class TFieldEdit;
 class TFormHelp;
 class TFormDriverLibrary;
-class TFormResponse;
 struct TDialogs;
 
 // The program's working window: the design sheet as five groups of labelled fields, the menus,
@@ -42,6 +42,8 @@ public:
 
     // The About box and the help window, created hidden after this window.
     void SetSecondaryWindows(TAboutBox &aboutBox, TFormHelp &formHelp);
+    // Where the response window's module is: the program's own folder unless set.
+    void SetResponseWindowFolder(const QString &folder);
 
 public slots:
     void NewClick();
@@ -84,7 +86,8 @@ private:
     TFocusTracker FFocusTracker;
     TAboutBox *FAboutBox = nullptr;
     TFormHelp *FFormHelp = nullptr;
-    std::unique_ptr<TFormResponse> FFormResponse;
+    TResponseWindowLoader FResponseWindowLoader;
+    std::unique_ptr<QWidget> FFormResponse;
     std::unique_ptr<TFormDriverLibrary> FFormDriverLibrary;
 
     QToolBar *ToolBar1 = nullptr;

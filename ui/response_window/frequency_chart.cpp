@@ -36,10 +36,11 @@ double HighHz()
 
 } // namespace
 
-TFrequencyChart::TFrequencyChart(const QString &valueTitle)
+// Made with its chart: a view made without one makes a chart of its own, which setChart would
+// leave to us to delete.
+TFrequencyChart::TFrequencyChart(const QString &valueTitle) : QChartView(new QChart)
 {
-    auto *chart = new QChart;
-    setChart(chart);
+    QChart *chart = this->chart();
     setRenderHint(QPainter::Antialiasing);
     chart->legend()->setAlignment(Qt::AlignBottom);
 

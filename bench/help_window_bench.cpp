@@ -1,0 +1,139 @@
+#include "ui/dialogs.h"
+#include "ui/help/form_help.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The largest document the help window reads, filled with what lays out slowest.
+QByteArray Rtf(const QByteArray &body)
+{
+    const QByteArray open = "{\\rtf1 ";
+    const int times = static_cast<int>((HelpDocumentSizeLimit - open.size() - 1) / body.size());
+    return open + body.repeated(times) + "}";
+}
+
+const struct {
+    const char *Name;
+    std::function<QByteArray()> Make;
+} Documents[] = {
+    { "rtf_unbroken_letters", [] { return Rtf("x"); } },
+    { "rtf_hex_bytes", [] { return Rtf("\\'ff"); } },
+    { "rtf_format_runs", [] { return Rtf("\\b x\\b0 y"); } },
+    { "rtf_one_paragraph_of_words", [] { return Rtf("word "); } },
+    { "plain_unbroken", [] { return QByteArray(HelpDocumentSizeLimit, 'x'); } },
+    { "plain_one_line_of_words",
+        [] { return QByteArray("word ").repeated(HelpDocumentSizeLimit / 5); } },
+};
+
+TDialogs FailingDialogs()
+{
+    TDialogs dialogs;
+    dialogs.ShowError = [](const std::string &) { std::abort(); };
+    dialogs.ShowMathReport = [](const std::string &) { std::abort(); };
+    const auto noFile = [](QWidget *, const QString &) -> std::optional<QString> { std::abort(); };
+    dialogs.ChooseOpenFile = noFile;
+    dialogs.ChooseSaveFile = noFile;
+    dialogs.ChooseImageFile = noFile;
+    dialogs.ChooseDataFile = noFile;
+    dialogs.ChooseDriverFiles = [](QWidget *) -> QStringList { std::abort(); };
+    dialogs.ChooseDriverExportFile = noFile;
+    dialogs.RunModal = [](QDialog &) { std::abort(); };
+    return dialogs;
+}
+
+// Tells when the viewer first paints: the document is on screen from then on.
+class TPaintWatch : public QObject {
+public:
+    bool Painted = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            Painted = true;
+        return false;
+    }
+};
+
+// From the Help command to the document on screen, or on to the whole document laid out, which
+// Qt does in steps while the window already answers.
+void ShowHelp(benchmark::State &state, const QByteArray &document, bool wholeLayout)
+{
+    const QString path = QDir::temp().filePath("ventora-help-bench.rtf");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(document) != document.size())
+        state.SkipWithError("cannot write the document");
+    file.close();
+    const TDialogs dialogs = FailingDialogs();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto form = std::make_unique<TFormHelp>(dialogs, path);
+        TPaintWatch watch;
+        form->RichEdit1->viewport()->installEventFilter(&watch);
+        state.ResumeTiming();
+        form->ShowHelp();
+        while (!watch.Painted)
+            QCoreApplication::processEvents();
+        if (wholeLayout) {
+            QTextDocument *shown = form->RichEdit1->document();
+            shown->documentLayout()->blockBoundingRect(shown->lastBlock());
+        }
+        state.PauseTiming();
+        form.reset();
+        state.ResumeTiming();
+    }
+    QFile::remove(path);
+}
+
+double Quartile(const std::vector<double> &values, double which)
+{
+    std::vector<double> sorted = values;
+    std::ranges::sort(sorted);
+    const double at = which * static_cast<double>(sorted.size() - 1);
+    const auto below = static_cast<std::size_t>(at);
+    const std::size_t above = std::min(below + 1, sorted.size() - 1);
+    return sorted[below] + (sorted[above] - sorted[below]) * (at - static_cast<double>(below));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    for (const auto &document : Documents)
+        for (const bool wholeLayout : { false, true })
+            benchmark::RegisterBenchmark(
+                (std::string(document.Name) + (wholeLayout ? "/laid_out" : "/on_screen")).c_str(),
+                [&document, wholeLayout](
+                    benchmark::State &state) { ShowHelp(state, document.Make(), wholeLayout); })
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1)
+                ->Repetitions(9)
+                ->ComputeStatistics(
+                    "q1", [](const std::vector<double> &v) { return Quartile(v, 0.25); })
+                ->ComputeStatistics(
+                    "q3", [](const std::vector<double> &v) { return Quartile(v, 0.75); })
+                ->ReportAggregatesOnly(true);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,149 @@
+// The response window opened from its module, and the error when the module cannot be loaded.
+#include "ui/appearance.h"
+#include "ui/dialogs.h"
+#include "ui/main_window/form_main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class TResponseWindowModuleTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void OpensTheWindowFromTheBuiltModule();
+    void NamesAModuleThatDoesNotLoad_data();
+    void NamesAModuleThatDoesNotLoad();
+
+private:
+    static int ResponseWindows();
+    QLineEdit *Edit(const char *name) const;
+    void OpenResponseWindow();
+
+    std::vector<std::string> FErrors;
+    TDialogs FDialogs;
+    std::unique_ptr<TFormMain> FForm;
+};
+
+int TResponseWindowModuleTest::ResponseWindows()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return static_cast<int>(std::count_if(windows.begin(), windows.end(),
+        [](QWidget *window) { return window->objectName() == QStringLiteral("FormResponse"); }));
+}
+
+QLineEdit *TResponseWindowModuleTest::Edit(const char *name) const
+{
+    auto *edit = FForm->findChild<QLineEdit *>(QString::fromLatin1(name));
+    if (!edit)
+        qFatal("no edit named %s", name);
+    return edit;
+}
+
+void TResponseWindowModuleTest::OpenResponseWindow()
+{
+    auto *command = FForm->findChild<QAction *>(QStringLiteral("ResponseGraph"));
+    QVERIFY(command);
+    command->trigger();
+}
+
+void TResponseWindowModuleTest::initTestCase()
+{
+    PinAppearance();
+}
+
+void TResponseWindowModuleTest::init()
+{
+    FErrors.clear();
+    FDialogs.ShowError = [this](const std::string &message) { FErrors.push_back(message); };
+    FDialogs.ShowMathReport = [](const std::string &) {};
+    FDialogs.ChooseOpenFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
+    FDialogs.ChooseSaveFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
+    FDialogs.ChooseImageFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
+    FDialogs.ChooseDataFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
+    FDialogs.ChooseDriverFiles = [](QWidget *) { return QStringList(); };
+    FDialogs.ChooseDriverExportFile = [](QWidget *, const QString &) {
+        return std::optional<QString>();
+    };
+    FDialogs.RunModal = [](QDialog &) {};
+    FForm = std::make_unique<TFormMain>(FDialogs);
+    FForm->show();
+    QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
+}
+
+void TResponseWindowModuleTest::cleanup()
+{
+    FForm.reset();
+    QCOMPARE(ResponseWindows(), 0);
+}
+
+void TResponseWindowModuleTest::OpensTheWindowFromTheBuiltModule()
+{
+    FForm->SetResponseWindowFolder(QStringLiteral(VENTORA_MODULE_FOLDER));
+    OpenResponseWindow();
+    QCOMPARE(FErrors, std::vector<std::string>());
+    QCOMPARE(ResponseWindows(), 1);
+}
+
+void TResponseWindowModuleTest::NamesAModuleThatDoesNotLoad_data()
+{
+    QTest::addColumn<QByteArray>("content"); // of the module's file; empty: no file at all
+    QTest::addColumn<QString>("loaderMessage");
+
+    QTest::newRow("missing") << QByteArray() << "the file does not exist";
+    QTest::newRow("not a module") << QByteArray("not a shared object\n") << "file too short";
+}
+
+// The command names the file and what the loader said, and the main window goes on working;
+// once the module is there, the same command opens the window.
+void TResponseWindowModuleTest::NamesAModuleThatDoesNotLoad()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, loaderMessage);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString modulePath = folder.filePath(QStringLiteral(VENTORA_RESPONSE_MODULE));
+    if (!content.isEmpty()) {
+        QFile module(modulePath);
+        QVERIFY(module.open(QIODevice::WriteOnly));
+        QCOMPARE(module.write(content), content.size());
+    }
+    FForm->SetResponseWindowFolder(folder.path());
+
+    OpenResponseWindow();
+    QCOMPARE(FErrors.size(), size_t(1));
+    const QString error = QString::fromStdString(FErrors.front());
+    QVERIFY2(error.contains(modulePath), qPrintable(error));
+    QVERIFY2(error.contains(loaderMessage), qPrintable(error));
+    QCOMPARE(ResponseWindows(), 0);
+    QVERIFY(FForm->isVisible());
+
+    Edit("EditVas")->setFocus();
+    QTest::keyClicks(Edit("EditVas"), QStringLiteral("50"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(Edit("EditFs"), QStringLiteral("30"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(Edit("EditF3dB")->text(), QStringLiteral("41.46"));
+
+    QVERIFY(QFile::remove(modulePath) || content.isEmpty());
+    QVERIFY(
+        QFile::copy(QStringLiteral(VENTORA_MODULE_FOLDER "/" VENTORA_RESPONSE_MODULE), modulePath));
+    OpenResponseWindow();
+    QCOMPARE(FErrors.size(), size_t(1));
+    QCOMPARE(ResponseWindows(), 1);
+}
+
+QTEST_MAIN(TResponseWindowModuleTest)
+#include "response_window_module_test.moc"
