@@ -1,3 +1,5 @@
+#include "files/design_extra_keys.h"
+#include "files/design_extras.h"
 #include "sheet/design_sheet.h"
 #include "ui/dialogs.h"
 #include "ui/main_window/form_main.h"
@@ -22,6 +24,7 @@
 #include <vector>
 
 using enum TField;
+namespace Key = DesignExtraKey;
 
 namespace {
 
@@ -225,8 +228,15 @@ void TFormDriverLibraryTest::enterUsesTheFirstMatchAsIfTyped()
     QCOMPARE(used.Text(ComboBoxSize), "12\"");
     QCOMPARE(used.Text(EditSpeakerVolume), "3.1");
     QVERIFY(!used.Text(EditNetVolume).empty());
+    const TDesignExtras &panel = FForm->Extras();
+    QCOMPARE(panel.Text(Key::Sd), "506.7");
+    QCOMPARE(panel.Text(Key::Xmax), "12.5");
+    QCOMPARE(panel.Text(Key::Re), "3.6");
+    QCOMPARE(panel.Text(Key::Qes), "0.41");
+    QCOMPARE(panel.Text(Key::Pe), "500");
 
-    // The same driver typed into a second window, field by field, leaving each with Tab.
+    // The same driver typed into a second window, field by field, leaving each with Tab, and
+    // into its response window's driver panel.
     TFormMain typedForm(FDialogs);
     typedForm.Sheet().SetDecimalSeparator('.');
     typedForm.show();
@@ -244,6 +254,23 @@ void TFormDriverLibraryTest::enterUsesTheFirstMatchAsIfTyped()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     for (const TFieldInfo &info : SheetFields())
         QCOMPARE(used.Text(info.Field), typedForm.Sheet().Text(info.Field));
+
+    typedForm.SetResponseWindowFolder(QStringLiteral(VENTORA_MODULE_FOLDER));
+    typedForm.findChild<QAction *>("ResponseGraph")->trigger();
+    QWidget *response = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->objectName() == "FormResponse" && window->isVisible())
+            response = window;
+    QVERIFY(response);
+    for (const auto &[edit, text] : { std::pair { "EditSd", "506.7" }, { "EditXmax", "12.5" },
+             { "EditRe", "3.6" }, { "EditQes", "0.41" }, { "EditPe", "500" } }) {
+        auto *control = response->findChild<QLineEdit *>(edit);
+        QVERIFY2(control, edit);
+        QTest::keyClicks(control, text);
+        QTest::keyClick(control, Qt::Key_Tab);
+    }
+    for (const std::string_view key : DesignExtraKeys())
+        QCOMPARE(panel.Text(key), typedForm.Extras().Text(key));
 }
 
 void TFormDriverLibraryTest::useTakesTheSelectedDriver()
@@ -277,8 +304,11 @@ void TFormDriverLibraryTest::addCurrentDriverWritesANewFile()
     sheet.SetText(EditQts, "0.45");
     sheet.SetText(EditSpeakerVolume, "");
     sheet.SelectIndex(ComboBoxSize, 0);
+    FForm->Extras().SetText(Key::Re, "1.8");
+    FForm->Extras().SetText(Key::AmplifierPower, "900"); // no driver's value
     FModal = [](QDialog &dialog) {
         QCOMPARE(dialog.findChild<QLineEdit *>("EditModel")->text(), "My sub");
+        QCOMPARE(dialog.findChild<QLineEdit *>("EditRe")->text(), "1.8");
         QCOMPARE(dialog.findChild<QLineEdit *>("EditVas")->text(), "40.5");
         QCOMPARE(dialog.findChild<QComboBox *>("ComboBoxSize")->currentText(), "8\"");
         dialog.findChild<QLineEdit *>("EditMaker")->setText("Zed");
@@ -288,7 +318,7 @@ void TFormDriverLibraryTest::addCurrentDriverWritesANewFile()
     QTest::mouseClick(Control<QPushButton>("ButtonAdd"), Qt::LeftButton);
     QCOMPARE(ReadFile(Library() + "/Zed My sub.wdr"),
         "[Driver]\r\nBrand=Zed\r\nModel=My sub\r\nVas=0.0405\r\nFs=31\r\nQts=0.45\r\n"
-        "Xmax=0.015\r\nOuter=0.2032\r\n");
+        "Xmax=0.015\r\nRe=1.8\r\nOuter=0.2032\r\n");
     QCOMPARE(Control<QTreeWidget>("TreeDrivers")->currentItem(), Row("My sub"));
     QCOMPARE(Control<QLabel>("LabelReport")->text(), "Zed My sub is saved as Zed My sub.wdr.");
 

@@ -1,8 +1,8 @@
 #include "ui/driver_library/form_driver_library.h"
 
 #include "drivers/driver_checks.h"
+#include "drivers/driver_design.h"
 #include "drivers/driver_file.h"
-#include "drivers/driver_sheet.h"
 #include "drivers/driver_units.h"
 #include "sheet/design_sheet.h"
 #include "ui/byte_text.h"
@@ -93,8 +93,8 @@ QTreeWidgetItem *FirstShownItem(const QTreeWidget &tree)
 } // namespace
 
 TFormDriverLibrary::TFormDriverLibrary(
-    TDesignSheet &sheet, const TDialogs &dialogs, std::string folder)
-    : FSheet(sheet), FDialogs(dialogs), FFolder(std::move(folder))
+    TDesignSheet &sheet, TDesignExtras &extras, const TDialogs &dialogs, std::string folder)
+    : FSheet(sheet), FExtras(extras), FDialogs(dialogs), FFolder(std::move(folder))
 {
     RequireAllDialogs(dialogs);
     setObjectName("FormDriverLibrary");
@@ -275,7 +275,8 @@ void TFormDriverLibrary::ButtonUseClick()
             Report(entry->Problem);
             return;
         }
-        TakeDriverIntoSheet(DriverTexts(*entry->Record, FSheet.DecimalSeparator()), FSheet);
+        TakeDriverIntoDesign(
+            DriverTexts(*entry->Record, FSheet.DecimalSeparator()), FSheet, FExtras);
         close();
     });
 }
@@ -309,7 +310,8 @@ void TFormDriverLibrary::EditAndWrite(const QString &title, const TDriverTexts &
 void TFormDriverLibrary::ButtonAddClick()
 {
     RunGuarded(FDialogs.ShowError, [this] {
-        EditAndWrite("Add current driver", DriverTextsOfSheet(FSheet), TDriverRecord(), {});
+        EditAndWrite(
+            "Add current driver", DriverTextsOfDesign(FSheet, FExtras), TDriverRecord(), {});
     });
 }
 

@@ -13,19 +13,22 @@ class QLineEdit;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+class TDesignExtras;
 class TDesignSheet;
 struct TDialogs;
 struct TDriverTexts;
 
 // The user's driver library: the drivers in the library folder, filtered as the user types in
 // the search field, each with what its values contradict; a file that does not read is listed
-// with the reason and is never changed. Using a driver fills the design and closes the window.
+// with the reason and is never changed. Using a driver fills the design, the sheet and the
+// response window's driver panel, and closes the window.
 class TFormDriverLibrary : public QWidget {
     Q_OBJECT
 
 public:
     // folder: where the library is, or will be made when a driver is first added to it.
-    TFormDriverLibrary(TDesignSheet &sheet, const TDialogs &dialogs, std::string folder);
+    TFormDriverLibrary(
+        TDesignSheet &sheet, TDesignExtras &extras, const TDialogs &dialogs, std::string folder);
 
 protected:
     // Each showing reads the folder again: files may have come or gone meanwhile.
@@ -52,6 +55,7 @@ private:
     void ButtonExportClick();
 
     TDesignSheet &FSheet;
+    TDesignExtras &FExtras;
     const TDialogs &FDialogs;
     const std::string FFolder;
     std::vector<TDriverLibraryEntry> FEntries;

@@ -441,7 +441,7 @@ void TFormMain::DriverLibraryClick()
     Guarded([&] {
         if (!FFormDriverLibrary) {
             // The environment is read here, at the edge; the library gets the folder it names.
-            FFormDriverLibrary = std::make_unique<TFormDriverLibrary>(FSheet, FDialogs,
+            FFormDriverLibrary = std::make_unique<TFormDriverLibrary>(FSheet, FExtras, FDialogs,
                 DriverLibraryFolder(
                     qgetenv("XDG_DATA_HOME").toStdString(), qgetenv("HOME").toStdString()));
             FFormDriverLibrary->setAttribute(Qt::WA_QuitOnClose, false);

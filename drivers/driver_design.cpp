@@ -1,5 +1,7 @@
-#include "drivers/driver_sheet.h"
+#include "drivers/driver_design.h"
 
+#include "files/design_extra_keys.h"
+#include "files/design_extras.h"
 #include "sheet/design_sheet.h"
 #include "sheet/field_handlers.h"
 
@@ -24,9 +26,23 @@ constexpr std::array<TDriverEdit, 4> DriverEdits { {
     { EditSpeakerVolume, &TDriverTexts::Volume },
 } };
 
+// The driver panel's values, with the extras' keys they are kept under.
+struct TDriverExtra {
+    std::string_view Key;
+    std::string TDriverTexts::*Text;
+};
+
+constexpr std::array<TDriverExtra, 5> DriverExtras { {
+    { DesignExtraKey::Sd, &TDriverTexts::Sd },
+    { DesignExtraKey::Xmax, &TDriverTexts::Xmax },
+    { DesignExtraKey::Re, &TDriverTexts::Re },
+    { DesignExtraKey::Qes, &TDriverTexts::Qes },
+    { DesignExtraKey::Pe, &TDriverTexts::Pe },
+} };
+
 } // namespace
 
-void TakeDriverIntoSheet(const TDriverTexts &driver, TDesignSheet &sheet)
+void TakeDriverIntoDesign(const TDriverTexts &driver, TDesignSheet &sheet, TDesignExtras &extras)
 {
     const std::span<const std::string_view> sizes = ListItems(ComboBoxSize);
     if (const auto size = std::ranges::find(sizes, driver.Size); size != sizes.end()) {
@@ -48,14 +64,20 @@ void TakeDriverIntoSheet(const TDriverTexts &driver, TDesignSheet &sheet)
     // Left only once all are written, as the user leaves the last of them with all typed.
     for (TField field : written)
         RunLeaveHandler(sheet, field);
+
+    for (const TDriverExtra &extra : DriverExtras)
+        if (const std::string &text = driver.*extra.Text; !text.empty())
+            extras.SetText(extra.Key, text);
 }
 
-TDriverTexts DriverTextsOfSheet(const TDesignSheet &sheet)
+TDriverTexts DriverTextsOfDesign(const TDesignSheet &sheet, const TDesignExtras &extras)
 {
     TDriverTexts driver;
     driver.Model = sheet.Text(EditName);
     for (const TDriverEdit &edit : DriverEdits)
         driver.*edit.Text = sheet.Text(edit.Field);
     driver.Size = sheet.Text(ComboBoxSize);
+    for (const TDriverExtra &extra : DriverExtras)
+        driver.*extra.Text = extras.Text(extra.Key);
     return driver;
 }
