@@ -50,6 +50,7 @@ private slots:
     void searchFiltersAsTheUserTypes();
     void enterUsesTheFirstMatchAsIfTyped();
     void useTakesTheSelectedDriver();
+    void theResponseWindowsDriverPanelOpensTheLibrary();
     void addCurrentDriverWritesANewFile();
     void editWritesBackKeepingWhatItDoesNotKnow();
     void importSaysWhatWasTakenAndWhy();
@@ -293,6 +294,29 @@ void TFormDriverLibraryTest::useTakesTheSelectedDriver()
     QCOMPARE(FForm->Sheet().Text(EditVas), "30");
     QCOMPARE(FForm->Sheet().Text(EditQts), "0.5");
     QCOMPARE(FForm->Sheet().Text(ComboBoxSize), "10\"");
+}
+
+void TFormDriverLibraryTest::theResponseWindowsDriverPanelOpensTheLibrary()
+{
+    FLibrary->close();
+    FForm->SetResponseWindowFolder(QStringLiteral(VENTORA_MODULE_FOLDER));
+    FForm->findChild<QAction *>("ResponseGraph")->trigger();
+    QWidget *response = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->objectName() == "FormResponse")
+            response = window;
+    QVERIFY(response);
+    QVERIFY(QTest::qWaitForWindowActive(response));
+
+    QTest::mouseClick(response->findChild<QPushButton *>("ButtonDriverLibrary"), Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowActive(FLibrary));
+    QCOMPARE(QApplication::focusWidget(), Control<QLineEdit>("EditSearch"));
+    QTest::keyClicks(Control<QLineEdit>("EditSearch"), "w12");
+    QTest::keyClick(Control<QLineEdit>("EditSearch"), Qt::Key_Return);
+    QVERIFY(!FLibrary->isVisible());
+    QCOMPARE(response->findChild<QLineEdit *>("EditSd")->text(), "506.7");
+    QCOMPARE(response->findChild<QLineEdit *>("EditQes")->text(), "0.41");
+    QCOMPARE(FForm->Sheet().Text(EditFs), "28.5");
 }
 
 void TFormDriverLibraryTest::addCurrentDriverWritesANewFile()

@@ -57,6 +57,7 @@ private slots:
     void keepsTheLevelLabelsWhole();
     void panelEditsKeepTheTextsAsTyped();
     void extrasChangedElsewhereShowInThePanel();
+    void driverLibraryButtonAsksForTheLibrary();
     void driverDataReachTheCharts();
     void tabsShowOnlyChartsWhoseInputsAreThere_data();
     void tabsShowOnlyChartsWhoseInputsAreThere();
@@ -95,6 +96,7 @@ private:
     std::vector<std::string> FErrors;
     std::optional<QString> FImageAnswer;
     std::optional<QString> FDataAnswer;
+    int FDriverLibraryRequests = 0;
     std::unique_ptr<TFormResponse> FWindow;
 };
 
@@ -111,6 +113,7 @@ void TFormResponseTest::init()
     FErrors.clear();
     FImageAnswer.reset();
     FDataAnswer.reset();
+    FDriverLibraryRequests = 0;
     FDialogs.ShowError = [this](const std::string &message) { FErrors.push_back(message); };
     FDialogs.ShowMathReport = [](const std::string &) { QFAIL("no maths report expected"); };
     FDialogs.ChooseOpenFile = [](QWidget *, const QString &) -> std::optional<QString> {
@@ -130,7 +133,8 @@ void TFormResponseTest::init()
         return FDataAnswer;
     };
     FDialogs.RunModal = [](QDialog &) { qFatal("no modal dialog expected"); };
-    FWindow = std::make_unique<TFormResponse>(*FSheet, *FExtras, FDialogs);
+    FWindow = std::make_unique<TFormResponse>(
+        *FSheet, *FExtras, FDialogs, [this] { ++FDriverLibraryRequests; });
     FWindow->show();
     QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
 }
@@ -405,6 +409,14 @@ void TFormResponseTest::extrasChangedElsewhereShowInThePanel()
     QCOMPARE(sd->cursorPosition(), 3);
     QVERIFY(sd->isUndoAvailable());
     QCOMPARE(FExtras->Text(Key::Sd), "4850");
+}
+
+void TFormResponseTest::driverLibraryButtonAsksForTheLibrary()
+{
+    auto *button = Control<QPushButton>("ButtonDriverLibrary");
+    QCOMPARE(button->text(), "Driver &library...");
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(FDriverLibraryRequests, 1);
 }
 
 void TFormResponseTest::driverDataReachTheCharts()

@@ -427,7 +427,8 @@ void TFormMain::ResponseClick()
 {
     Guarded([&] {
         if (!FFormResponse) {
-            FFormResponse = FResponseWindowLoader.MakeWindow(FSheet, FExtras, FDialogs);
+            FFormResponse = FResponseWindowLoader.MakeWindow(
+                FSheet, FExtras, FDialogs, [this] { DriverLibraryClick(); });
             FFormResponse->setAttribute(Qt::WA_QuitOnClose, false);
         }
         FFormResponse->show();

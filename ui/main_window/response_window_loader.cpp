@@ -48,8 +48,8 @@ QString TResponseWindowLoader::ModulePath() const
         QStringLiteral("/" VENTORA_RESPONSE_MODULE);
 }
 
-std::unique_ptr<QWidget> TResponseWindowLoader::MakeWindow(
-    TDesignSheet &sheet, TDesignExtras &extras, const TDialogs &dialogs)
+std::unique_ptr<QWidget> TResponseWindowLoader::MakeWindow(TDesignSheet &sheet,
+    TDesignExtras &extras, const TDialogs &dialogs, const std::function<void()> &openDriverLibrary)
 {
     const QString path = ModulePath();
     if (FModule.fileName() != path || !FModule.isLoaded()) {
@@ -62,5 +62,5 @@ std::unique_ptr<QWidget> TResponseWindowLoader::MakeWindow(
         reinterpret_cast<TMakeResponseWindow>(FModule.resolve(MakeResponseWindowSymbol));
     if (!make)
         ThrowUnloadable(path, FModule.errorString());
-    return std::unique_ptr<QWidget>(make(sheet, extras, dialogs));
+    return std::unique_ptr<QWidget>(make(sheet, extras, dialogs, openDriverLibrary));
 }

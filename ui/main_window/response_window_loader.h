@@ -3,6 +3,7 @@
 #include <QLibrary>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -24,8 +25,8 @@ public:
     QString ModulePath() const;
     // A new hidden window. Throws std::runtime_error naming the module and the loader's message
     // when the module is missing or unfit; a later call tries again.
-    std::unique_ptr<QWidget> MakeWindow(
-        TDesignSheet &sheet, TDesignExtras &extras, const TDialogs &dialogs);
+    std::unique_ptr<QWidget> MakeWindow(TDesignSheet &sheet, TDesignExtras &extras,
+        const TDialogs &dialogs, const std::function<void()> &openDriverLibrary);
 
 private:
     QString FFolder;

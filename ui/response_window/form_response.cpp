@@ -74,7 +74,8 @@ const QColor ImpedanceColour(0x2c, 0x3e, 0x50);
 
 } // namespace
 
-TFormResponse::TFormResponse(TDesignSheet &sheet, TDesignExtras &extras, const TDialogs &dialogs)
+TFormResponse::TFormResponse(TDesignSheet &sheet, TDesignExtras &extras, const TDialogs &dialogs,
+    std::function<void()> openDriverLibrary)
     : FSheet(sheet), FExtras(extras), FDialogs(dialogs)
 {
     RequireAllDialogs(dialogs);
@@ -137,7 +138,7 @@ TFormResponse::TFormResponse(TDesignSheet &sheet, TDesignExtras &extras, const T
     middle->addWidget(TabWidgetCharts, 1);
     middle->addLayout(buttons);
 
-    PanelExtras = new TExtrasPanel(FExtras, FDialogs.ShowError);
+    PanelExtras = new TExtrasPanel(FExtras, FDialogs.ShowError, std::move(openDriverLibrary));
     PanelExtras->setObjectName("PanelExtras");
     PanelExtras->setFixedWidth(InputsWidth);
     PanelExtras->ShowDefault(

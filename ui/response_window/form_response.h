@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class QPushButton;
@@ -29,7 +30,9 @@ class TFormResponse : public QWidget, private TSheetObserver, private TDesignExt
     Q_OBJECT
 
 public:
-    TFormResponse(TDesignSheet &sheet, TDesignExtras &extras, const TDialogs &dialogs);
+    // openDriverLibrary: what the driver panel's "Driver library..." runs.
+    TFormResponse(TDesignSheet &sheet, TDesignExtras &extras, const TDialogs &dialogs,
+        std::function<void()> openDriverLibrary);
     ~TFormResponse() override;
 
 protected:
