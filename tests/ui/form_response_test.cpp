@@ -1,8 +1,10 @@
 #include "files/design_extra_keys.h"
 #include "files/design_extras.h"
+#include "files/design_file.h"
 #include "response/response_data_text.h"
 #include "response/response_model.h"
 #include "response/response_settings_reader.h"
+#include "response/saved_design_response.h"
 #include "sheet/design_sheet.h"
 #include "ui/byte_text.h"
 #include "ui/dialogs.h"
@@ -23,6 +25,7 @@
 #include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <QTabWidget>
@@ -70,6 +73,8 @@ private slots:
     void showsAnImageThatCannotBeWritten();
     void copiesTheDataAsTabSeparatedText();
     void savesTheDataAsATsvFile();
+    void comparedDesignsAreDrawnDashedOnEveryChart();
+    void aComparedDesignThatDoesNotReadChangesNothing();
 
 private:
     template<typename T> T *Control(const char *name) const
@@ -89,6 +94,10 @@ private:
     void Type(const char *edit, const QString &text);
     void EnterDriverData();
     void RunAfterTheBurst(const std::function<void()> &change);
+    void SaveVariant(const QString &fileName, const char *fc, bool withDriver) const;
+    void Compare(const QString &fileName);
+    QStringList ComparedNames() const;
+    QStringList VisibleSeries(const char *chart) const;
 
     std::unique_ptr<TDesignSheet> FSheet;
     std::unique_ptr<TDesignExtras> FExtras;
@@ -96,6 +105,7 @@ private:
     std::vector<std::string> FErrors;
     std::optional<QString> FImageAnswer;
     std::optional<QString> FDataAnswer;
+    std::optional<QString> FOpenAnswer;
     int FDriverLibraryRequests = 0;
     std::unique_ptr<TFormResponse> FWindow;
 };
@@ -113,12 +123,11 @@ void TFormResponseTest::init()
     FErrors.clear();
     FImageAnswer.reset();
     FDataAnswer.reset();
+    FOpenAnswer.reset();
     FDriverLibraryRequests = 0;
     FDialogs.ShowError = [this](const std::string &message) { FErrors.push_back(message); };
     FDialogs.ShowMathReport = [](const std::string &) { QFAIL("no maths report expected"); };
-    FDialogs.ChooseOpenFile = [](QWidget *, const QString &) -> std::optional<QString> {
-        qFatal("no open dialog expected");
-    };
+    FDialogs.ChooseOpenFile = [this](QWidget *, const QString &) { return FOpenAnswer; };
     FDialogs.ChooseSaveFile = [](QWidget *, const QString &) -> std::optional<QString> {
         qFatal("no save dialog expected");
     };
@@ -656,6 +665,120 @@ void TFormResponseTest::savesTheDataAsATsvFile()
 
     FDataAnswer.reset(); // cancelled
     Control<QPushButton>("ButtonSaveData")->click();
+}
+
+// The open design saved with another Fc, and with or without the driver and amplifier data.
+void TFormResponseTest::SaveVariant(const QString &fileName, const char *fc, bool withDriver) const
+{
+    TDesignSheet sheet;
+    sheet.SetDecimalSeparator('.');
+    for (const TFieldInfo &info : SheetFields())
+        sheet.SetText(info.Field, FSheet->Text(info.Field));
+    sheet.SetText(EditFc, fc);
+    TDesignExtras extras;
+    if (withDriver)
+        for (const auto &[key, text] : { std::pair { Key::Sd, "480" }, { Key::Xmax, "12" },
+                 { Key::Re, "4" }, { Key::Qes, "0.45" }, { Key::AmplifierPower, "500" } })
+            extras.SetText(key, text);
+    SaveDesignFile(sheet, extras, QFile::encodeName(fileName).toStdString());
+}
+
+void TFormResponseTest::Compare(const QString &fileName)
+{
+    FOpenAnswer = fileName;
+    QTest::mouseClick(Control<QPushButton>("ButtonCompare"), Qt::LeftButton);
+}
+
+QStringList TFormResponseTest::ComparedNames() const
+{
+    QStringList names;
+    auto *list = Control<QListWidget>("ListCompared");
+    for (int row = 0; row < list->count(); ++row)
+        names << list->item(row)->text();
+    return names;
+}
+
+QStringList TFormResponseTest::VisibleSeries(const char *chart) const
+{
+    QStringList names;
+    for (QAbstractSeries *series : Control<QChartView>(chart)->chart()->series())
+        if (series->isVisible())
+            names << series->name();
+    return names;
+}
+
+void TFormResponseTest::comparedDesignsAreDrawnDashedOnEveryChart()
+{
+    QTemporaryDir folder;
+    const QString low = folder.path() + "/Low tuning.txt";
+    const QString same = folder.path() + "/Same box.txt";
+    SaveVariant(low, "35", true);
+    SaveVariant(same, "42.84", false);
+    const QStringList ownTabs = VisibleTabs();
+    QCOMPARE(ownTabs, QStringList({ "Level", "Group delay" }));
+    Compare(low);
+    Compare(same);
+    QCOMPARE(ComparedNames(), QStringList({ "Low tuning", "Same box" }));
+
+    // The driver data of one compared design bring every chart, each with its curves.
+    auto *tabs = Control<QTabWidget>("TabWidgetCharts");
+    QCOMPARE(VisibleTabs().size(), 6);
+    const TResponse lowResponse = SavedDesignResponse(QFile::encodeName(low).toStdString(), '.');
+    for (const char *chart : { "ChartViewResponse", "ChartViewSpl", "ChartViewExcursion",
+             "ChartViewPortVelocity", "ChartViewGroupDelay", "ChartViewImpedance" }) {
+        tabs->setCurrentWidget(Control<QWidget>(chart));
+        QLineSeries *lowSeries = Series("Low tuning", chart);
+        QVERIFY2(lowSeries->isVisible(), chart);
+        QCOMPARE(lowSeries->count(), ResponsePointCount);
+        QCOMPARE(lowSeries->pen().style(), Qt::DashLine);
+        const QLegend *legend = Control<QChartView>(chart)->chart()->legend();
+        QVERIFY2(legend->markers(lowSeries).constFirst()->isVisible(), chart);
+    }
+    QCOMPARE(Series("Low tuning", "ChartViewImpedance")->at(0).y(),
+        lowResponse.Curve.front().ImpedanceOhm);
+    // The same box as the open one, dashed over its free-space curve; without driver data it
+    // has no SPL.
+    QCOMPARE(Series("Same box")->points(), Series("Free space")->points());
+    QVERIFY(Series("Same box")->pen().color() != Series("Low tuning")->pen().color());
+    QVERIFY(!VisibleSeries("ChartViewSpl").contains("Same box"));
+
+    // Removed, a design leaves every chart; the open design's own tabs come back.
+    Control<QListWidget>("ListCompared")->setCurrentRow(0);
+    QTest::mouseClick(Control<QPushButton>("ButtonRemoveCompared"), Qt::LeftButton);
+    QCOMPARE(ComparedNames(), QStringList({ "Same box" }));
+    QCOMPARE(VisibleTabs(), ownTabs);
+    tabs->setCurrentWidget(Control<QWidget>("ChartViewResponse"));
+    QVERIFY(!VisibleSeries("ChartViewResponse").contains("Low tuning"));
+    QVERIFY(VisibleSeries("ChartViewResponse").contains("Same box"));
+
+    // Up to four at once.
+    for (const char *name : { "/a.txt", "/b.txt", "/c.txt" }) {
+        SaveVariant(folder.path() + name, "40", false);
+        Compare(folder.path() + name);
+    }
+    QCOMPARE(ComparedNames(), QStringList({ "Same box", "a", "b", "c" }));
+    QVERIFY(!Control<QPushButton>("ButtonCompare")->isEnabled());
+}
+
+void TFormResponseTest::aComparedDesignThatDoesNotReadChangesNothing()
+{
+    QTemporaryDir folder;
+    SaveVariant(folder.path() + "/good.txt", "38", false);
+    Compare(folder.path() + "/good.txt");
+    const QList<QPointF> drawn = Series("good")->points();
+    std::vector<std::string> texts;
+    for (const TFieldInfo &info : SheetFields())
+        texts.push_back(FSheet->Text(info.Field));
+
+    Compare(folder.path() + "/missing.txt");
+    QCOMPARE(FErrors,
+        std::vector<std::string> { "Cannot open file " +
+            QFile::encodeName(folder.path() + "/missing.txt").toStdString() });
+    FErrors.clear();
+    QCOMPARE(ComparedNames(), QStringList({ "good" }));
+    QCOMPARE(Series("good")->points(), drawn);
+    for (const TFieldInfo &info : SheetFields())
+        QCOMPARE(FSheet->Text(info.Field), texts[static_cast<std::size_t>(info.Field)]);
 }
 
 QTEST_MAIN(TFormResponseTest)

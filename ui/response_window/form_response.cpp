@@ -5,6 +5,7 @@
 #include "response/cabin_gain.h"
 #include "response/response_data_text.h"
 #include "response/response_settings_reader.h"
+#include "response/saved_design_response.h"
 #include "sheet/design_sheet.h"
 #include "ui/byte_text.h"
 #include "ui/dialogs.h"
@@ -18,11 +19,16 @@
 #include <QChart>
 #include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -134,8 +140,23 @@ TFormResponse::TFormResponse(TDesignSheet &sheet, TDesignExtras &extras, const T
     ButtonSaveImage = AddButton(*buttons, "ButtonSaveImage", "Save image...");
     ButtonCopyData = AddButton(*buttons, "ButtonCopyData", "&Copy data");
     ButtonSaveData = AddButton(*buttons, "ButtonSaveData", "Save data...");
+    // The compared designs in one row of names, so that the charts keep their height.
+    auto *comparing = new QHBoxLayout;
+    ButtonCompare = AddButton(*comparing, "ButtonCompare", "Co&mpare with...");
+    ButtonCompare->setToolTip("Draw a saved design's curves beside these, dashed");
+    ListCompared = new QListWidget;
+    ListCompared->setObjectName("ListCompared");
+    ListCompared->setFlow(QListView::LeftToRight);
+    ListCompared->setWrapping(false);
+    ListCompared->setSpacing(2);
+    ListCompared->setFixedHeight(ButtonCompare->sizeHint().height());
+    ListCompared->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListCompared->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    comparing->addWidget(ListCompared, 1);
+    ButtonRemoveCompared = AddButton(*comparing, "ButtonRemoveCompared", "&Remove");
     auto *middle = new QVBoxLayout;
     middle->addWidget(TabWidgetCharts, 1);
+    middle->addLayout(comparing);
     middle->addLayout(buttons);
 
     PanelExtras = new TExtrasPanel(FExtras, FDialogs.ShowError, std::move(openDriverLibrary));
@@ -163,6 +184,12 @@ TFormResponse::TFormResponse(TDesignSheet &sheet, TDesignExtras &extras, const T
     connect(ButtonSaveImage, &QPushButton::clicked, this, &TFormResponse::ButtonSaveImageClick);
     connect(ButtonCopyData, &QPushButton::clicked, this, &TFormResponse::ButtonCopyDataClick);
     connect(ButtonSaveData, &QPushButton::clicked, this, &TFormResponse::ButtonSaveDataClick);
+    connect(ButtonCompare, &QPushButton::clicked, this, &TFormResponse::ButtonCompareClick);
+    connect(ButtonRemoveCompared, &QPushButton::clicked, this,
+        &TFormResponse::ButtonRemoveComparedClick);
+    connect(ListCompared, &QListWidget::currentRowChanged, this,
+        [this] { ButtonRemoveCompared->setEnabled(ListCompared->currentRow() >= 0); });
+    ShowCompared();
     FSheet.AddObserver(this);
     FExtras.AddObserver(this);
 }
@@ -254,7 +281,10 @@ void TFormResponse::ShowFigures()
 void TFormResponse::ShowTabs()
 {
     for (std::size_t index = 0; index < FCharts.size(); ++index) {
-        const bool hasInputs = FCharts[index].HasInputs(FResponse);
+        const auto inputsOf = FCharts[index].HasInputs;
+        const bool hasInputs = inputsOf(FResponse) ||
+            std::ranges::any_of(FCompared,
+                [inputsOf](const TComparedDesign &design) { return inputsOf(design.Response); });
         const int tab = static_cast<int>(index);
         if (TabWidgetCharts->isTabVisible(tab) != hasInputs)
             TabWidgetCharts->setTabVisible(tab, hasInputs);
@@ -269,7 +299,7 @@ void TFormResponse::DrawCurrentChart()
     TChartTab &current = FCharts[static_cast<std::size_t>(tab)];
     if (current.DrawnRevision == FRevision)
         return;
-    current.Chart->ShowResponse(FResponse);
+    current.Chart->ShowResponse(FResponse, FCompared);
     current.DrawnRevision = FRevision;
 }
 
@@ -298,4 +328,51 @@ void TFormResponse::ButtonSaveDataClick()
             ReplaceFileContent(QFile::encodeName(*fileName).toStdString(),
                 ResponseDataText(FResponse, FSheet.DecimalSeparator()));
     });
+}
+
+void TFormResponse::ButtonCompareClick()
+{
+    RunGuarded(FDialogs.ShowError, [this] {
+        const std::optional<QString> fileName = FDialogs.ChooseOpenFile(this, FLastComparedName);
+        if (!fileName)
+            return;
+        FLastComparedName = *fileName;
+        TComparedDesign design { *fileName, QFileInfo(*fileName).completeBaseName(),
+            SavedDesignResponse(
+                QFile::encodeName(*fileName).toStdString(), FSheet.DecimalSeparator()) };
+        if (design.Response.Curve.empty())
+            throw std::runtime_error(
+                TextToBytes(design.Name) + " has no curves to compare: " + design.Response.Note);
+        // The same file again is read afresh, in its place.
+        const auto same = std::ranges::find(FCompared, design.FileName, &TComparedDesign::FileName);
+        if (same != FCompared.end())
+            *same = std::move(design);
+        else if (FCompared.size() < MostComparedDesigns)
+            FCompared.push_back(std::move(design));
+        ShowCompared();
+        Redraw();
+    });
+}
+
+void TFormResponse::ButtonRemoveComparedClick()
+{
+    RunGuarded(FDialogs.ShowError, [this] {
+        const int row = ListCompared->currentRow();
+        if (row < 0 || static_cast<std::size_t>(row) >= FCompared.size())
+            return;
+        FCompared.erase(FCompared.begin() + row);
+        ShowCompared();
+        Redraw();
+    });
+}
+
+void TFormResponse::ShowCompared()
+{
+    ListCompared->clear();
+    for (const TComparedDesign &design : FCompared) {
+        auto *item = new QListWidgetItem(design.Name, ListCompared);
+        item->setToolTip(design.FileName);
+    }
+    ButtonCompare->setEnabled(FCompared.size() < MostComparedDesigns);
+    ButtonRemoveCompared->setEnabled(ListCompared->currentRow() >= 0);
 }

@@ -3,6 +3,7 @@
 #include "files/design_extras.h"
 #include "response/response_model.h"
 #include "sheet/sheet_observer.h"
+#include "ui/response_window/compared_design.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+class QListWidget;
 class QPushButton;
 class QTabWidget;
 class TDesignSheet;
@@ -26,6 +28,8 @@ struct TDialogs;
 // A burst of changes (a cascade writes several fields per keystroke) costs one redraw: each
 // change only marks the window stale, and a zero timer, or showing the window, redraws. A
 // redraw works the response out and draws the chart in view; the others are drawn when shown.
+// Up to four saved designs may be compared with it, drawn dashed on every chart; they are read
+// once, each on a sheet of its own, and belong to this window, not to the design.
 class TFormResponse : public QWidget, private TSheetObserver, private TDesignExtrasObserver {
     Q_OBJECT
 
@@ -58,6 +62,9 @@ private:
     void ButtonSaveImageClick();
     void ButtonCopyDataClick();
     void ButtonSaveDataClick();
+    void ButtonCompareClick();
+    void ButtonRemoveComparedClick();
+    void ShowCompared();
 
     TDesignSheet &FSheet;
     TDesignExtras &FExtras;
@@ -67,6 +74,8 @@ private:
     bool FStale = true;
     QTimer FRedrawTimer;
     std::vector<TChartTab> FCharts; // by tab index
+    std::vector<TComparedDesign> FCompared; // in the order they were added
+    QString FLastComparedName;
 
     QTabWidget *TabWidgetCharts;
     TFigureLabel *LabelNote;
@@ -85,4 +94,7 @@ private:
     QPushButton *ButtonSaveImage;
     QPushButton *ButtonCopyData;
     QPushButton *ButtonSaveData;
+    QListWidget *ListCompared;
+    QPushButton *ButtonCompare;
+    QPushButton *ButtonRemoveCompared;
 };
