@@ -1,9 +1,17 @@
 #include "app/desktop_dialogs.h"
 
 #include "ui/error_display.h"
+#include "ui/screen_fit.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QShowEvent>
+#include <QStandardPaths>
+#include <QTreeView>
 
 namespace {
 
@@ -12,13 +20,45 @@ QString DesignFilter()
     return QStringLiteral("Ventora files (*.txt);;All files (*)");
 }
 
-// Qt's own dialog, so that a name which does not exist yet is accepted for Open and an existing
-// file is replaced on Save without a question, as the file commands expect.
+// The desktop's own dialog where it has one (a portal, GTK, KDE). Where Qt's dialog stands in,
+// its name column takes the room the others leave, so that neither a name nor a date is cut.
+class TFileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QFileDialog::showEvent(event);
+        auto *details = findChild<QTreeView *>(QStringLiteral("treeView"));
+        if (event->spontaneous() || !details)
+            return;
+        QHeaderView *header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+};
+
+// Where the dialogs start until a file has been chosen, rather than the folder the program was
+// started from.
+QString DocumentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+// A start name with a folder is a file chosen before; a bare one, such as Save As's first
+// proposal, goes into the documents folder. Qt's dialog opens wide enough for its columns.
 std::optional<QString> RunFileDialog(QFileDialog &dialog, const QString &startName)
 {
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (startName.isEmpty() || QFileInfo(startName).isRelative())
+        dialog.setDirectory(DocumentsFolder());
     if (!startName.isEmpty())
         dialog.selectFile(startName);
+    const QFontMetrics metrics = dialog.fontMetrics();
+    dialog.resize(QSize(metrics.averageCharWidth() * 110, metrics.lineSpacing() * 32)
+                      .boundedTo(AvailableClientSize(dialog)));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
@@ -26,7 +66,7 @@ std::optional<QString> RunFileDialog(QFileDialog &dialog, const QString &startNa
 
 std::optional<QString> ChooseOpenFile(QWidget *parent, const QString &startName)
 {
-    QFileDialog dialog(parent, QString(), QString(), DesignFilter());
+    TFileDialog dialog(parent, QString(), QString(), DesignFilter());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
     return RunFileDialog(dialog, startName);
@@ -34,10 +74,12 @@ std::optional<QString> ChooseOpenFile(QWidget *parent, const QString &startName)
 
 std::optional<QString> ChooseSaveFile(QWidget *parent, const QString &proposal)
 {
-    QFileDialog dialog(parent, QString(), QString(), DesignFilter());
+    TFileDialog dialog(parent, QString(), QString(), DesignFilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("txt"));
+    // Save As asks itself, once the dialog has added the suffix, which a desktop's own dialog
+    // does after its question.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     return RunFileDialog(dialog, proposal);
 }
@@ -46,7 +88,7 @@ std::optional<QString> ChooseImageFile(QWidget *parent, const QString &proposal)
 {
     const QString png = QStringLiteral("PNG image (*.png)");
     const QString svg = QStringLiteral("SVG image (*.svg)");
-    QFileDialog dialog(parent, QString(), QString(), png + QStringLiteral(";;") + svg);
+    TFileDialog dialog(parent, QString(), QString(), png + QStringLiteral(";;") + svg);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("png"));
@@ -95,6 +137,15 @@ std::optional<QString> ChooseDataFile(QWidget *parent, const QString &proposal)
     return RunFileDialog(dialog, proposal);
 }
 
+// The question and the safe default of Qt's own save dialog: Enter keeps the file.
+bool ConfirmReplace(QWidget *parent, const QString &fileName)
+{
+    const QString question = QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                 .arg(QFileInfo(fileName).fileName());
+    return QMessageBox::warning(parent, QStringLiteral("Save As"), question,
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
 } // namespace
 
 TDialogs MakeDesktopDialogs()
@@ -108,6 +159,7 @@ TDialogs MakeDesktopDialogs()
     dialogs.ChooseDriverFiles = ChooseDriverFiles;
     dialogs.ChooseDriverExportFile = ChooseDriverExportFile;
     dialogs.ChooseDataFile = ChooseDataFile;
+    dialogs.ConfirmReplace = ConfirmReplace;
     dialogs.RunModal = [](QDialog &dialog) { dialog.exec(); };
     return dialogs;
 }

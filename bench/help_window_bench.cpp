@@ -50,6 +50,7 @@ TDialogs FailingDialogs()
     dialogs.ChooseOpenFile = noFile;
     dialogs.ChooseSaveFile = noFile;
     dialogs.ChooseImageFile = noFile;
+    dialogs.ConfirmReplace = [](QWidget *, const QString &) -> bool { std::abort(); };
     dialogs.ChooseDataFile = noFile;
     dialogs.ChooseDriverFiles = [](QWidget *) -> QStringList { std::abort(); };
     dialogs.ChooseDriverExportFile = noFile;

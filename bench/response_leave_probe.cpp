@@ -35,6 +35,7 @@ TDialogs SilentDialogs()
     dialogs.ChooseOpenFile = none;
     dialogs.ChooseSaveFile = none;
     dialogs.ChooseImageFile = none;
+    dialogs.ConfirmReplace = [](QWidget *, const QString &) { return false; };
     dialogs.ChooseDataFile = none;
     dialogs.ChooseDriverFiles = [](QWidget *) { return QStringList(); };
     dialogs.ChooseDriverExportFile = none;

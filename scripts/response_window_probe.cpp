@@ -10,9 +10,10 @@
 #include "scripts/preloaded_driver.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QMessageBox>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <cstdio>
@@ -74,9 +75,11 @@ void ExpectError(QWidget *main, QAction *command)
     // The error box is modal: look at it from inside its own event loop.
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+        auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (box && box->objectName() == QLatin1String("ErrorBox")) {
             ++boxes;
-            shown = box->text();
+            if (auto *text = box->findChild<QTextEdit *>(QStringLiteral("ErrorText")))
+                shown = text->toPlainText();
             box->accept();
         }
     });

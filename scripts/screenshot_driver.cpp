@@ -1,6 +1,8 @@
 // Loaded into Ventora with LD_PRELOAD by scripts/screenshots: once the event loop runs, it types
 // the help's worked example into the main window as a user would (key presses, Tab to leave a
-// field), opens the help window, and saves both windows as PNG files in $VENTORA_SHOT_DIR.
+// field), opens the help window, and saves both windows as PNG files in $VENTORA_SHOT_DIR. With
+// VENTORA_SHOT_DARK set it locks the net volume instead, as the example goes on, and saves the
+// main window alone as screenshot-dark.png.
 
 #include "scripts/preloaded_driver.h"
 
@@ -49,6 +51,23 @@ void Run()
     const auto *total = main->findChild<QLineEdit *>(QStringLiteral("EditTotalVolume"));
     if (!total || total->text() != QLatin1String("31.95"))
         Fail("the worked example did not come out at a total volume of 31.95");
+    if (qEnvironmentVariableIsSet("VENTORA_SHOT_DARK")) {
+        auto *volume = main->findChild<QLineEdit *>(QStringLiteral("EditNetVolume"));
+        if (!volume)
+            Fail("no net volume field");
+        // Into the field, then its Lock field command, which Ctrl+L or its context menu runs.
+        volume->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        for (QAction *action : volume->actions())
+            if (action->text() == QLatin1String("&Lock field"))
+                action->trigger();
+        if (!volume->isReadOnly())
+            Fail("the net volume did not lock");
+        QCoreApplication::processEvents();
+        Save(main, "screenshot-dark.png");
+        QCoreApplication::exit(0);
+        return;
+    }
     Save(main, "screenshot-main.png");
 
     auto *showHelp = main->findChild<QAction *>(QStringLiteral("ShowHelp"));

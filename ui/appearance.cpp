@@ -45,9 +45,8 @@ TToolImageSource SourceOf(TToolImage image)
 
 } // namespace
 
-void PinAppearance()
+QFont ReferenceFont()
 {
-    QApplication::setStyle(new TDeferredIconStyle(QStringLiteral("Fusion")));
     // The layout's own font first, then what Debian ships with the same metrics. Only the first
     // installed one is asked for: a missing family costs a font-configuration search per font.
     const QString families[] = { QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
@@ -56,7 +55,13 @@ void PinAppearance()
         [](const QString &family) { return QFontDatabase::hasFamily(family); });
     QFont font(installed != std::end(families) ? *installed : families[0]);
     font.setPixelSize(11);
-    QApplication::setFont(font);
+    return font;
+}
+
+void PinAppearance()
+{
+    QApplication::setStyle(new TDeferredIconStyle(QStringLiteral("Fusion")));
+    QApplication::setFont(ReferenceFont());
     QApplication::setWindowIcon(ProgramIcon());
 }
 

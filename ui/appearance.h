@@ -1,10 +1,14 @@
 #pragma once
 
+class QFont;
 class QIcon;
 
 // The look the layout is measured for, whatever the desktop theme: the Fusion style, an 11-pixel
 // sans-serif font (8 points at 96 dpi), and the program's icon on every window.
 void PinAppearance();
+
+// The font the window layouts are measured for, as PinAppearance sets it.
+QFont ReferenceFont();
 
 // Our own pictures are drawn as SVG and rendered at build time at the sizes each is shown at,
 // so they are sharp at any screen scale and cost nothing to decode at start-up; none is made

@@ -16,5 +16,6 @@ void RequireAllDialogs(const TDialogs &dialogs)
     require(bool(dialogs.ChooseDriverFiles), "ChooseDriverFiles");
     require(bool(dialogs.ChooseDriverExportFile), "ChooseDriverExportFile");
     require(bool(dialogs.ChooseDataFile), "ChooseDataFile");
+    require(bool(dialogs.ConfirmReplace), "ConfirmReplace");
     require(bool(dialogs.RunModal), "RunModal");
 }

@@ -29,6 +29,8 @@ struct TDialogs {
         ChooseDriverExportFile;
     // A tab-separated data file (.tsv).
     std::function<std::optional<QString>(QWidget *parent, const QString &proposal)> ChooseDataFile;
+    // Save As asks before it replaces a file that exists: true replaces it, false cancels.
+    std::function<bool(QWidget *parent, const QString &fileName)> ConfirmReplace;
     std::function<void(QDialog &dialog)> RunModal;
 };
 

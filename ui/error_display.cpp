@@ -2,18 +2,16 @@
 
 #include "ui/application_title.h"
 #include "ui/byte_text.h"
+#include "ui/error_box.h"
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QMessageBox>
 
 namespace {
 
 void ShowBox(const QString &title, const std::string &text)
 {
-    QMessageBox box(QMessageBox::Critical, title, BytesToText(text), QMessageBox::Ok,
-        QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
+    TErrorBox box(title, BytesToText(text), QApplication::activeWindow());
     box.exec();
 }
 

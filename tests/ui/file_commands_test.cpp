@@ -20,13 +20,15 @@
 
 namespace {
 
-// Answers the file dialogs from queues, one answer a call, and records what each dialog was
-// started with. A queue run dry is the user cancelling.
+// Answers the file dialogs and the replace question from queues, one answer a call, and records
+// what each was started with. A queue run dry is the user cancelling.
 struct TDialogScript {
     QStringList OpenAnswers;
     QStringList SaveAnswers;
+    QList<bool> ReplaceAnswers;
     QStringList OpenStartNames;
     QStringList SaveProposals;
+    QStringList ReplaceQuestions;
 };
 
 std::optional<QString> NextAnswer(QStringList &answers)
@@ -46,6 +48,10 @@ TDialogs ScriptedDialogs(TDialogScript &script)
     dialogs.ChooseSaveFile = [&script](QWidget *, const QString &proposal) {
         script.SaveProposals << proposal;
         return NextAnswer(script.SaveAnswers);
+    };
+    dialogs.ConfirmReplace = [&script](QWidget *, const QString &fileName) {
+        script.ReplaceQuestions << fileName;
+        return !script.ReplaceAnswers.isEmpty() && script.ReplaceAnswers.takeFirst();
     };
     return dialogs;
 }
@@ -134,6 +140,8 @@ private slots:
     void saveAsBindsToChosenFile_data();
     void saveAsBindsToChosenFile();
     void saveWritesBoundFileWithoutDialog();
+    void saveAsAsksBeforeReplacing_data();
+    void saveAsAsksBeforeReplacing();
     void undecodableNameIsSavedAsTheOpenDialogListsIt();
     void openBindsAndMovesFocusToName();
     void cancelledOpenChangesNothing();
@@ -265,6 +273,57 @@ void TFileCommandsTest::saveWritesBoundFileWithoutDialog()
     QVERIFY(ReadFile(PathOf("golf.txt")).startsWith("Name=polo\r\n"));
     QCOMPARE(rig.Titles, (QStringList { "Ventora", "Ventora - golf.txt" }));
     QCOMPARE(rig.Commands.CurrentFileName(), PathOf("golf.txt"));
+}
+
+void TFileCommandsTest::saveAsAsksBeforeReplacing_data()
+{
+    QTest::addColumn<bool>("bound"); // to another file before the Save As
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<bool>("replaced");
+
+    QTest::newRow("new name: no question") << false << false << QList<bool>() << true;
+    QTest::newRow("existing, yes") << false << true << QList<bool> { true } << true;
+    QTest::newRow("existing, no") << false << true << QList<bool> { false } << false;
+    QTest::newRow("existing, no, while bound") << true << true << QList<bool> { false } << false;
+    QTest::newRow("existing, yes, while bound") << true << true << QList<bool> { true } << true;
+}
+
+// A no is a cancelled Save As: nothing written, the binding and the title as they were, and a
+// later plain Save writes where it wrote before, without asking.
+void TFileCommandsTest::saveAsAsksBeforeReplacing()
+{
+    QFETCH(bool, bound);
+    QFETCH(bool, exists);
+    QFETCH(QList<bool>, answers);
+    QFETCH(bool, replaced);
+    TCommandsRig rig;
+    if (bound)
+        QCOMPARE(BindBySaveAs(rig, "earlier.txt", "earlier"), QString());
+    if (exists)
+        WriteFile(PathOf("Club 10.txt"), "last week's design");
+    const QString currentBefore = rig.Commands.CurrentFileName();
+    const QStringList titlesBefore = rig.Titles;
+    rig.Script.ReplaceAnswers = answers;
+
+    QCOMPARE(BindBySaveAs(rig, "Club 10.txt", "Club 10"), QString());
+
+    QCOMPARE(rig.Script.ReplaceQuestions,
+        exists ? QStringList { PathOf("Club 10.txt") } : QStringList());
+    QCOMPARE(ReadFile(PathOf("Club 10.txt")).startsWith("Name=Club 10\r\n"), replaced);
+    QCOMPARE(rig.Commands.HasFile(), bound || replaced);
+    if (replaced) {
+        QCOMPARE(rig.Titles.last(), QStringLiteral("Ventora - Club 10.txt"));
+        return;
+    }
+    QCOMPARE(ReadFile(PathOf("Club 10.txt")), QByteArray("last week's design"));
+    QCOMPARE(rig.Titles, titlesBefore);
+    QCOMPARE(rig.Commands.CurrentFileName(), bound ? currentBefore : "Club 10.txt");
+    if (bound) {
+        QCOMPARE(rig.Run(&TFileCommands::SaveClick), QString());
+        QVERIFY(ReadFile(PathOf("earlier.txt")).startsWith("Name=Club 10\r\n"));
+        QCOMPARE(rig.Script.ReplaceQuestions.size(), 1);
+    }
 }
 
 void TFileCommandsTest::undecodableNameIsSavedAsTheOpenDialogListsIt()

@@ -116,6 +116,7 @@ void TFormDriverLibraryTest::init()
     FDialogs.ChooseOpenFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
     FDialogs.ChooseSaveFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
     FDialogs.ChooseImageFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
+    FDialogs.ConfirmReplace = [](QWidget *, const QString &) { return false; };
     FDialogs.ChooseDataFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
     FDialogs.ChooseDriverFiles = [this](QWidget *) { return FImports; };
     FDialogs.ChooseDriverExportFile = [this](QWidget *, const QString &) { return FExportAnswer; };

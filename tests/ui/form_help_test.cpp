@@ -42,6 +42,10 @@ struct TRecorder {
             return std::optional<QString>();
         };
         Dialogs.ChooseDataFile = noFile;
+        Dialogs.ConfirmReplace = [this](QWidget *, const QString &) {
+            ++OtherBoxes;
+            return false;
+        };
         Dialogs.RunModal = [this](QDialog &) { ++OtherBoxes; };
     }
 };

@@ -5,16 +5,20 @@
 #include "ui/help/about_box.h"
 #include "ui/help/form_help.h"
 #include "ui/main_window/form_main.h"
+#include "ui/main_window/lock_mark.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMetaEnum>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStyle>
@@ -25,10 +29,61 @@
 #include <QToolButton>
 #include <QToolTip>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace {
+
+// The WCAG contrast ratio of two colours, from 1 (the same) to 21 (black on white).
+double Contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &colour) {
+        const auto linear = [](double channel) {
+            return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+            0.0722 * linear(colour.blueF());
+    };
+    const double lighter = std::max(luminance(a), luminance(b));
+    const double darker = std::min(luminance(a), luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+// The padlock a locked edit shows, if any.
+QAction *LockMark(const QLineEdit &edit)
+{
+    for (QAction *action : edit.actions())
+        if (!action->icon().isNull())
+            return action;
+    return nullptr;
+}
+
+// The edit's context menu, as a right click opens it.
+QMenu *OpenContextMenu(QLineEdit &edit)
+{
+    const QPoint centre = edit.rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, centre, edit.mapToGlobal(centre));
+    QApplication::sendEvent(&edit, &event);
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+// Where the style draws the group's title, in the group.
+QRect GroupTitle(const QGroupBox &group)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(&group);
+    option.text = group.title();
+    option.textAlignment = group.alignment();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    return group.style()->subControlRect(
+        QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &group);
+}
+
+} // namespace
 
 class TFormMainTest : public QObject {
     Q_OBJECT
@@ -41,10 +96,17 @@ private slots:
     void LayoutMatchesTheDesign_data();
     void LayoutMatchesTheDesign();
     void CaptionsFitTheirControls();
+    void ReferenceFontGivesTheMeasuredWindow();
+    void LargerFontScalesTheLayoutAndCutsNothing();
+    void RowsGoBelowATallerGroupTitle();
     void CommandsHaveOneActionEach();
     void MenusAndToolBarRunInOrder();
     void WalkthroughByTabAndTyping();
     void DoubleClickTogglesTheLock();
+    void LockKeyMenuAndPadlockToggleTheLock();
+    void LockKeyClashesWithNothing();
+    void LockMarkShowsInLightAndDarkPalettes_data();
+    void LockMarkShowsInLightAndDarkPalettes();
     void ErrorLeavesTheWindowRunningWithTheTypedText();
     void ErrorBoxTakingTheFocusRunsNoFieldEvent();
     void WindowSwitchAndToolButtonsNormaliseNothing();
@@ -55,6 +117,8 @@ private slots:
     void PastedLineBreakIsCutOff();
     void InvalidUtf8SurvivesEditingElsewhere();
     void ToolButtonShowsItsHint();
+    void F1OpensTheHelpAndEscClosesIt();
+    void KeysReachTheResponseGraphAndExit();
     void ResponseWindowIsMadeOnFirstUseOnly();
     void ExitEndsTheProgramWhileOtherWindowsAreOpen();
 
@@ -65,6 +129,9 @@ private:
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void Type(const char *text);
     void CompareResults(const QStringList &expected);
+    QSize ClientSize() const;
+    void WaitForLayout();
+    void CheckNothingIsCut();
 
     std::vector<std::string> FErrors;
     std::vector<std::string> FMathReports;
@@ -127,6 +194,7 @@ void TFormMainTest::init()
         return std::optional<QString>();
     };
     FDialogs.ChooseDataFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
+    FDialogs.ConfirmReplace = [](QWidget *, const QString &) { return false; };
     FDialogs.RunModal = [](QDialog &) {};
     FForm = std::make_unique<TFormMain>(FDialogs);
     FForm->SetResponseWindowFolder(QStringLiteral(VENTORA_MODULE_FOLDER));
@@ -138,6 +206,71 @@ void TFormMainTest::init()
 void TFormMainTest::cleanup()
 {
     FForm.reset();
+    PinAppearance();
+}
+
+// Below the menu bar, tool bar and status bar included.
+QSize TFormMainTest::ClientSize() const
+{
+    return FForm->size() - QSize(0, FForm->menuBar()->height());
+}
+
+// The window lays itself out again once every widget has taken a font or style change.
+void TFormMainTest::WaitForLayout()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// Every caption and text fits its control, every control lies inside its group below the title,
+// every group inside the window's client area, and no two controls cover each other. A label
+// counts only as far as its text reaches: by design it runs one pixel under its field.
+void TFormMainTest::CheckNothingIsCut()
+{
+    QWidget *client = FForm->centralWidget();
+    QVERIFY(FForm->statusBar()->geometry().bottom() < FForm->height());
+    QCOMPARE(FForm->statusBar()->geometry().top(), client->geometry().bottom() + 1);
+    auto *status = Find<QLabel>("LabelStatus");
+    QVERIFY(status->fontMetrics().height() <= FForm->statusBar()->height());
+    std::vector<std::pair<QWidget *, QRect>> taken; // in the client area
+    for (QGroupBox *group : client->findChildren<QGroupBox *>()) {
+        const QByteArray name = group->objectName().toLatin1();
+        QVERIFY2(client->rect().contains(group->geometry()), name.constData());
+        const QRect title = GroupTitle(*group);
+        QVERIFY2(group->rect().contains(title), name.constData());
+        for (QWidget *control : group->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            const QByteArray controlName = control->objectName().toLatin1();
+            QVERIFY2(group->rect().contains(control->geometry()), controlName.constData());
+            QVERIFY2(control->y() > title.bottom(), controlName.constData());
+            QRect used = control->geometry();
+            if (auto *label = qobject_cast<QLabel *>(control)) {
+                QVERIFY2(label->sizeHint().width() <= label->width(), controlName.constData());
+                QVERIFY2(label->fontMetrics().height() <= label->height(), controlName.constData());
+                used.setWidth(label->sizeHint().width());
+            } else if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+                // The text, the edit's own two-pixel margins and the frame.
+                const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+                const int textWidth = edit->fontMetrics().horizontalAdvance(edit->text());
+                QVERIFY2(textWidth + 2 * (2 + frame) <= edit->width(), controlName.constData());
+                QVERIFY2(
+                    edit->minimumSizeHint().height() <= edit->height(), controlName.constData());
+            } else if (auto *list = qobject_cast<QComboBox *>(control)) {
+                QVERIFY2(list->minimumSizeHint().width() <= list->width(), controlName.constData());
+                QVERIFY2(
+                    list->fontMetrics().height() + 4 <= list->height(), controlName.constData());
+            } else if (auto *button = qobject_cast<QPushButton *>(control)) {
+                QVERIFY2(button->sizeHint().width() <= button->width(), controlName.constData());
+                QVERIFY2(button->fontMetrics().height() + 4 <= button->height(),
+                    controlName.constData());
+            }
+            taken.emplace_back(control, used.translated(group->pos()));
+        }
+    }
+    QCOMPARE(taken.size(), std::size_t(32)); // 15 labels, 12 edits, 4 lists, the button
+    for (std::size_t i = 0; i < taken.size(); ++i)
+        for (std::size_t j = i + 1; j < taken.size(); ++j)
+            QVERIFY2(!taken[i].second.intersects(taken[j].second),
+                qPrintable(taken[i].first->objectName() + " / " + taken[j].first->objectName()));
 }
 
 void TFormMainTest::LayoutMatchesTheDesign_data()
@@ -185,13 +318,7 @@ void TFormMainTest::CaptionsFitTheirControls()
     }
     // "Total volume (liter)" is the tightest of the group titles.
     for (QGroupBox *group : FForm->findChildren<QGroupBox *>()) {
-        QStyleOptionGroupBox option;
-        option.initFrom(group);
-        option.text = group->title();
-        option.textAlignment = group->alignment();
-        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-        const QRect title = group->style()->subControlRect(
-            QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+        const QRect title = GroupTitle(*group);
         QVERIFY2(group->rect().contains(title), qPrintable(group->objectName()));
     }
     auto *button = Find<QPushButton>("ButtonRecalc");
@@ -206,6 +333,79 @@ void TFormMainTest::CaptionsFitTheirControls()
     QCOMPARE(FForm->windowTitle(), QStringLiteral("Ventora"));
 }
 
+void TFormMainTest::ReferenceFontGivesTheMeasuredWindow()
+{
+    QCOMPARE(ClientSize(), QSize(392, 324));
+    QCOMPARE(FForm->minimumSize(), FForm->size());
+    CheckNothingIsCut();
+    // Shrunk by the user, it stops where the results would be cut off.
+    const QSize measured = FForm->size();
+    FForm->resize(300, 220);
+    QCOMPARE(FForm->size(), measured);
+}
+
+// The worked example's texts, then a font twice the reference size as a desktop theme would set
+// it after start-up: everything grows in proportion and nothing is cut; the reference font back
+// gives the measured window again.
+void TFormMainTest::LargerFontScalesTheLayoutAndCutsNothing()
+{
+    TDesignSheet &sheet = FForm->Sheet();
+    const std::pair<TField, const char *> texts[] = { { TField::EditName, "Club 10" },
+        { TField::EditVas, "50" }, { TField::EditFs, "30" }, { TField::EditQts, "0.38" },
+        { TField::EditSpeakerVolume, "2" }, { TField::EditF3dB, "41.46" },
+        { TField::EditNetVolume, "26.18" }, { TField::EditThickness, "2.2" },
+        { TField::EditFc, "36.9" }, { TField::EditPortDiameter, "10" },
+        { TField::EditPortLength, "50.23" }, { TField::EditTotalVolume, "31.95" } };
+    for (const auto &[field, text] : texts)
+        sheet.SetText(field, text);
+    const QRect name = Edit("EditName")->geometry();
+    CheckNothingIsCut();
+
+    QFont twice = ReferenceFont();
+    twice.setPixelSize(2 * twice.pixelSize());
+    QApplication::setFont(twice);
+    WaitForLayout();
+    QCOMPARE(Edit("EditName")->font().pixelSize(), twice.pixelSize());
+    QCOMPARE(Edit("EditTotalVolume")->font().pixelSize(), twice.pixelSize());
+    QVERIFY(Edit("EditTotalVolume")->font().bold());
+    CheckNothingIsCut();
+    if (QTest::currentTestFailed())
+        return;
+    const QRect grown = Edit("EditName")->geometry();
+    QVERIFY(grown.width() >= 2 * name.width() && grown.height() >= 2 * name.height());
+    QVERIFY(ClientSize().width() >= 2 * 392 - 2 && ClientSize().height() >= 2 * 324 - 58);
+    QCOMPARE(FForm->minimumSize(), FForm->size());
+
+    QApplication::setFont(ReferenceFont());
+    WaitForLayout();
+    QCOMPARE(ClientSize(), QSize(392, 324));
+    QCOMPARE(Edit("EditName")->geometry(), name);
+}
+
+// A style that draws the group titles taller than the reference layout leaves room for.
+class TTallTitleStyle : public QProxyStyle {
+public:
+    TTallTitleStyle() : QProxyStyle(QStringLiteral("Fusion")) { }
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl part,
+        const QWidget *widget) const override
+    {
+        QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+        if (control == CC_GroupBox && part == SC_GroupBoxLabel)
+            rect.setHeight(30);
+        return rect;
+    }
+};
+
+void TFormMainTest::RowsGoBelowATallerGroupTitle()
+{
+    QApplication::setStyle(new TTallTitleStyle);
+    WaitForLayout();
+    for (const char *name :
+        { "EditName", "EditF3dB", "EditFc", "ComboBoxCartype", "EditTotalVolume" })
+        QVERIFY2(Find<QWidget>(name)->y() > 30, name);
+    CheckNothingIsCut();
+}
+
 void TFormMainTest::CommandsHaveOneActionEach()
 {
     struct TCommand {
@@ -214,13 +414,13 @@ void TFormMainTest::CommandsHaveOneActionEach()
     const TCommand commands[] = { { "New", "&New", "Ctrl+N", "ToolButtonNew" },
         { "Open", "&Open...", "Ctrl+O", "ToolButtonOpen" },
         { "Save", "&Save", "Ctrl+S", "ToolButtonSave" }, { "Saveas", "Save &As...", "", nullptr },
-        { "Exit", "E&xit", "", nullptr }, { "Undo", "&Undo", "Ctrl+Z", "ToolButtonUndo" },
+        { "Exit", "E&xit", "Ctrl+Q", nullptr }, { "Undo", "&Undo", "Ctrl+Z", "ToolButtonUndo" },
         { "Cut", "Cu&t", "Ctrl+X", "ToolButtonCut" },
         { "Copy", "&Copy", "Ctrl+C", "ToolButtonCopy" },
         { "Paste", "&Paste", "Ctrl+V", "ToolButtonPaste" },
-        { "ResponseGraph", "&Response graph...", "", "ToolButtonResponseGraph" },
+        { "ResponseGraph", "&Response graph...", "Ctrl+G", "ToolButtonResponseGraph" },
         { "DriverLibrary", "&Driver library...", "", nullptr },
-        { "About", "&About...", "", nullptr }, { "ShowHelp", "&Show Help...", "", nullptr } };
+        { "About", "&About...", "", nullptr }, { "ShowHelp", "&Show Help...", "F1", nullptr } };
     const QList<QAction *> actions = FForm->findChildren<QAction *>();
     for (const TCommand &command : commands) {
         auto *action = Find<QAction>(command.Name);
@@ -343,6 +543,107 @@ void TFormMainTest::DoubleClickTogglesTheLock()
     QCOMPARE(volume->palette().color(QPalette::Base), window);
     Type("12");
     QCOMPARE(FForm->Sheet().Text(TField::EditNetVolume), std::string("12"));
+}
+
+void TFormMainTest::LockKeyMenuAndPadlockToggleTheLock()
+{
+    Key(Qt::Key_Tab);
+    QLineEdit *vas = Edit("EditVas");
+    QVERIFY(!LockMark(*vas));
+    QTest::keySequence(vas, LockKey());
+    QVERIFY(FForm->Sheet().IsLocked(TField::EditVas));
+    QVERIFY(vas->isReadOnly());
+    QCOMPARE(Status(), QStringLiteral("Vas in liter (locked)"));
+    QAction *mark = LockMark(*vas);
+    QVERIFY(mark);
+    QCOMPARE(mark->toolTip(), QStringLiteral("Locked: press Ctrl+L or double-click to unlock"));
+    QTest::keySequence(vas, LockKey());
+    QVERIFY(!FForm->Sheet().IsLocked(TField::EditVas));
+    QVERIFY(!LockMark(*vas));
+    QVERIFY(!FForm->Sheet().IsLocked(TField::EditName));
+
+    QMenu *menu = OpenContextMenu(*vas);
+    QVERIFY(menu);
+    QAction *lock = menu->actions().constLast();
+    QCOMPARE(lock->text(), QStringLiteral("&Lock field"));
+    QCOMPARE(lock->shortcut(), LockKey());
+    lock->trigger();
+    menu->close();
+    QVERIFY(FForm->Sheet().IsLocked(TField::EditVas));
+    menu = OpenContextMenu(*vas);
+    QVERIFY(menu);
+    QCOMPARE(menu->actions().constLast()->text(), QStringLiteral("Un&lock field"));
+    menu->close();
+
+    // The padlock itself, clicked from another field, unlocks and takes the focus.
+    Key(Qt::Key_Tab);
+    auto *padlock = vas->findChild<QToolButton *>();
+    QVERIFY(padlock && padlock->isVisible());
+    QTest::mouseClick(padlock, Qt::LeftButton);
+    QVERIFY(!FForm->Sheet().IsLocked(TField::EditVas));
+    QCOMPARE(QApplication::focusWidget(), vas);
+    QVERIFY(FErrors.empty());
+}
+
+// Neither a standard key of this platform nor another command of the window uses the lock key.
+void TFormMainTest::LockKeyClashesWithNothing()
+{
+    const QMetaEnum keys = QMetaEnum::fromType<QKeySequence::StandardKey>();
+    for (int i = 0; i < keys.keyCount(); ++i) {
+        const auto standard = static_cast<QKeySequence::StandardKey>(keys.value(i));
+        QVERIFY2(!QKeySequence::keyBindings(standard).contains(LockKey()), keys.key(i));
+    }
+    for (QAction *action : FForm->findChildren<QAction *>())
+        if (action->shortcuts().contains(LockKey()))
+            QVERIFY2(qobject_cast<QLineEdit *>(action->parent()) &&
+                    action->shortcutContext() == Qt::WidgetShortcut,
+                qPrintable(action->objectName()));
+}
+
+void TFormMainTest::LockMarkShowsInLightAndDarkPalettes_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << QApplication::style()->standardPalette();
+    // Button face and window alike, as dark themes have them.
+    QPalette dark;
+    for (auto role : { QPalette::Window, QPalette::Button, QPalette::AlternateBase })
+        dark.setColor(role, QColor(0x2d, 0x2d, 0x2d));
+    for (auto role : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText })
+        dark.setColor(role, QColor(0xe0, 0xe0, 0xe0));
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    QTest::newRow("dark") << dark;
+}
+
+// Drawn for the screen's pixels at a scale of two, not scaled up, and clearly set off from the
+// field behind it.
+void TFormMainTest::LockMarkShowsInLightAndDarkPalettes()
+{
+    QFETCH(QPalette, palette);
+    const QPalette before = QApplication::palette();
+    QLineEdit *volume = Edit("EditNetVolume");
+    QTest::mouseDClick(volume, Qt::LeftButton);
+    // Switched while the field is locked, as a desktop does when the user picks a dark theme.
+    QApplication::setPalette(palette);
+    QCoreApplication::processEvents();
+    const QColor face = volume->palette().color(QPalette::Base);
+    QCOMPARE(face, palette.color(QPalette::Button));
+    QAction *mark = LockMark(*volume);
+    QVERIFY(mark);
+    const QImage image = mark->icon().pixmap(QSize(16, 16), 2.0).toImage();
+    QApplication::setPalette(before);
+    QCOMPARE(image.size(), QSize(32, 32));
+    int inked = 0;
+    double weakest = 21;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.alpha() == 255) {
+                ++inked;
+                weakest = std::min(weakest, Contrast(pixel, face));
+            }
+        }
+    QVERIFY2(inked > 100, qPrintable(QString::number(inked)));
+    QVERIFY2(weakest >= 4.5, qPrintable(QString::number(weakest)));
 }
 
 void TFormMainTest::ErrorLeavesTheWindowRunningWithTheTypedText()
@@ -541,6 +842,34 @@ void TFormMainTest::ToolButtonShowsItsHint()
     QApplication::sendEvent(save, &hover);
     QTRY_COMPARE(QToolTip::text(), QStringLiteral("Save (Ctrl+S)"));
     QCOMPARE(Status(), QStringLiteral("Name of speaker"));
+}
+
+void TFormMainTest::F1OpensTheHelpAndEscClosesIt()
+{
+    TAboutBox aboutBox;
+    TFormHelp formHelp(FDialogs, QStringLiteral("/nonexistent/Ventora.rtf"));
+    FForm->SetSecondaryWindows(aboutBox, formHelp);
+    Key(Qt::Key_F1);
+    QVERIFY(formHelp.isVisible());
+    QCOMPARE(FErrors, std::vector<std::string> { "Cannot open file /nonexistent/Ventora.rtf" });
+    QVERIFY(QTest::qWaitForWindowActive(&formHelp));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!formHelp.isVisible());
+    QVERIFY(FForm->isVisible());
+}
+
+void TFormMainTest::KeysReachTheResponseGraphAndExit()
+{
+    Key(Qt::Key_G, Qt::ControlModifier);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto response = std::find_if(windows.begin(), windows.end(),
+        [](QWidget *window) { return window->objectName() == QStringLiteral("FormResponse"); });
+    QVERIFY(response != windows.end() && (*response)->isVisible());
+    (*response)->close();
+    FForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
+    Key(Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!FForm->isVisible());
 }
 
 // Runs the event loop, so it comes last.

@@ -10,11 +10,14 @@
 #include "ui/dialogs.h"
 #include "ui/response_window/form_response.h"
 
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QGuiApplication>
@@ -140,6 +143,9 @@ void TFormResponseTest::init()
         if (proposal != "response.tsv")
             qFatal("data file proposed as %s", qPrintable(proposal));
         return FDataAnswer;
+    };
+    FDialogs.ConfirmReplace = [](QWidget *, const QString &) -> bool {
+        qFatal("no replace question expected");
     };
     FDialogs.RunModal = [](QDialog &) { qFatal("no modal dialog expected"); };
     FWindow = std::make_unique<TFormResponse>(
@@ -781,5 +787,15 @@ void TFormResponseTest::aComparedDesignThatDoesNotReadChangesNothing()
         QCOMPARE(FSheet->Text(info.Field), texts[static_cast<std::size_t>(info.Field)]);
 }
 
-QTEST_MAIN(TFormResponseTest)
+// On a screen with room for the window's own size, as on most desktops: a smaller one shrinks
+// the window to fit, and the charts with it.
+int main(int argc, char *argv[])
+{
+    const QByteArray screen = QFile::encodeName(
+        QFileInfo(QStringLiteral(__FILE__)).dir().filePath("form_response_test.json"));
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen);
+    QApplication application(argc, argv);
+    TFormResponseTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "form_response_test.moc"

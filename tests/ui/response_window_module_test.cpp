@@ -76,6 +76,7 @@ void TResponseWindowModuleTest::init()
     FDialogs.ChooseDriverExportFile = [](QWidget *, const QString &) {
         return std::optional<QString>();
     };
+    FDialogs.ConfirmReplace = [](QWidget *, const QString &) { return false; };
     FDialogs.RunModal = [](QDialog &) {};
     FForm = std::make_unique<TFormMain>(FDialogs);
     FForm->show();

@@ -6,10 +6,12 @@
 #include "sheet/errors.h"
 #include "ui/dialogs.h"
 #include "ui/guard.h"
+#include "ui/screen_fit.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QShortcut>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -57,6 +59,9 @@ TFormHelp::TFormHelp(const TDialogs &dialogs, QString documentPath)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(RichEdit1);
+    // Closing hides the window, as its frame's close button does.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+        &QWidget::close);
 }
 
 void TFormHelp::ShowHelp()
@@ -69,6 +74,7 @@ void TFormHelp::ShowHelp()
     RunGuarded(FDialogs.ShowError, [this] { LoadDocument(); });
     // Closed while minimised, it would otherwise come back as a task bar entry only.
     setWindowState(windowState() & ~Qt::WindowMinimized);
+    KeepWithinScreen(*this);
     show();
     raise();
     activateWindow();

@@ -15,21 +15,6 @@ std::size_t IndexOf(TField field)
     return static_cast<std::size_t>(field);
 }
 
-// A locked field is drawn on the button face; unlocked it takes the window's own colours again.
-void ShowLock(TFieldEdit &edit, bool locked)
-{
-    if (edit.isReadOnly() == locked)
-        return;
-    edit.setReadOnly(locked);
-    if (locked) {
-        QPalette palette = edit.palette();
-        palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-        edit.setPalette(palette);
-    } else {
-        edit.setPalette(QPalette());
-    }
-}
-
 } // namespace
 
 TFieldBinder::TFieldBinder(TDesignSheet &sheet, TErrorSink showError)
@@ -85,7 +70,7 @@ void TFieldBinder::FieldChanged(TField field)
             const QSignalBlocker blocker(edit);
             edit->ShowText(BytesToText(text));
         }
-        ShowLock(*edit, FSheet.IsLocked(field));
+        edit->ShowLock(FSheet.IsLocked(field));
     } else if (QComboBox *list = FLists[IndexOf(field)]) {
         const int index = FSheet.SelectedIndex(field);
         if (list->currentIndex() != index) {

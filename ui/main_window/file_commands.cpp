@@ -9,6 +9,7 @@
 #include "ui/dialogs.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <utility>
 
@@ -73,7 +74,7 @@ void TFileCommands::SaveasClick()
     if (FCurrentFileName.isEmpty())
         FCurrentFileName = BytesToText(FileNameProposal(FSheet.Text(TField::EditName)));
     const std::optional<QString> chosen = FDialogs.ChooseSaveFile(FDialogParent, FCurrentFileName);
-    if (!chosen)
+    if (!chosen || !MayReplace(*chosen))
         return;
     // While unbound, a name whose write fails is still the best proposal for the next try.
     // While bound, it must not become current before the write succeeds: the title still
@@ -84,6 +85,16 @@ void TFileCommands::SaveasClick()
     FCurrentFileName = *chosen;
     FHasFile = true;
     ShowBoundTitle();
+}
+
+// One Enter in the save dialog must not replace last week's design: a name that exists, as a
+// file, a folder or a link to anything, is replaced only when the user says so.
+bool TFileCommands::MayReplace(const QString &fileName) const
+{
+    const QFileInfo existing(fileName);
+    if (!existing.exists() && !existing.isSymLink())
+        return true;
+    return FDialogs.ConfirmReplace(FDialogParent, fileName);
 }
 
 QString TFileCommands::CurrentFileName() const

@@ -10,8 +10,10 @@ class TDesignSheet;
 struct TDialogs;
 
 // New, Open, Save and Save As: which file the design (the sheet and its extra values) is bound
-// to, and the window title that names it. The commands throw; the window runs them under its guard.
-// A command that fails stops there: the steps after the failure (flag, title, focus) do not run.
+// to, and the window title that names it. The commands throw; the window runs them under its
+// guard. A command that fails stops there: the steps after the failure (flag, title, focus) do
+// not run. Save As asks before it replaces a file that exists, and a no is a cancelled Save As;
+// Save on a bound file writes without asking.
 class TFileCommands {
 public:
     // setTitle shows the window title, given as QWidget::setWindowTitle takes it; focusName moves
@@ -32,6 +34,7 @@ public:
     bool HasFile() const;
 
 private:
+    bool MayReplace(const QString &fileName) const;
     void ShowBoundTitle();
 
     TDesignSheet &FSheet;

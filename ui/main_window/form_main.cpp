@@ -10,15 +10,20 @@
 #include "ui/help/about_box.h"
 #include "ui/help/form_help.h"
 #include "ui/main_window/field_edit.h"
+#include "ui/main_window/layout_scale.h"
+#include "ui/screen_fit.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QToolBar>
 
 #include <stdexcept>
@@ -26,7 +31,8 @@
 namespace {
 
 // Every pixel figure below is in device-independent pixels, relative to the window's client
-// area (below the menu bar) or to the enclosing group.
+// area (below the menu bar) or to the enclosing group, for the reference font; the window scales
+// them to the font in use.
 constexpr int ToolBarHeight = 29;
 constexpr int StatusBarHeight = 19;
 constexpr QSize ClientSize(392, 324);
@@ -39,6 +45,20 @@ constexpr int RowHeight = 21;
 QRect RowRect(int row, int x, int width)
 {
     return QRect(x, RowTop + RowPitch * row, width, RowHeight);
+}
+
+// Where the style draws a group's title, in the group.
+QRect GroupTitleRect(const QGroupBox &group, QSize size)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(&group);
+    option.rect = QRect(QPoint(0, 0), size);
+    option.text = group.title();
+    option.textAlignment = group.alignment();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    return group.style()->subControlRect(
+        QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &group);
 }
 
 // The field table names every control and gives its hint, so the window and the sheet agree.
@@ -64,10 +84,14 @@ TFormMain::TFormMain(const TDialogs &dialogs)
     FSheet.SetMathErrorHandler(
         [this](const std::string &report) { FDialogs.ShowMathReport(report); });
     setObjectName(QStringLiteral("FormMain"));
+    // Before any control exists: building them may already bring a font or style change.
+    FLayoutTimer.setSingleShot(true);
+    FLayoutTimer.setInterval(0);
+    connect(&FLayoutTimer, &QTimer::timeout, this, [this] { Guarded([&] { ApplyLayout(); }); });
     BuildMenusAndToolBar();
     BuildGroups();
     BuildStatusBar();
-    resize(ClientSize.width(), menuBar()->sizeHint().height() + ClientSize.height());
+    ApplyLayout();
     // The first activation puts the focus here, and Name's enter handler sets the status line.
     EditName->setFocus();
 }
@@ -101,6 +125,67 @@ void TFormMain::SetSecondaryWindows(TAboutBox &aboutBox, TFormHelp &formHelp)
     // Closing this window ends the program, whichever other window is still open.
     FFormHelp->setAttribute(Qt::WA_QuitOnClose, false);
     FAboutBox->setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+// A font or style change reaches every widget in turn, in no set order: the layout waits until
+// all of them have taken it, so that their sizes are measured with the new font.
+bool TFormMain::event(QEvent *event)
+{
+    const bool handled = QMainWindow::event(event);
+    switch (event->type()) {
+    case QEvent::ApplicationFontChange:
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+        FLayoutTimer.start();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+void TFormMain::Place(QWidget *control, QRect reference)
+{
+    FReferenceGeometry.emplace_back(control, reference);
+    control->setGeometry(reference);
+}
+
+// The font's own growth, then as much more as a caption needs, so that a font with unusual
+// proportions cuts nothing either; the first row goes below the group title wherever the style
+// draws it. At the reference font every caption fits its place, and the scale stays one.
+TLayoutScale TFormMain::LayoutScale() const
+{
+    TLayoutScale scale = FontScale(font(), ReferenceFont(), this);
+    for (const auto &[control, reference] : FReferenceGeometry) {
+        if (const auto *group = qobject_cast<const QGroupBox *>(control)) {
+            const QRect title = GroupTitleRect(*group, reference.size());
+            scale.FitAcross(title.right() + 1, reference.width());
+            scale.FitDown(title.bottom() + 1, RowTop);
+        } else if (qobject_cast<const QComboBox *>(control)) {
+            scale.FitAcross(control->minimumSizeHint().width(), reference.width());
+        } else if (qobject_cast<const QLabel *>(control) ||
+            qobject_cast<const QPushButton *>(control)) {
+            scale.FitAcross(control->sizeHint().width(), reference.width());
+        }
+    }
+    return scale;
+}
+
+// The window's size is its layout's, and so is its minimum: the controls keep their places when
+// the frame is resized, so any less would cut them. Neither exceeds the screen.
+void TFormMain::ApplyLayout()
+{
+    const TLayoutScale scale = LayoutScale();
+    for (const auto &[control, reference] : FReferenceGeometry)
+        control->setGeometry(scale.Map(reference));
+    const int belowToolBar = ClientSize.height() - ToolBarHeight;
+    statusBar()->setFixedHeight(
+        scale.MapY(belowToolBar) - scale.MapY(belowToolBar - StatusBarHeight));
+    const QSize window(scale.MapX(ClientSize.width()),
+        menuBar()->sizeHint().height() + ToolBarHeight + scale.MapY(belowToolBar));
+    setMinimumSize(window.boundedTo(AvailableClientSize(*this)));
+    resize(window);
+    KeepWithinScreen(*this);
 }
 
 void TFormMain::SetResponseWindowFolder(const QString &folder)
@@ -159,7 +244,7 @@ void TFormMain::BuildMenusAndToolBar()
     QAction *save = AddCommand(file, "Save", "&Save", &TFormMain::SaveClick);
     AddCommand(file, "Saveas", "Save &As...", &TFormMain::SaveasClick);
     file->addSeparator()->setObjectName(QStringLiteral("N1"));
-    AddCommand(file, "Exit", "E&xit", &TFormMain::ExitClick);
+    QAction *exit = AddCommand(file, "Exit", "E&xit", &TFormMain::ExitClick);
 
     QMenu *edit = addMenu("Edit", "&Edit");
     QAction *undo = AddCommand(edit, "Undo", "&Undo", &TFormMain::UndoClick);
@@ -175,7 +260,7 @@ void TFormMain::BuildMenusAndToolBar()
 
     QMenu *help = addMenu("Help", "&Help");
     AddCommand(help, "About", "&About...", &TFormMain::AboutClick);
-    AddCommand(help, "ShowHelp", "&Show Help...", &TFormMain::ShowHelpClick);
+    QAction *showHelp = AddCommand(help, "ShowHelp", "&Show Help...", &TFormMain::ShowHelpClick);
 
     // One action per command, shared by menu and tool bar: two with one shortcut would make it
     // ambiguous and neither would fire.
@@ -186,6 +271,14 @@ void TFormMain::BuildMenusAndToolBar()
     cut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     paste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    response->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    showHelp->setShortcuts(QKeySequence::HelpContents);
+    // Qt's key scheme for X11 without a desktop's platform theme has no quit key, though the
+    // Linux desktops all expect Ctrl+Q.
+    QList<QKeySequence> quit = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (quit.isEmpty())
+        quit.append(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    exit->setShortcuts(quit);
 
     ToolBar1 = addToolBar(QStringLiteral("ToolBar1"));
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
@@ -216,7 +309,7 @@ QGroupBox *TFormMain::AddGroup(const char *name, const char *caption, QRect clie
     group->setObjectName(QString::fromLatin1(name));
     group->setFocusPolicy(Qt::NoFocus);
     // The central widget starts below the tool bar.
-    group->setGeometry(client.translated(0, -ToolBarHeight));
+    Place(group, client.translated(0, -ToolBarHeight));
     return group;
 }
 
@@ -227,16 +320,19 @@ void TFormMain::AddLabel(
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setGeometry(RowRect(row, x, width));
+    Place(label, RowRect(row, x, width));
 }
 
 TFieldEdit *TFormMain::AddEdit(QGroupBox *group, TField field, int row, int x, int width)
 {
     auto *edit = new TFieldEdit(group);
     NameAfterField(edit, field);
-    edit->setGeometry(RowRect(row, x, width));
-    connect(edit, &TFieldEdit::DoubleClicked, this,
-        [this, field] { Guarded([&] { FSheet.EditDblClick(field); }); });
+    Place(edit, RowRect(row, x, width));
+    const auto toggleLock = [this, field] { Guarded([&] { FSheet.EditDblClick(field); }); };
+    connect(edit, &TFieldEdit::DoubleClicked, this, toggleLock);
+    connect(edit, &TFieldEdit::LockToggleRequested, this, toggleLock);
+    if (FieldInfo(field).Kind == TFieldKind::NumberEdit)
+        edit->SetDecimalSeparator(QChar::fromLatin1(FSheet.DecimalSeparator()));
     FBinder.BindEdit(field, edit);
     FFocusTracker.Track(edit, field);
     return edit;
@@ -246,7 +342,7 @@ QComboBox *TFormMain::AddList(QGroupBox *group, TField field, int row, int x, in
 {
     auto *list = new QComboBox(group);
     NameAfterField(list, field);
-    list->setGeometry(RowRect(row, x, width));
+    Place(list, RowRect(row, x, width));
     list->setEditable(false);
     // The wheel may change the selection, but must not move the focus.
     list->setFocusPolicy(Qt::StrongFocus);
@@ -306,7 +402,7 @@ void TFormMain::BuildGroups()
     ButtonRecalc =
         new QPushButton(BytesToText(FieldInfo(TField::ButtonRecalc).Caption), GroupBoxTotalVolume);
     NameAfterField(ButtonRecalc, TField::ButtonRecalc);
-    ButtonRecalc->setGeometry(8, 40, 97, 25);
+    Place(ButtonRecalc, QRect(8, 40, 97, 25));
     // No default button: Enter in a field does nothing.
     ButtonRecalc->setAutoDefault(false);
     ButtonRecalc->setDefault(false);

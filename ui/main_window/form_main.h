@@ -5,11 +5,15 @@
 #include "ui/main_window/field_binder.h"
 #include "ui/main_window/file_commands.h"
 #include "ui/main_window/focus_tracker.h"
+#include "ui/main_window/layout_scale.h"
 #include "ui/main_window/response_window_loader.h"
 
 #include <QMainWindow>
+#include <QTimer>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -60,6 +64,9 @@ public slots:
     void ResponseClick();
     void DriverLibraryClick();
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
     void ShowTitle(const QString &title);
     void BuildMenusAndToolBar();
@@ -74,6 +81,9 @@ private:
     TFieldEdit *AddEdit(QGroupBox *group, TField field, int row, int x, int width);
     QComboBox *AddList(QGroupBox *group, TField field, int row, int x, int width);
     void AddLabel(QGroupBox *group, const char *name, TField field, int row, int x, int width);
+    void Place(QWidget *control, QRect reference);
+    TLayoutScale LayoutScale() const;
+    void ApplyLayout();
     TFieldEdit *TrackedEdit() const;
     TFieldEdit *WritableEdit() const;
     template<typename Handler> void Guarded(Handler &&handler);
@@ -89,6 +99,9 @@ private:
     TResponseWindowLoader FResponseWindowLoader;
     std::unique_ptr<QWidget> FFormResponse;
     std::unique_ptr<TFormDriverLibrary> FFormDriverLibrary;
+    // Each control's place at the reference font, in its parent.
+    std::vector<std::pair<QWidget *, QRect>> FReferenceGeometry;
+    QTimer FLayoutTimer;
 
     QToolBar *ToolBar1 = nullptr;
     QLabel *LabelStatus = nullptr;

@@ -15,6 +15,7 @@
 #include "ui/response_window/quantity_chart.h"
 #include "ui/response_window/response_chart.h"
 #include "ui/response_window/response_image.h"
+#include "ui/screen_fit.h"
 
 #include <QChart>
 #include <QClipboard>
@@ -24,6 +25,8 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -36,6 +39,11 @@ namespace {
 // chart, whose new layout would cost more than all the rest of a redraw.
 constexpr int FiguresWidth = 280;
 constexpr int InputsWidth = 290;
+constexpr int ChartsWidth = 540;
+// Only where the screen has no room for the columns do the figures scroll and the charts narrow,
+// down to these, so that the window and all its buttons fit.
+constexpr int LeastFiguresWidth = 120;
+constexpr int LeastChartsWidth = 300;
 
 TFigureLabel *AddFigure(QVBoxLayout &layout, const char *name)
 {
@@ -90,7 +98,7 @@ TFormResponse::TFormResponse(TDesignSheet &sheet, TDesignExtras &extras, const T
 
     TabWidgetCharts = new QTabWidget;
     TabWidgetCharts->setObjectName("TabWidgetCharts");
-    TabWidgetCharts->setMinimumSize(540, 320);
+    TabWidgetCharts->setMinimumSize(ChartsWidth, 320);
     AddChart(
         new TResponseChart, "ChartViewResponse", "Level", [](const TResponse &) { return true; });
     AddChart(new TQuantityChart("SPL (dB)",
@@ -171,7 +179,14 @@ TFormResponse::TFormResponse(TDesignSheet &sheet, TDesignExtras &extras, const T
     inputs->addStretch();
 
     auto *layout = new QHBoxLayout(this);
-    layout->addWidget(figuresPanel);
+    ScrollAreaFigures = new QScrollArea;
+    ScrollAreaFigures->setObjectName("ScrollAreaFigures");
+    ScrollAreaFigures->setFrameShape(QFrame::NoFrame);
+    ScrollAreaFigures->setWidget(figuresPanel);
+    ScrollAreaFigures->setWidgetResizable(true);
+    // Its height follows the window, never the figures: a longer one does not lay it out again.
+    ScrollAreaFigures->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    layout->addWidget(ScrollAreaFigures);
     layout->addLayout(middle, 1);
     layout->addLayout(inputs);
     resize(1180, 600);
@@ -237,8 +252,31 @@ void TFormResponse::MarkStale()
 void TFormResponse::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (!event->spontaneous()) {
+        FitColumnsToScreen();
+        KeepWithinScreen(*this);
+    }
     if (FStale)
         Redraw();
+}
+
+void TFormResponse::FitColumnsToScreen()
+{
+    // The figures' own width, and room for the scroll bar a long text brings.
+    const int figuresWidth =
+        FiguresWidth + ScrollAreaFigures->verticalScrollBar()->sizeHint().width();
+    ScrollAreaFigures->setMinimumWidth(figuresWidth);
+    TabWidgetCharts->setMinimumWidth(ChartsWidth);
+    layout()->activate();
+    const int excess = minimumSizeHint().width() - AvailableClientSize(*this).width();
+    if (excess <= 0)
+        return;
+    const int fromFigures = std::min(excess, figuresWidth - LeastFiguresWidth);
+    ScrollAreaFigures->setMinimumWidth(figuresWidth - fromFigures);
+    TabWidgetCharts->setMinimumWidth(
+        std::max(LeastChartsWidth, ChartsWidth - (excess - fromFigures)));
+    // The window's own minimum follows its layout's only once the layout has run again.
+    layout()->activate();
 }
 
 void TFormResponse::Redraw()

@@ -14,6 +14,7 @@
 
 class QListWidget;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
 class TDesignSheet;
 class TExtrasPanel;
@@ -55,6 +56,8 @@ private:
     void AddChart(TFrequencyChart *chart, const char *name, const char *tabText,
         bool (*hasInputs)(const TResponse &response));
     void MarkStale();
+    // Narrows the figures and the charts as far as the screen needs, and no further.
+    void FitColumnsToScreen();
     void Redraw();
     void ShowFigures();
     void ShowTabs();
@@ -78,6 +81,7 @@ private:
     QString FLastComparedName;
 
     QTabWidget *TabWidgetCharts;
+    QScrollArea *ScrollAreaFigures;
     TFigureLabel *LabelNote;
     TFigureLabel *LabelInputNotes;
     TFigureLabel *LabelTarget;

@@ -1,0 +1,125 @@
+// No window opens larger than the screen's available area or partly off it, whatever its own
+// size asks for. The screen is that of 1600 x 1000 pixels at a scale of two, 800 x 500.
+#include "files/design_extras.h"
+#include "sheet/design_sheet.h"
+#include "ui/appearance.h"
+#include "ui/dialogs.h"
+#include "ui/help/form_help.h"
+#include "ui/response_window/form_response.h"
+#include "ui/screen_fit.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include <optional>
+
+namespace {
+
+QRect Available(const QWidget &window)
+{
+    return window.screen()->availableGeometry();
+}
+
+TDialogs NoDialogs()
+{
+    TDialogs dialogs;
+    dialogs.ShowError = [](const std::string &message) { QFAIL(message.c_str()); };
+    dialogs.ShowMathReport = dialogs.ShowError;
+    const auto noFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
+    dialogs.ChooseOpenFile = noFile;
+    dialogs.ChooseSaveFile = noFile;
+    dialogs.ChooseImageFile = noFile;
+    dialogs.ChooseDataFile = noFile;
+    dialogs.ChooseDriverFiles = [](QWidget *) { return QStringList(); };
+    dialogs.ChooseDriverExportFile = noFile;
+    dialogs.ConfirmReplace = [](QWidget *, const QString &) { return false; };
+    dialogs.RunModal = [](QDialog &) {};
+    return dialogs;
+}
+
+} // namespace
+
+class TScreenFitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void LargeWindowShrinksIntoTheScreen();
+    void WindowOffTheEdgeMovesIn();
+    void ResponseWindowOpensWithItsButtonsOnTheScreen();
+    void HelpWindowOpensWithinTheScreen();
+};
+
+void TScreenFitTest::initTestCase()
+{
+    PinAppearance();
+}
+
+void TScreenFitTest::LargeWindowShrinksIntoTheScreen()
+{
+    QWidget window;
+    window.resize(Available(window).size() * 3);
+    KeepWithinScreen(window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(Available(window).contains(window.frameGeometry()));
+}
+
+void TScreenFitTest::WindowOffTheEdgeMovesIn()
+{
+    QWidget window;
+    window.resize(300, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.move(Available(window).bottomRight() - QPoint(100, 50));
+    QVERIFY(!Available(window).contains(window.frameGeometry()));
+    KeepWithinScreen(window);
+    QVERIFY(Available(window).contains(window.frameGeometry()));
+    QCOMPARE(window.size(), QSize(300, 200));
+}
+
+void TScreenFitTest::ResponseWindowOpensWithItsButtonsOnTheScreen()
+{
+    TDesignSheet sheet;
+    TDesignExtras extras;
+    const TDialogs dialogs = NoDialogs();
+    TFormResponse window(sheet, extras, dialogs, [] {});
+    // Its own size would not fit.
+    QVERIFY(
+        window.width() > Available(window).width() || window.height() > Available(window).height());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(Available(window).contains(window.frameGeometry()));
+    for (QPushButton *button : window.findChildren<QPushButton *>()) {
+        const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
+        QVERIFY2(Available(window).contains(onScreen), qPrintable(button->objectName()));
+    }
+}
+
+void TScreenFitTest::HelpWindowOpensWithinTheScreen()
+{
+    const TDialogs dialogs = NoDialogs();
+    const QString document =
+        QFileInfo(QStringLiteral(__FILE__)).dir().filePath("../../resources/Ventora.rtf");
+    TFormHelp window(dialogs, document);
+    window.resize(Available(window).size() * 2);
+    window.ShowHelp();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(Available(window).contains(window.frameGeometry()));
+}
+
+int main(int argc, char *argv[])
+{
+    const QByteArray screen = QFile::encodeName(
+        QFileInfo(QStringLiteral(__FILE__)).dir().filePath("screen_fit_test.json"));
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen);
+    QApplication application(argc, argv);
+    TScreenFitTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "screen_fit_test.moc"
