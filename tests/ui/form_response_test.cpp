@@ -745,7 +745,8 @@ void TFormResponseTest::comparedDesignsAreDrawnDashedOnEveryChart()
     // The same box as the open one, dashed over its free-space curve; without driver data it
     // has no SPL.
     QCOMPARE(Series("Same box")->points(), Series("Free space")->points());
-    QVERIFY(Series("Same box")->pen().color() != Series("Low tuning")->pen().color());
+    const QColor sameBoxColour = Series("Same box")->pen().color();
+    QVERIFY(sameBoxColour != Series("Low tuning")->pen().color());
     QVERIFY(!VisibleSeries("ChartViewSpl").contains("Same box"));
 
     // Removed, a design leaves every chart; the open design's own tabs come back.
@@ -756,6 +757,7 @@ void TFormResponseTest::comparedDesignsAreDrawnDashedOnEveryChart()
     tabs->setCurrentWidget(Control<QWidget>("ChartViewResponse"));
     QVERIFY(!VisibleSeries("ChartViewResponse").contains("Low tuning"));
     QVERIFY(VisibleSeries("ChartViewResponse").contains("Same box"));
+    QCOMPARE(Series("Same box")->pen().color(), sameBoxColour); // it keeps its colour
 
     // Up to four at once.
     for (const char *name : { "/a.txt", "/b.txt", "/c.txt" }) {
@@ -763,6 +765,11 @@ void TFormResponseTest::comparedDesignsAreDrawnDashedOnEveryChart()
         Compare(folder.path() + name);
     }
     QCOMPARE(ComparedNames(), QStringList({ "Same box", "a", "b", "c" }));
+    QStringList colours;
+    for (const char *name : { "Same box", "a", "b", "c" })
+        colours << Series(name)->pen().color().name();
+    colours.removeDuplicates();
+    QCOMPARE(colours.size(), 4);
     QVERIFY(!Control<QPushButton>("ButtonCompare")->isEnabled());
 }
 

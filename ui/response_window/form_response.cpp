@@ -383,10 +383,15 @@ void TFormResponse::ButtonCompareClick()
                 TextToBytes(design.Name) + " has no curves to compare: " + design.Response.Note);
         // The same file again is read afresh, in its place.
         const auto same = std::ranges::find(FCompared, design.FileName, &TComparedDesign::FileName);
-        if (same != FCompared.end())
+        if (same != FCompared.end()) {
+            design.Colour = same->Colour;
             *same = std::move(design);
-        else if (FCompared.size() < MostComparedDesigns)
+        } else if (FCompared.size() < MostComparedDesigns) {
+            while (std::ranges::find(FCompared, design.Colour, &TComparedDesign::Colour) !=
+                FCompared.end())
+                ++design.Colour;
             FCompared.push_back(std::move(design));
+        }
         ShowCompared();
         Redraw();
     });

@@ -14,6 +14,7 @@
 #include <QPen>
 #include <QValueAxis>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -177,17 +178,18 @@ void TFrequencyChart::AddComparedSeries(const std::vector<double TCurvePoint::*>
 
 void TFrequencyChart::ShowCompared(std::span<const TComparedDesign> compared, TValueSpan &span)
 {
-    for (std::size_t design = 0; design < MostComparedDesigns; ++design) {
-        const std::vector<QLineSeries *> &series = FComparedSeries[design];
+    for (std::size_t colour = 0; colour < MostComparedDesigns; ++colour) {
+        const auto design = std::ranges::find(compared, colour, &TComparedDesign::Colour);
+        const std::vector<QLineSeries *> &series = FComparedSeries[colour];
         for (std::size_t value = 0; value < series.size(); ++value) {
             double TCurvePoint::*const shown = FComparedValues[value];
-            if (design >= compared.size() || !HoldsValue(compared[design].Response, shown)) {
+            if (design == compared.end() || !HoldsValue(design->Response, shown)) {
                 series[value]->setVisible(false);
                 continue;
             }
-            if (value == 0 && series[value]->name() != compared[design].Name)
-                series[value]->setName(compared[design].Name);
-            ShowCurve(*series[value], compared[design].Response.Curve, shown, span);
+            if (value == 0 && series[value]->name() != design->Name)
+                series[value]->setName(design->Name);
+            ShowCurve(*series[value], design->Response.Curve, shown, span);
             if (value > 0)
                 KeepOutOfLegend(*series[value]);
         }
@@ -209,9 +211,9 @@ QPen CutPen(const QColor &colour)
         1.5);
 }
 
-QPen ComparedPen(std::size_t design, std::size_t value)
+QPen ComparedPen(std::size_t colour, std::size_t value)
 {
-    QPen pen(ComparedColours[design], 1.5);
+    QPen pen(ComparedColours[colour], 1.5);
     pen.setStyle(value == 0 ? Qt::DashLine : Qt::DotLine);
     return pen;
 }

@@ -54,7 +54,8 @@ protected:
     // Makes the compared designs' curves of these values, the first in the legend with the
     // design's name, the others dashed otherwise; run once, after the chart's own curves.
     void AddComparedSeries(const std::vector<double TCurvePoint::*> &values);
-    // Draws the compared designs' curves and hides the slots left over; widens span by them.
+    // Draws each compared design's curves in its colour, hides the colours no design has, and
+    // widens span by what it draws.
     void ShowCompared(std::span<const TComparedDesign> compared, TValueSpan &span);
 
 private:
@@ -64,7 +65,7 @@ private:
     QPen FGridPen;
     QPen FMinorGridPen;
     std::vector<double TCurvePoint::*> FComparedValues;
-    // By compared design, then by value.
+    // By compared design's colour, then by value.
     std::array<std::vector<QLineSeries *>, MostComparedDesigns> FComparedSeries;
 };
 
@@ -76,5 +77,5 @@ inline const QString CutLegendName = QStringLiteral("As cut");
 QPen DesignedPen(const QColor &colour);
 QPen CutPen(const QColor &colour);
 QPen MarkerPen(const QColor &colour);
-// A compared design's pen: its own colour, dashed for its first value, dotted for the others.
-QPen ComparedPen(std::size_t design, std::size_t value);
+// A compared design's pen: its colour, dashed for its first value, dotted for the others.
+QPen ComparedPen(std::size_t colour, std::size_t value);
