@@ -51,6 +51,30 @@ std::optional<QString> ChooseImageFile(QWidget *parent, const QString &proposal)
     return dialog.Choose(proposal);
 }
 
+QString DriverFilter()
+{
+    return QStringLiteral("Driver files (*.wdr);;All files (*)");
+}
+
+QStringList ChooseDriverFiles(QWidget *parent)
+{
+    TFileDialog dialog(parent, DriverFilter());
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    if (!dialog.Choose(QString()))
+        return {};
+    return dialog.selectedFiles();
+}
+
+std::optional<QString> ChooseDriverExportFile(QWidget *parent, const QString &proposal)
+{
+    TFileDialog dialog(parent, DriverFilter());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("wdr"));
+    return dialog.Choose(proposal);
+}
+
 std::optional<QString> ChooseDataFile(QWidget *parent, const QString &proposal)
 {
     TFileDialog dialog(parent, QStringLiteral("Tab-separated data (*.tsv);;All files (*)"));
@@ -79,6 +103,8 @@ TDialogs MakeDesktopDialogs()
     dialogs.ChooseOpenFile = ChooseOpenFile;
     dialogs.ChooseSaveFile = ChooseSaveFile;
     dialogs.ChooseImageFile = ChooseImageFile;
+    dialogs.ChooseDriverFiles = ChooseDriverFiles;
+    dialogs.ChooseDriverExportFile = ChooseDriverExportFile;
     dialogs.ChooseDataFile = ChooseDataFile;
     dialogs.ChoosePdfFile = ChoosePdfFile;
     dialogs.ConfirmReplace = AskToReplace;

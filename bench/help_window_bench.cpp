@@ -59,6 +59,8 @@ TDialogs FailingDialogs()
     dialogs.ChooseImageFile = noFile;
     dialogs.ChooseDataFile = noFile;
     dialogs.ChoosePdfFile = noFile;
+    dialogs.ChooseDriverFiles = [](QWidget *) -> QStringList { std::abort(); };
+    dialogs.ChooseDriverExportFile = noFile;
     dialogs.ConfirmReplace = [](QWidget *, const QString &) -> bool { std::abort(); };
     dialogs.RunModal = [](QDialog &) { std::abort(); };
     return dialogs;

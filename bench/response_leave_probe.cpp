@@ -41,7 +41,10 @@ TDialogs SilentDialogs()
     dialogs.ChooseOpenFile = none;
     dialogs.ChooseSaveFile = none;
     dialogs.ChooseImageFile = none;
+    dialogs.ConfirmReplace = [](QWidget *, const QString &) { return false; };
     dialogs.ChooseDataFile = none;
+    dialogs.ChooseDriverFiles = [](QWidget *) { return QStringList(); };
+    dialogs.ChooseDriverExportFile = none;
     dialogs.ChoosePdfFile = none;
     dialogs.ConfirmReplace = [](QWidget *, const QString &) { return false; };
     dialogs.RunModal = [](QDialog &) {};

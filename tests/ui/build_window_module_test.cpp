@@ -71,6 +71,8 @@ void TBuildWindowModuleTest::init()
     FDialogs.ChooseOpenFile = noFile;
     FDialogs.ChooseSaveFile = noFile;
     FDialogs.ChooseImageFile = noFile;
+    FDialogs.ChooseDriverFiles = [](QWidget *) { return QStringList(); };
+    FDialogs.ChooseDriverExportFile = noFile;
     FDialogs.ChooseDataFile = noFile;
     FDialogs.ChoosePdfFile = [this](QWidget *, const QString &) { return FPdfAnswer; };
     FDialogs.ConfirmReplace = [](QWidget *, const QString &) { return false; };

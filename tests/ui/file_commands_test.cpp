@@ -67,6 +67,10 @@ TDialogs WindowDialogs(TDialogScript &script, QStringList &errors)
         errors << QString::fromStdString(report);
     };
     dialogs.ChooseImageFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
+    dialogs.ChooseDriverFiles = [](QWidget *) { return QStringList(); };
+    dialogs.ChooseDriverExportFile = [](QWidget *, const QString &) {
+        return std::optional<QString>();
+    };
     dialogs.ChooseDataFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
     dialogs.ChoosePdfFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
     dialogs.RunModal = [](QDialog &) {};

@@ -178,6 +178,12 @@ void TFormBuildTest::init()
     FDialogs.ChooseImageFile = [](QWidget *, const QString &) -> std::optional<QString> {
         qFatal("no image dialog expected");
     };
+    FDialogs.ChooseDriverFiles = [](QWidget *) -> QStringList {
+        qFatal("no driver files expected");
+    };
+    FDialogs.ChooseDriverExportFile = [](QWidget *, const QString &) -> std::optional<QString> {
+        qFatal("no driver file expected");
+    };
     FDialogs.ChooseDataFile = [](QWidget *, const QString &) -> std::optional<QString> {
         qFatal("no data file dialog expected");
     };

@@ -37,6 +37,10 @@ struct TRecorder {
         Dialogs.ChooseOpenFile = noFile;
         Dialogs.ChooseSaveFile = noFile;
         Dialogs.ChooseImageFile = noFile;
+        Dialogs.ChooseDriverFiles = [](QWidget *) { return QStringList(); };
+        Dialogs.ChooseDriverExportFile = [](QWidget *, const QString &) {
+            return std::optional<QString>();
+        };
         Dialogs.ChooseDataFile = noFile;
         Dialogs.ChoosePdfFile = noFile;
         Dialogs.ConfirmReplace = [this](QWidget *, const QString &) {

@@ -208,6 +208,10 @@ void TFormMainTest::init()
     FDialogs.ChooseOpenFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
     FDialogs.ChooseSaveFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
     FDialogs.ChooseImageFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
+    FDialogs.ChooseDriverFiles = [](QWidget *) { return QStringList(); };
+    FDialogs.ChooseDriverExportFile = [](QWidget *, const QString &) {
+        return std::optional<QString>();
+    };
     FDialogs.ChooseDataFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
     FDialogs.ChoosePdfFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
     FDialogs.ConfirmReplace = [](QWidget *, const QString &) { return false; };
@@ -441,6 +445,7 @@ void TFormMainTest::CommandsHaveOneActionEach()
         { "Paste", "&Paste", "Ctrl+V", "ToolButtonPaste" },
         { "ResponseGraph", "&Response graph...", "Ctrl+G", "ToolButtonResponseGraph" },
         { "BuildSheet", "&Build sheet...", "", "ToolButtonBuildSheet" },
+        { "DriverLibrary", "&Driver library...", "", nullptr },
         { "About", "&About...", "", nullptr }, { "ShowHelp", "&Show Help...", "F1", nullptr } };
     const QList<QAction *> actions = FForm->findChildren<QAction *>();
     for (const TCommand &command : commands) {

@@ -1,18 +1,23 @@
 #include "files/design_extra_keys.h"
 #include "files/design_extras.h"
+#include "files/design_file.h"
 #include "response/response_data_text.h"
 #include "response/response_model.h"
 #include "response/response_settings_reader.h"
+#include "response/saved_design_response.h"
 #include "sheet/design_sheet.h"
 #include "ui/byte_text.h"
 #include "ui/dialogs.h"
 #include "ui/response_window/form_response.h"
 
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QGuiApplication>
@@ -23,6 +28,7 @@
 #include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QListWidget>
 #include <QPicture>
 #include <QPushButton>
 #include <QSvgRenderer>
@@ -58,6 +64,7 @@ private slots:
     void keepsTheLevelLabelsWhole();
     void panelEditsKeepTheTextsAsTyped();
     void extrasChangedElsewhereShowInThePanel();
+    void driverLibraryButtonAsksForTheLibrary();
     void driverDataReachTheCharts();
     void givesTheBuildSheetItsFiguresAndCharts();
     void tabsShowOnlyChartsWhoseInputsAreThere_data();
@@ -71,6 +78,8 @@ private slots:
     void showsAnImageThatCannotBeWritten();
     void copiesTheDataAsTabSeparatedText();
     void savesTheDataAsATsvFile();
+    void comparedDesignsAreDrawnDashedOnEveryChart();
+    void aComparedDesignThatDoesNotReadChangesNothing();
 
 private:
     template<typename T> T *Control(const char *name) const
@@ -90,6 +99,10 @@ private:
     void Type(const char *edit, const QString &text);
     void EnterDriverData();
     void RunAfterTheBurst(const std::function<void()> &change);
+    void SaveVariant(const QString &fileName, const char *fc, bool withDriver) const;
+    void Compare(const QString &fileName);
+    QStringList ComparedNames() const;
+    QStringList VisibleSeries(const char *chart) const;
 
     std::unique_ptr<TDesignSheet> FSheet;
     std::unique_ptr<TDesignExtras> FExtras;
@@ -97,6 +110,8 @@ private:
     std::vector<std::string> FErrors;
     std::optional<QString> FImageAnswer;
     std::optional<QString> FDataAnswer;
+    std::optional<QString> FOpenAnswer;
+    int FDriverLibraryRequests = 0;
     std::unique_ptr<TFormResponse> FWindow;
 };
 
@@ -113,15 +128,19 @@ void TFormResponseTest::init()
     FErrors.clear();
     FImageAnswer.reset();
     FDataAnswer.reset();
+    FOpenAnswer.reset();
+    FDriverLibraryRequests = 0;
     FDialogs.ShowError = [this](const std::string &message) { FErrors.push_back(message); };
     FDialogs.ShowMathReport = [](const std::string &) { QFAIL("no maths report expected"); };
-    FDialogs.ChooseOpenFile = [](QWidget *, const QString &) -> std::optional<QString> {
-        qFatal("no open dialog expected");
-    };
+    FDialogs.ChooseOpenFile = [this](QWidget *, const QString &) { return FOpenAnswer; };
     FDialogs.ChooseSaveFile = [](QWidget *, const QString &) -> std::optional<QString> {
         qFatal("no save dialog expected");
     };
     FDialogs.ChooseImageFile = [this](QWidget *, const QString &) { return FImageAnswer; };
+    FDialogs.ChooseDriverFiles = [](QWidget *) { return QStringList(); };
+    FDialogs.ChooseDriverExportFile = [](QWidget *, const QString &) {
+        return std::optional<QString>();
+    };
     FDialogs.ChooseDataFile = [this](QWidget *, const QString &proposal) {
         if (proposal != "response.tsv")
             qFatal("data file proposed as %s", qPrintable(proposal));
@@ -134,7 +153,8 @@ void TFormResponseTest::init()
         qFatal("no replace question expected");
     };
     FDialogs.RunModal = [](QDialog &) { qFatal("no modal dialog expected"); };
-    FWindow = std::make_unique<TFormResponse>(*FSheet, *FExtras, FDialogs);
+    FWindow = std::make_unique<TFormResponse>(
+        *FSheet, *FExtras, FDialogs, [this] { ++FDriverLibraryRequests; });
     FWindow->show();
     QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
 }
@@ -432,6 +452,14 @@ void TFormResponseTest::givesTheBuildSheetItsFiguresAndCharts()
         QVERIFY2(figures.contains(QString::fromStdString(text)), text.c_str());
 }
 
+void TFormResponseTest::driverLibraryButtonAsksForTheLibrary()
+{
+    auto *button = Control<QPushButton>("ButtonDriverLibrary");
+    QCOMPARE(button->text(), "Driver &library...");
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(FDriverLibraryRequests, 1);
+}
+
 void TFormResponseTest::driverDataReachTheCharts()
 {
     EnterDriverData();
@@ -671,5 +699,136 @@ void TFormResponseTest::savesTheDataAsATsvFile()
     Control<QPushButton>("ButtonSaveData")->click();
 }
 
-QTEST_MAIN(TFormResponseTest)
+// The open design saved with another Fc, and with or without the driver and amplifier data.
+void TFormResponseTest::SaveVariant(const QString &fileName, const char *fc, bool withDriver) const
+{
+    TDesignSheet sheet;
+    sheet.SetDecimalSeparator('.');
+    for (const TFieldInfo &info : SheetFields())
+        sheet.SetText(info.Field, FSheet->Text(info.Field));
+    sheet.SetText(EditFc, fc);
+    TDesignExtras extras;
+    if (withDriver)
+        for (const auto &[key, text] : { std::pair { Key::Sd, "480" }, { Key::Xmax, "12" },
+                 { Key::Re, "4" }, { Key::Qes, "0.45" }, { Key::AmplifierPower, "500" } })
+            extras.SetText(key, text);
+    SaveDesignFile(sheet, extras, QFile::encodeName(fileName).toStdString());
+}
+
+void TFormResponseTest::Compare(const QString &fileName)
+{
+    FOpenAnswer = fileName;
+    QTest::mouseClick(Control<QPushButton>("ButtonCompare"), Qt::LeftButton);
+}
+
+QStringList TFormResponseTest::ComparedNames() const
+{
+    QStringList names;
+    auto *list = Control<QListWidget>("ListCompared");
+    for (int row = 0; row < list->count(); ++row)
+        names << list->item(row)->text();
+    return names;
+}
+
+QStringList TFormResponseTest::VisibleSeries(const char *chart) const
+{
+    QStringList names;
+    for (QAbstractSeries *series : Control<QChartView>(chart)->chart()->series())
+        if (series->isVisible())
+            names << series->name();
+    return names;
+}
+
+void TFormResponseTest::comparedDesignsAreDrawnDashedOnEveryChart()
+{
+    QTemporaryDir folder;
+    const QString low = folder.path() + "/Low tuning.txt";
+    const QString same = folder.path() + "/Same box.txt";
+    SaveVariant(low, "35", true);
+    SaveVariant(same, "42.84", false);
+    const QStringList ownTabs = VisibleTabs();
+    QCOMPARE(ownTabs, QStringList({ "Level", "Group delay" }));
+    Compare(low);
+    Compare(same);
+    QCOMPARE(ComparedNames(), QStringList({ "Low tuning", "Same box" }));
+
+    // The driver data of one compared design bring every chart, each with its curves.
+    auto *tabs = Control<QTabWidget>("TabWidgetCharts");
+    QCOMPARE(VisibleTabs().size(), 6);
+    const TResponse lowResponse = SavedDesignResponse(QFile::encodeName(low).toStdString(), '.');
+    for (const char *chart : { "ChartViewResponse", "ChartViewSpl", "ChartViewExcursion",
+             "ChartViewPortVelocity", "ChartViewGroupDelay", "ChartViewImpedance" }) {
+        tabs->setCurrentWidget(Control<QWidget>(chart));
+        QLineSeries *lowSeries = Series("Low tuning", chart);
+        QVERIFY2(lowSeries->isVisible(), chart);
+        QCOMPARE(lowSeries->count(), ResponsePointCount);
+        QCOMPARE(lowSeries->pen().style(), Qt::DashLine);
+        const QLegend *legend = Control<QChartView>(chart)->chart()->legend();
+        QVERIFY2(legend->markers(lowSeries).constFirst()->isVisible(), chart);
+    }
+    QCOMPARE(Series("Low tuning", "ChartViewImpedance")->at(0).y(),
+        lowResponse.Curve.front().ImpedanceOhm);
+    // The same box as the open one, dashed over its free-space curve; without driver data it
+    // has no SPL.
+    QCOMPARE(Series("Same box")->points(), Series("Free space")->points());
+    const QColor sameBoxColour = Series("Same box")->pen().color();
+    QVERIFY(sameBoxColour != Series("Low tuning")->pen().color());
+    QVERIFY(!VisibleSeries("ChartViewSpl").contains("Same box"));
+
+    // Removed, a design leaves every chart; the open design's own tabs come back.
+    Control<QListWidget>("ListCompared")->setCurrentRow(0);
+    QTest::mouseClick(Control<QPushButton>("ButtonRemoveCompared"), Qt::LeftButton);
+    QCOMPARE(ComparedNames(), QStringList({ "Same box" }));
+    QCOMPARE(VisibleTabs(), ownTabs);
+    tabs->setCurrentWidget(Control<QWidget>("ChartViewResponse"));
+    QVERIFY(!VisibleSeries("ChartViewResponse").contains("Low tuning"));
+    QVERIFY(VisibleSeries("ChartViewResponse").contains("Same box"));
+    QCOMPARE(Series("Same box")->pen().color(), sameBoxColour); // it keeps its colour
+
+    // Up to four at once.
+    for (const char *name : { "/a.txt", "/b.txt", "/c.txt" }) {
+        SaveVariant(folder.path() + name, "40", false);
+        Compare(folder.path() + name);
+    }
+    QCOMPARE(ComparedNames(), QStringList({ "Same box", "a", "b", "c" }));
+    QStringList colours;
+    for (const char *name : { "Same box", "a", "b", "c" })
+        colours << Series(name)->pen().color().name();
+    colours.removeDuplicates();
+    QCOMPARE(colours.size(), 4);
+    QVERIFY(!Control<QPushButton>("ButtonCompare")->isEnabled());
+}
+
+void TFormResponseTest::aComparedDesignThatDoesNotReadChangesNothing()
+{
+    QTemporaryDir folder;
+    SaveVariant(folder.path() + "/good.txt", "38", false);
+    Compare(folder.path() + "/good.txt");
+    const QList<QPointF> drawn = Series("good")->points();
+    std::vector<std::string> texts;
+    for (const TFieldInfo &info : SheetFields())
+        texts.push_back(FSheet->Text(info.Field));
+
+    Compare(folder.path() + "/missing.txt");
+    QCOMPARE(FErrors,
+        std::vector<std::string> { "Cannot open file " +
+            QFile::encodeName(folder.path() + "/missing.txt").toStdString() });
+    FErrors.clear();
+    QCOMPARE(ComparedNames(), QStringList({ "good" }));
+    QCOMPARE(Series("good")->points(), drawn);
+    for (const TFieldInfo &info : SheetFields())
+        QCOMPARE(FSheet->Text(info.Field), texts[static_cast<std::size_t>(info.Field)]);
+}
+
+// On a screen with room for the window's own size, as on most desktops: a smaller one shrinks
+// the window to fit, and the charts with it.
+int main(int argc, char *argv[])
+{
+    const QByteArray screen = QFile::encodeName(
+        QFileInfo(QStringLiteral(__FILE__)).dir().filePath("form_response_test.json"));
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen);
+    QApplication application(argc, argv);
+    TFormResponseTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "form_response_test.moc"

@@ -2,6 +2,7 @@
 // open and reset them with the sheet, and the open window follows.
 #include "files/design_extra_keys.h"
 #include "files/design_extras.h"
+#include "sheet/design_sheet.h"
 #include "ui/dialogs.h"
 #include "ui/main_window/form_main.h"
 
@@ -11,6 +12,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,6 +32,7 @@ private slots:
     void cleanup();
     void inputsAreSavedOpenedAndResetWithTheDesign();
     void aFailedOpenKeepsTheInputs();
+    void aComparedDesignIsNotPartOfTheDesign();
 
 private:
     QWidget *ResponseWindow() const;
@@ -54,7 +58,12 @@ void TResponseDesignTest::init()
     FDialogs.ChooseOpenFile = [this](QWidget *, const QString &) { return FOpenAnswer; };
     FDialogs.ChooseSaveFile = [this](QWidget *, const QString &) { return FSaveAnswer; };
     FDialogs.ChooseImageFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
+    FDialogs.ConfirmReplace = [](QWidget *, const QString &) { return false; };
     FDialogs.ChooseDataFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
+    FDialogs.ChooseDriverFiles = [](QWidget *) { return QStringList(); };
+    FDialogs.ChooseDriverExportFile = [](QWidget *, const QString &) {
+        return std::optional<QString>();
+    };
     FDialogs.ChoosePdfFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
     FDialogs.ConfirmReplace = [](QWidget *, const QString &) { return true; };
     FDialogs.RunModal = [](QDialog &) { qFatal("no modal dialog expected"); };
@@ -146,6 +155,32 @@ void TResponseDesignTest::aFailedOpenKeepsTheInputs()
     FErrors.clear();
     QCOMPARE(Edit("EditXmax")->text(), "12");
     QCOMPARE(FForm->Extras().Text(Key::Xmax), "12");
+}
+
+void TResponseDesignTest::aComparedDesignIsNotPartOfTheDesign()
+{
+    // The 12-inch example: a box with curves to compare.
+    for (const auto &[field, text] : { std::pair { TField::EditVas, "59.47" },
+             { TField::EditFs, "44" }, { TField::EditQts, "0.414" },
+             { TField::EditNetVolume, "64.77" }, { TField::EditFc, "42.84" } })
+        FForm->Sheet().SetText(field, text);
+    Type("EditSd", "480");
+    const QString other = FFolder->filePath("other.txt");
+    const QString path = FFolder->filePath("mine.txt");
+    FSaveAnswer = other;
+    FForm->findChild<QAction *>("Saveas")->trigger();
+    FSaveAnswer = path;
+    FForm->findChild<QAction *>("Saveas")->trigger();
+    const QByteArray saved = FileContent(path);
+
+    FOpenAnswer = other;
+    QTest::mouseClick(ResponseWindow()->findChild<QPushButton *>("ButtonCompare"), Qt::LeftButton);
+    QCOMPARE(ResponseWindow()->findChild<QListWidget *>("ListCompared")->count(), 1);
+    FForm->findChild<QAction *>("Save")->trigger();
+    QCOMPARE(FileContent(path), saved);
+    // Nor does a new design drop it: it belongs to the window.
+    FForm->findChild<QAction *>("New")->trigger();
+    QCOMPARE(ResponseWindow()->findChild<QListWidget *>("ListCompared")->count(), 1);
 }
 
 QTEST_MAIN(TResponseDesignTest)

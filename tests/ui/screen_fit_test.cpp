@@ -37,6 +37,8 @@ TDialogs NoDialogs()
     dialogs.ChooseImageFile = noFile;
     dialogs.ChooseDataFile = noFile;
     dialogs.ChoosePdfFile = noFile;
+    dialogs.ChooseDriverFiles = [](QWidget *) { return QStringList(); };
+    dialogs.ChooseDriverExportFile = noFile;
     dialogs.ConfirmReplace = [](QWidget *, const QString &) { return false; };
     dialogs.RunModal = [](QDialog &) {};
     return dialogs;
@@ -96,7 +98,16 @@ void VerifyOpensWithItsButtonsOnTheScreen(QWidget &window)
     QVERIFY(Available(window).contains(window.frameGeometry()));
     for (QPushButton *button : window.findChildren<QPushButton *>()) {
         const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
-        QVERIFY2(Available(window).contains(onScreen), qPrintable(button->objectName()));
+        const QRect available = Available(window);
+        QVERIFY2(available.contains(onScreen),
+            qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 leaves %6x%7")
+                           .arg(button->objectName())
+                           .arg(onScreen.x())
+                           .arg(onScreen.y())
+                           .arg(onScreen.width())
+                           .arg(onScreen.height())
+                           .arg(available.width())
+                           .arg(available.height())));
     }
 }
 
@@ -107,7 +118,7 @@ void TScreenFitTest::ResponseWindowOpensWithItsButtonsOnTheScreen()
     TDesignSheet sheet;
     TDesignExtras extras;
     const TDialogs dialogs = NoDialogs();
-    TFormResponse window(sheet, extras, dialogs);
+    TFormResponse window(sheet, extras, dialogs, [] {});
     VerifyOpensWithItsButtonsOnTheScreen(window);
 }
 

@@ -1,10 +1,12 @@
 #include "ui/main_window/form_main.h"
 
+#include "drivers/driver_library.h"
 #include "sheet/field_handlers.h"
 #include "ui/appearance.h"
 #include "ui/build_window/build_window_factory.h"
 #include "ui/byte_text.h"
 #include "ui/dialogs.h"
+#include "ui/driver_library/form_driver_library.h"
 #include "ui/guard.h"
 #include "ui/help/about_box.h"
 #include "ui/help/form_help.h"
@@ -277,6 +279,7 @@ void TFormMain::BuildMenusAndToolBar()
         AddCommand(view, "ResponseGraph", "&Response graph...", &TFormMain::ResponseClick);
     QAction *buildSheet =
         AddCommand(view, "BuildSheet", "&Build sheet...", &TFormMain::BuildSheetClick);
+    AddCommand(view, "DriverLibrary", "&Driver library...", &TFormMain::DriverLibraryClick);
 
     QMenu *help = addMenu("Help", "&Help");
     AddCommand(help, "About", "&About...", &TFormMain::AboutClick);
@@ -546,7 +549,7 @@ void TFormMain::ResponseClick()
         ShowOnFirstUse(FFormResponse, [this] {
             const auto make = reinterpret_cast<TMakeResponseWindow>(
                 FResponseWindowLoader.Function(MakeResponseWindowSymbol));
-            return make(FSheet, FExtras, FDialogs);
+            return make(FSheet, FExtras, FDialogs, [this] { DriverLibraryClick(); });
         });
     });
 }
@@ -574,4 +577,20 @@ TResponsePrint TFormMain::ResponsePrint() const
             Q_RETURN_ARG(QList<QPicture>, print.Charts)))
         throw std::logic_error("The response window gives no figures for the build sheet");
     return print;
+}
+
+void TFormMain::DriverLibraryClick()
+{
+    Guarded([&] {
+        if (!FFormDriverLibrary) {
+            // The environment is read here, at the edge; the library gets the folder it names.
+            FFormDriverLibrary = std::make_unique<TFormDriverLibrary>(FSheet, FExtras, FDialogs,
+                DriverLibraryFolder(
+                    qgetenv("XDG_DATA_HOME").toStdString(), qgetenv("HOME").toStdString()));
+            FFormDriverLibrary->setAttribute(Qt::WA_QuitOnClose, false);
+        }
+        FFormDriverLibrary->show();
+        FFormDriverLibrary->raise();
+        FFormDriverLibrary->activateWindow();
+    });
 }

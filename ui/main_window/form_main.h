@@ -27,6 +27,7 @@ class QToolBar;
 class TAboutBox;
 class TFieldEdit;
 class TFormHelp;
+class TFormDriverLibrary;
 struct TDialogs;
 
 // The program's working window: the design sheet as five groups of labelled fields, the menus,
@@ -64,6 +65,7 @@ public slots:
     void ShowHelpClick();
     void ResponseClick();
     void BuildSheetClick();
+    void DriverLibraryClick();
 
 protected:
     bool event(QEvent *event) override;
@@ -104,6 +106,7 @@ private:
     TWindowModuleLoader FBuildWindowLoader;
     std::unique_ptr<QWidget> FFormResponse;
     std::unique_ptr<QWidget> FFormBuild;
+    std::unique_ptr<TFormDriverLibrary> FFormDriverLibrary;
     // Each control's place at the reference font, in its parent.
     std::vector<std::pair<QWidget *, QRect>> FReferenceGeometry;
     QTimer FLayoutTimer;

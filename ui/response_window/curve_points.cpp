@@ -1,5 +1,7 @@
 #include "ui/response_window/curve_points.h"
 
+#include "response/response_model.h"
+
 #include <QLineSeries>
 
 #include <algorithm>
@@ -26,4 +28,19 @@ void ShowCurve(QLineSeries &series, const std::vector<TCurvePoint> &curve,
     }
     ReplacePoints(series, points);
     series.setVisible(!points.isEmpty());
+}
+
+bool HoldsValue(const TResponse &response, double TCurvePoint::*value)
+{
+    if (response.Curve.empty())
+        return false;
+    if (value == &TCurvePoint::SplDb || value == &TCurvePoint::SplInCarDb)
+        return response.Has.Spl;
+    if (value == &TCurvePoint::ExcursionMm)
+        return response.Has.Excursion;
+    if (value == &TCurvePoint::PortVelocity)
+        return response.Has.PortVelocity;
+    if (value == &TCurvePoint::ImpedanceOhm)
+        return response.Has.Impedance;
+    return true;
 }

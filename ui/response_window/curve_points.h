@@ -8,6 +8,7 @@
 #include <vector>
 
 class QLineSeries;
+struct TResponse;
 
 // The values a chart's curves reach, for its value axis.
 struct TValueSpan {
@@ -23,3 +24,7 @@ void ReplacePoints(QLineSeries &series, const QList<QPointF> &points);
 // it draws, and hides the series (and its legend entry) when nothing is left.
 void ShowCurve(QLineSeries &series, const std::vector<TCurvePoint> &curve,
     double TCurvePoint::*value, TValueSpan &span);
+
+// Whether the response's curve holds this value: the levels and the group delay come with every
+// curve, the rest only with the inputs they need (TResponse::Has).
+bool HoldsValue(const TResponse &response, double TCurvePoint::*value);

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -54,8 +55,10 @@ QGroupBox *Group(const char *name, const char *title, QFormLayout *rows)
 
 } // namespace
 
-TExtrasPanel::TExtrasPanel(TDesignExtras &extras, TErrorSink showError)
-    : FExtras(extras), FShowError(std::move(showError))
+TExtrasPanel::TExtrasPanel(
+    TDesignExtras &extras, TErrorSink showError, std::function<void()> openDriverLibrary)
+    : FExtras(extras), FShowError(std::move(showError)),
+      FOpenDriverLibrary(std::move(openDriverLibrary))
 {
     EditSd = AddEdit("EditSd", Key::Sd);
     EditXmax = AddEdit("EditXmax", Key::Xmax);
@@ -73,7 +76,10 @@ TExtrasPanel::TExtrasPanel(TDesignExtras &extras, TErrorSink showError)
     EditCabinGainLimit = AddEdit("EditCabinGainLimit", Key::CabinGainLimit);
 
     EditSubsonicFrequency->setPlaceholderText("off");
+    ButtonDriverLibrary = new QPushButton("Driver &library...");
+    ButtonDriverLibrary->setObjectName("ButtonDriverLibrary");
     auto *driver = new QFormLayout;
+    driver->addRow(ButtonDriverLibrary);
     driver->addRow(PlainLabel("LabelSd", "Sd (cm²)"), EditSd);
     driver->addRow(PlainLabel("LabelXmax", "Xmax (mm)"), EditXmax);
     driver->addRow(PlainLabel("LabelRe", "Re (Ω)"), EditRe);
@@ -103,6 +109,9 @@ TExtrasPanel::TExtrasPanel(TDesignExtras &extras, TErrorSink showError)
     ComboBoxSubsonicOrder->setToolTip("A Butterworth high-pass ahead of the amplifier");
     EditSubsonicFrequency->setToolTip("The subsonic filter's corner; empty: no filter");
 
+    ButtonDriverLibrary->setToolTip("Take a driver's values from your driver library");
+    connect(ButtonDriverLibrary, &QPushButton::clicked, this,
+        [this] { RunGuarded(FShowError, FOpenDriverLibrary); });
     connect(ComboBoxSubsonicOrder, &QComboBox::activated, this, &TExtrasPanel::SubsonicOrderChosen);
     FExtras.AddObserver(this);
     ExtrasChanged();

@@ -5,6 +5,7 @@
 #include "response/cabin_gain.h"
 #include "response/response_data_text.h"
 #include "response/response_settings_reader.h"
+#include "response/saved_design_response.h"
 #include "sheet/design_sheet.h"
 #include "ui/byte_text.h"
 #include "ui/dialogs.h"
@@ -19,14 +20,20 @@
 #include <QChart>
 #include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpacerItem>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -34,6 +41,11 @@ namespace {
 // chart, whose new layout would cost more than all the rest of a redraw.
 constexpr int FiguresWidth = 280;
 constexpr int InputsWidth = 290;
+constexpr int ChartsWidth = 540;
+// Only where the screen has no room for the columns do the figures scroll and the charts narrow,
+// down to these, so that the window and all its buttons fit.
+constexpr int LeastFiguresWidth = 120;
+constexpr int LeastChartsWidth = 300;
 
 TFigureLabel *AddFigure(QVBoxLayout &layout, const char *name)
 {
@@ -90,7 +102,8 @@ const QColor ImpedanceColour(0x2c, 0x3e, 0x50);
 
 } // namespace
 
-TFormResponse::TFormResponse(TDesignSheet &sheet, TDesignExtras &extras, const TDialogs &dialogs)
+TFormResponse::TFormResponse(TDesignSheet &sheet, TDesignExtras &extras, const TDialogs &dialogs,
+    std::function<void()> openDriverLibrary)
     : FSheet(sheet), FExtras(extras), FDialogs(dialogs)
 {
     RequireAllDialogs(dialogs);
@@ -99,7 +112,7 @@ TFormResponse::TFormResponse(TDesignSheet &sheet, TDesignExtras &extras, const T
 
     TabWidgetCharts = new QTabWidget;
     TabWidgetCharts->setObjectName("TabWidgetCharts");
-    TabWidgetCharts->setMinimumSize(540, 320);
+    TabWidgetCharts->setMinimumSize(ChartsWidth, 320);
     AddChart(
         new TResponseChart, "ChartViewResponse", "Level", [](const TResponse &) { return true; });
     AddChart(new TQuantityChart("SPL (dB)",
@@ -129,6 +142,11 @@ TFormResponse::TFormResponse(TDesignSheet &sheet, TDesignExtras &extras, const T
     auto *figuresPanel = new QWidget;
     figuresPanel->setObjectName("PanelFigures");
     figuresPanel->setFixedWidth(FiguresWidth);
+    // In its column before its layout: a widget of its own would have a window's wider margins,
+    // and the figures sized for them would leave the column short of the panel's width.
+    ScrollAreaFigures = SideColumn(figuresPanel, "ScrollAreaFigures");
+    // Its height follows the window, never the figures: a longer one does not lay it out again.
+    ScrollAreaFigures->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     auto *figures = new QVBoxLayout(figuresPanel);
     LabelNote = AddFigure(*figures, "LabelNote");
     LabelInputNotes = AddFigure(*figures, "LabelInputNotes");
@@ -152,11 +170,26 @@ TFormResponse::TFormResponse(TDesignSheet &sheet, TDesignExtras &extras, const T
     ButtonSaveImage = AddButton(*buttons, "ButtonSaveImage", "Save image...");
     ButtonCopyData = AddButton(*buttons, "ButtonCopyData", "&Copy data");
     ButtonSaveData = AddButton(*buttons, "ButtonSaveData", "Save data...");
+    // The compared designs in one row of names, so that the charts keep their height.
+    auto *comparing = new QHBoxLayout;
+    ButtonCompare = AddButton(*comparing, "ButtonCompare", "Co&mpare with...");
+    ButtonCompare->setToolTip("Draw a saved design's curves beside these, dashed");
+    ListCompared = new QListWidget;
+    ListCompared->setObjectName("ListCompared");
+    ListCompared->setFlow(QListView::LeftToRight);
+    ListCompared->setWrapping(false);
+    ListCompared->setSpacing(2);
+    ListCompared->setFixedHeight(ButtonCompare->sizeHint().height());
+    ListCompared->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListCompared->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    comparing->addWidget(ListCompared, 1);
+    ButtonRemoveCompared = AddButton(*comparing, "ButtonRemoveCompared", "&Remove");
     auto *middle = new QVBoxLayout;
     middle->addWidget(TabWidgetCharts, 1);
+    middle->addLayout(comparing);
     middle->addLayout(buttons);
 
-    PanelExtras = new TExtrasPanel(FExtras, FDialogs.ShowError);
+    PanelExtras = new TExtrasPanel(FExtras, FDialogs.ShowError, std::move(openDriverLibrary));
     PanelExtras->setObjectName("PanelExtras");
     PanelExtras->setFixedWidth(InputsWidth);
     PanelExtras->ShowDefault(
@@ -170,9 +203,10 @@ TFormResponse::TFormResponse(TDesignSheet &sheet, TDesignExtras &extras, const T
     inputs->addStretch();
 
     auto *layout = new QHBoxLayout(this);
-    layout->addWidget(SideColumn(figuresPanel, "ScrollAreaFigures"));
+    layout->addWidget(ScrollAreaFigures);
     layout->addLayout(middle, 1);
-    layout->addWidget(SideColumn(inputsPanel, "ScrollAreaInputs"));
+    ScrollAreaInputs = SideColumn(inputsPanel, "ScrollAreaInputs");
+    layout->addWidget(ScrollAreaInputs);
     resize(1180, 600);
 
     FRedrawTimer.setSingleShot(true);
@@ -183,6 +217,12 @@ TFormResponse::TFormResponse(TDesignSheet &sheet, TDesignExtras &extras, const T
     connect(ButtonSaveImage, &QPushButton::clicked, this, &TFormResponse::ButtonSaveImageClick);
     connect(ButtonCopyData, &QPushButton::clicked, this, &TFormResponse::ButtonCopyDataClick);
     connect(ButtonSaveData, &QPushButton::clicked, this, &TFormResponse::ButtonSaveDataClick);
+    connect(ButtonCompare, &QPushButton::clicked, this, &TFormResponse::ButtonCompareClick);
+    connect(ButtonRemoveCompared, &QPushButton::clicked, this,
+        &TFormResponse::ButtonRemoveComparedClick);
+    connect(ListCompared, &QListWidget::currentRowChanged, this,
+        [this] { ButtonRemoveCompared->setEnabled(ListCompared->currentRow() >= 0); });
+    ShowCompared();
     FSheet.AddObserver(this);
     FExtras.AddObserver(this);
 }
@@ -230,10 +270,33 @@ void TFormResponse::MarkStale()
 void TFormResponse::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        FitColumnsToScreen();
         KeepWithinScreen(*this);
+    }
     if (FStale)
         Redraw();
+}
+
+void TFormResponse::FitColumnsToScreen()
+{
+    // The columns' own widths, and room for the scroll bar a long text brings. The inputs keep
+    // theirs: a panel cut at its side would hide its values and its button.
+    const int scrollBarWidth = ScrollAreaFigures->verticalScrollBar()->sizeHint().width();
+    const int figuresWidth = FiguresWidth + scrollBarWidth;
+    ScrollAreaFigures->setMinimumWidth(figuresWidth);
+    ScrollAreaInputs->setMinimumWidth(InputsWidth + scrollBarWidth);
+    TabWidgetCharts->setMinimumWidth(ChartsWidth);
+    layout()->activate();
+    const int excess = minimumSizeHint().width() - AvailableClientSize(*this).width();
+    if (excess <= 0)
+        return;
+    const int fromFigures = std::min(excess, figuresWidth - LeastFiguresWidth);
+    ScrollAreaFigures->setMinimumWidth(figuresWidth - fromFigures);
+    TabWidgetCharts->setMinimumWidth(
+        std::max(LeastChartsWidth, ChartsWidth - (excess - fromFigures)));
+    // The window's own minimum follows its layout's only once the layout has run again.
+    layout()->activate();
 }
 
 void TFormResponse::Redraw()
@@ -276,7 +339,10 @@ void TFormResponse::ShowFigures()
 void TFormResponse::ShowTabs()
 {
     for (std::size_t index = 0; index < FCharts.size(); ++index) {
-        const bool hasInputs = FCharts[index].HasInputs(FResponse);
+        const auto inputsOf = FCharts[index].HasInputs;
+        const bool hasInputs = inputsOf(FResponse) ||
+            std::ranges::any_of(FCompared,
+                [inputsOf](const TComparedDesign &design) { return inputsOf(design.Response); });
         const int tab = static_cast<int>(index);
         if (TabWidgetCharts->isTabVisible(tab) != hasInputs)
             TabWidgetCharts->setTabVisible(tab, hasInputs);
@@ -291,7 +357,7 @@ void TFormResponse::DrawCurrentChart()
     TChartTab &current = FCharts[static_cast<std::size_t>(tab)];
     if (current.DrawnRevision == FRevision)
         return;
-    current.Chart->ShowResponse(FResponse);
+    current.Chart->ShowResponse(FResponse, FCompared);
     current.DrawnRevision = FRevision;
 }
 
@@ -317,7 +383,7 @@ QList<QPicture> TFormResponse::PrintedCharts()
         if (!tab.HasInputs(FResponse))
             continue;
         if (tab.DrawnRevision != FRevision) {
-            tab.Chart->ShowResponse(FResponse);
+            tab.Chart->ShowResponse(FResponse, FCompared);
             tab.DrawnRevision = FRevision;
         }
         QPicture picture;
@@ -354,4 +420,56 @@ void TFormResponse::ButtonSaveDataClick()
             ReplaceFileContent(QFile::encodeName(*fileName).toStdString(),
                 ResponseDataText(FResponse, FSheet.DecimalSeparator()));
     });
+}
+
+void TFormResponse::ButtonCompareClick()
+{
+    RunGuarded(FDialogs.ShowError, [this] {
+        const std::optional<QString> fileName = FDialogs.ChooseOpenFile(this, FLastComparedName);
+        if (!fileName)
+            return;
+        FLastComparedName = *fileName;
+        TComparedDesign design { *fileName, QFileInfo(*fileName).completeBaseName(),
+            SavedDesignResponse(
+                QFile::encodeName(*fileName).toStdString(), FSheet.DecimalSeparator()) };
+        if (design.Response.Curve.empty())
+            throw std::runtime_error(
+                TextToBytes(design.Name) + " has no curves to compare: " + design.Response.Note);
+        // The same file again is read afresh, in its place.
+        const auto same = std::ranges::find(FCompared, design.FileName, &TComparedDesign::FileName);
+        if (same != FCompared.end()) {
+            design.Colour = same->Colour;
+            *same = std::move(design);
+        } else if (FCompared.size() < MostComparedDesigns) {
+            while (std::ranges::find(FCompared, design.Colour, &TComparedDesign::Colour) !=
+                FCompared.end())
+                ++design.Colour;
+            FCompared.push_back(std::move(design));
+        }
+        ShowCompared();
+        Redraw();
+    });
+}
+
+void TFormResponse::ButtonRemoveComparedClick()
+{
+    RunGuarded(FDialogs.ShowError, [this] {
+        const int row = ListCompared->currentRow();
+        if (row < 0 || static_cast<std::size_t>(row) >= FCompared.size())
+            return;
+        FCompared.erase(FCompared.begin() + row);
+        ShowCompared();
+        Redraw();
+    });
+}
+
+void TFormResponse::ShowCompared()
+{
+    ListCompared->clear();
+    for (const TComparedDesign &design : FCompared) {
+        auto *item = new QListWidgetItem(design.Name, ListCompared);
+        item->setToolTip(design.FileName);
+    }
+    ButtonCompare->setEnabled(FCompared.size() < MostComparedDesigns);
+    ButtonRemoveCompared->setEnabled(ListCompared->currentRow() >= 0);
 }

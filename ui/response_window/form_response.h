@@ -3,6 +3,7 @@
 #include "files/design_extras.h"
 #include "response/response_model.h"
 #include "sheet/sheet_observer.h"
+#include "ui/response_window/compared_design.h"
 
 #include <QList>
 #include <QPicture>
@@ -11,9 +12,12 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
+class QListWidget;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
 class TDesignSheet;
 class TExtrasPanel;
@@ -28,11 +32,15 @@ struct TDialogs;
 // A burst of changes (a cascade writes several fields per keystroke) costs one redraw: each
 // change only marks the window stale, and a zero timer, or showing the window, redraws. A
 // redraw works the response out and draws the chart in view; the others are drawn when shown.
+// Up to four saved designs may be compared with it, drawn dashed on every chart; they are read
+// once, each on a sheet of its own, and belong to this window, not to the design.
 class TFormResponse : public QWidget, private TSheetObserver, private TDesignExtrasObserver {
     Q_OBJECT
 
 public:
-    TFormResponse(TDesignSheet &sheet, TDesignExtras &extras, const TDialogs &dialogs);
+    // openDriverLibrary: what the driver panel's "Driver library..." runs.
+    TFormResponse(TDesignSheet &sheet, TDesignExtras &extras, const TDialogs &dialogs,
+        std::function<void()> openDriverLibrary);
     ~TFormResponse() override;
 
     // For the printed build sheet, reached by name from outside the window's module: the figures
@@ -56,6 +64,8 @@ private:
     void AddChart(TFrequencyChart *chart, const char *name, const char *tabText,
         bool (*hasInputs)(const TResponse &response));
     void MarkStale();
+    // Narrows the figures and the charts as far as the screen needs, and no further.
+    void FitColumnsToScreen();
     void Redraw();
     void ShowFigures();
     void ShowTabs();
@@ -63,6 +73,9 @@ private:
     void ButtonSaveImageClick();
     void ButtonCopyDataClick();
     void ButtonSaveDataClick();
+    void ButtonCompareClick();
+    void ButtonRemoveComparedClick();
+    void ShowCompared();
 
     TDesignSheet &FSheet;
     TDesignExtras &FExtras;
@@ -72,8 +85,12 @@ private:
     bool FStale = true;
     QTimer FRedrawTimer;
     std::vector<TChartTab> FCharts; // by tab index
+    std::vector<TComparedDesign> FCompared; // in the order they were added
+    QString FLastComparedName;
 
     QTabWidget *TabWidgetCharts;
+    QScrollArea *ScrollAreaFigures;
+    QScrollArea *ScrollAreaInputs;
     TFigureLabel *LabelNote;
     TFigureLabel *LabelInputNotes;
     TFigureLabel *LabelTarget;
@@ -90,4 +107,7 @@ private:
     QPushButton *ButtonSaveImage;
     QPushButton *ButtonCopyData;
     QPushButton *ButtonSaveData;
+    QListWidget *ListCompared;
+    QPushButton *ButtonCompare;
+    QPushButton *ButtonRemoveCompared;
 };

@@ -15,6 +15,7 @@
 #include <QPen>
 #include <QValueAxis>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -24,6 +25,9 @@ namespace {
 constexpr double LabelRoomPx = 10; // beyond the line: 8 px padding, 1 px margins, 1 px to spare
 // How far towards white the as-cut curves are drawn.
 constexpr double CutLightening = 0.55;
+// One per compared design, apart from the colours of the open design's curves.
+const QColor ComparedColours[MostComparedDesigns] = { QColor(0xe6, 0x7e, 0x22),
+    QColor(0x27, 0xae, 0x60), QColor(0xb7, 0x95, 0x0b), QColor(0xc2, 0x18, 0x5b) };
 
 double LowHz()
 {
@@ -165,6 +169,37 @@ void TFrequencyChart::KeepOutOfLegend(QLineSeries &series)
             marker->setVisible(false);
 }
 
+void TFrequencyChart::AddComparedSeries(const std::vector<double TCurvePoint::*> &values)
+{
+    FComparedValues = values;
+    for (std::size_t design = 0; design < MostComparedDesigns; ++design)
+        for (std::size_t value = 0; value < values.size(); ++value) {
+            QLineSeries *series = AddSeries(QString(), ComparedPen(design, value));
+            series->setVisible(false);
+            FComparedSeries[design].push_back(series);
+        }
+}
+
+void TFrequencyChart::ShowCompared(std::span<const TComparedDesign> compared, TValueSpan &span)
+{
+    for (std::size_t colour = 0; colour < MostComparedDesigns; ++colour) {
+        const auto design = std::ranges::find(compared, colour, &TComparedDesign::Colour);
+        const std::vector<QLineSeries *> &series = FComparedSeries[colour];
+        for (std::size_t value = 0; value < series.size(); ++value) {
+            double TCurvePoint::*const shown = FComparedValues[value];
+            if (design == compared.end() || !HoldsValue(design->Response, shown)) {
+                series[value]->setVisible(false);
+                continue;
+            }
+            if (value == 0 && series[value]->name() != design->Name)
+                series[value]->setName(design->Name);
+            ShowCurve(*series[value], design->Response.Curve, shown, span);
+            if (value > 0)
+                KeepOutOfLegend(*series[value]);
+        }
+    }
+}
+
 QPen DesignedPen(const QColor &colour)
 {
     return QPen(colour, 2);
@@ -178,6 +213,13 @@ QPen CutPen(const QColor &colour)
     return QPen(QColor(towardsWhite(colour.red()), towardsWhite(colour.green()),
                     towardsWhite(colour.blue())),
         1.5);
+}
+
+QPen ComparedPen(std::size_t colour, std::size_t value)
+{
+    QPen pen(ComparedColours[colour], 1.5);
+    pen.setStyle(value == 0 ? Qt::DashLine : Qt::DotLine);
+    return pen;
 }
 
 QPen MarkerPen(const QColor &colour)

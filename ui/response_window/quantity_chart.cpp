@@ -32,9 +32,14 @@ TQuantityChart::TQuantityChart(const QString &valueTitle, const std::vector<TQua
             i == 0 ? CutLegendName : curves[i].Name + " as cut", CutPen(curves[i].Colour));
     if (FLimit)
         FLimitLine = AddSeries(FLimit->Name, MarkerPen(LimitColour));
+    std::vector<double TCurvePoint::*> values;
+    for (const TQuantityCurve &curve : curves)
+        values.push_back(curve.Value);
+    AddComparedSeries(values);
 }
 
-void TQuantityChart::ShowResponse(const TResponse &response)
+void TQuantityChart::ShowResponse(
+    const TResponse &response, std::span<const TComparedDesign> compared)
 {
     constexpr double infinity = std::numeric_limits<double>::infinity();
     TValueSpan span { infinity, -infinity };
@@ -44,6 +49,7 @@ void TQuantityChart::ShowResponse(const TResponse &response)
         if (curve.Cut != FCurves.front().Cut)
             KeepOutOfLegend(*curve.Cut);
     }
+    ShowCompared(compared, span);
     if (FLimitLine) {
         const std::optional<double> limit = FLimit->Of(response);
         ShowLimit(*FLimitLine, limit);

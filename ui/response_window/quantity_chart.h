@@ -33,7 +33,8 @@ public:
     TQuantityChart(const QString &valueTitle, const std::vector<TQuantityCurve> &curves,
         bool fromZero, const std::optional<TQuantityLimit> &limit = std::nullopt);
 
-    void ShowResponse(const TResponse &response) override;
+    void ShowResponse(
+        const TResponse &response, std::span<const TComparedDesign> compared) override;
     void FitValueAxis() override;
 
 private:

@@ -35,9 +35,11 @@ TResponseChart::TResponseChart() : TFrequencyChart("Level (dB)")
     FInCarCut = AddSeries("In the car as cut", CutPen(InCarColour));
     FTargetMarker = AddSeries("F-3dB target", MarkerPen(QColor(0x2e, 0x8b, 0x57)));
     FFcMarker = AddSeries("Fc", MarkerPen(QColor(0x80, 0x80, 0x80)));
+    AddComparedSeries({ &TCurvePoint::FreeSpaceDb, &TCurvePoint::InCarDb });
 }
 
-void TResponseChart::ShowResponse(const TResponse &response)
+void TResponseChart::ShowResponse(
+    const TResponse &response, std::span<const TComparedDesign> compared)
 {
     TValueSpan span { HighestFloorDb, LowestCeilingDb };
     ShowCurve(*FFreeSpace, response.Curve, &TCurvePoint::FreeSpaceDb, span);
@@ -45,6 +47,7 @@ void TResponseChart::ShowResponse(const TResponse &response)
     ShowCurve(*FFreeSpaceCut, response.CutCurve, &TCurvePoint::FreeSpaceDb, span);
     ShowCurve(*FInCarCut, response.CutCurve, &TCurvePoint::InCarDb, span);
     KeepOutOfLegend(*FInCarCut);
+    ShowCompared(compared, span);
     FLowestDb = std::max(LowestFloorDb, std::floor(span.Low / LevelStepDb) * LevelStepDb);
     FHighestDb = std::min(HighestCeilingDb, std::ceil(span.High / LevelStepDb) * LevelStepDb);
     FTargetFrequency = response.TargetMarker;

@@ -7,12 +7,14 @@
 class QLineSeries;
 
 // The box's own level, free space and in the car, as designed and as cut, with vertical
-// markers at the sheet's F-3dB target and at Fc.
+// markers at the sheet's F-3dB target and at Fc; a compared design's free space dashed, its in
+// the car dotted.
 class TResponseChart : public TFrequencyChart {
 public:
     TResponseChart();
 
-    void ShowResponse(const TResponse &response) override;
+    void ShowResponse(
+        const TResponse &response, std::span<const TComparedDesign> compared) override;
     void FitValueAxis() override;
 
 private:
