@@ -66,31 +66,32 @@ QStringList ChooseDriverFiles(QWidget *parent)
     return dialog.selectedFiles();
 }
 
-std::optional<QString> ChooseDriverExportFile(QWidget *parent, const QString &proposal)
+// A file to write of one kind, which the dialog itself asks about replacing.
+std::optional<QString> ChooseFileToWrite(
+    QWidget *parent, const QString &filter, const QString &suffix, const QString &proposal)
 {
-    TFileDialog dialog(parent, DriverFilter());
+    TFileDialog dialog(parent, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("wdr"));
+    dialog.setDefaultSuffix(suffix);
     return dialog.Choose(proposal);
+}
+
+std::optional<QString> ChooseDriverExportFile(QWidget *parent, const QString &proposal)
+{
+    return ChooseFileToWrite(parent, DriverFilter(), QStringLiteral("wdr"), proposal);
 }
 
 std::optional<QString> ChooseDataFile(QWidget *parent, const QString &proposal)
 {
-    TFileDialog dialog(parent, QStringLiteral("Tab-separated data (*.tsv);;All files (*)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("tsv"));
-    return dialog.Choose(proposal);
+    return ChooseFileToWrite(parent, QStringLiteral("Tab-separated data (*.tsv);;All files (*)"),
+        QStringLiteral("tsv"), proposal);
 }
 
 std::optional<QString> ChoosePdfFile(QWidget *parent, const QString &proposal)
 {
-    TFileDialog dialog(parent, QStringLiteral("PDF document (*.pdf)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    return dialog.Choose(proposal);
+    return ChooseFileToWrite(
+        parent, QStringLiteral("PDF document (*.pdf)"), QStringLiteral("pdf"), proposal);
 }
 
 } // namespace
