@@ -48,9 +48,10 @@ QString DocumentsFolder()
     return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
-// A start name with a folder is a file chosen before; a bare one, such as Save As's first
-// proposal, goes into the documents folder. Qt's dialog opens wide enough for its columns.
-std::optional<QString> RunFileDialog(QFileDialog &dialog, const QString &startName)
+// The files chosen, none when cancelled. A start name with a folder is a file chosen before; a
+// bare one, such as Save As's first proposal, goes into the documents folder. Qt's dialog opens
+// wide enough for its columns.
+QStringList ChosenFiles(QFileDialog &dialog, const QString &startName)
 {
     if (startName.isEmpty() || QFileInfo(startName).isRelative())
         dialog.setDirectory(DocumentsFolder());
@@ -59,9 +60,17 @@ std::optional<QString> RunFileDialog(QFileDialog &dialog, const QString &startNa
     const QFontMetrics metrics = dialog.fontMetrics();
     dialog.resize(QSize(metrics.averageCharWidth() * 110, metrics.lineSpacing() * 32)
                       .boundedTo(AvailableClientSize(dialog)));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles();
+}
+
+std::optional<QString> RunFileDialog(QFileDialog &dialog, const QString &startName)
+{
+    const QStringList chosen = ChosenFiles(dialog, startName);
+    if (chosen.isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    return chosen.constFirst();
 }
 
 std::optional<QString> ChooseOpenFile(QWidget *parent, const QString &startName)
@@ -109,18 +118,15 @@ QString DriverFilter()
 
 QStringList ChooseDriverFiles(QWidget *parent)
 {
-    QFileDialog dialog(parent, QString(), QString(), DriverFilter());
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    TFileDialog dialog(parent, QString(), QString(), DriverFilter());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFiles);
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    return dialog.selectedFiles();
+    return ChosenFiles(dialog, QString());
 }
 
 std::optional<QString> ChooseDriverExportFile(QWidget *parent, const QString &proposal)
 {
-    QFileDialog dialog(parent, QString(), QString(), DriverFilter());
+    TFileDialog dialog(parent, QString(), QString(), DriverFilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("wdr"));
