@@ -2,12 +2,12 @@
 // from the Tab key until every event that follows has been handled (the leave handler, the main
 // window's repaint, the response window's redraw and repaint), offscreen. Closed and open
 // alternate in blocks, so that both see the same machine; prints n and the quartiles in µs.
-//   response_leave_probe [rounds per block] [blocks] [full]
-// The design is the leave probe's, which has no Qts: the window shows only why it draws no
-// curve. With "full" it has Qts and the driver and amplifier data too, so that every chart
-// and every figure is there.
+// The design has the driver and amplifier data too, so that every chart and figure is there; the
+// open window may compare it with up to four saved copies of it.
+//   response_leave_probe [rounds per block] [blocks] [compared designs]
 #include "files/design_extra_keys.h"
 #include "files/design_extras.h"
+#include "files/design_file.h"
 #include "ui/appearance.h"
 #include "ui/dialogs.h"
 #include "ui/main_window/form_main.h"
@@ -15,13 +15,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -29,7 +33,8 @@
 
 namespace {
 
-TDialogs SilentDialogs()
+// Open dialogs answer the next name of openAnswer, nothing once it is empty.
+TDialogs SilentDialogs(const std::shared_ptr<std::optional<QString>> &openAnswer)
 {
     TDialogs dialogs;
     dialogs.ShowError = [](const std::string &message) {
@@ -38,15 +43,16 @@ TDialogs SilentDialogs()
     };
     dialogs.ShowMathReport = dialogs.ShowError;
     const auto none = [](QWidget *, const QString &) { return std::optional<QString>(); };
-    dialogs.ChooseOpenFile = none;
+    dialogs.ChooseOpenFile = [openAnswer](QWidget *, const QString &) {
+        return std::exchange(*openAnswer, std::nullopt);
+    };
     dialogs.ChooseSaveFile = none;
     dialogs.ChooseImageFile = none;
     dialogs.ConfirmReplace = [](QWidget *, const QString &) { return false; };
     dialogs.ChooseDataFile = none;
+    dialogs.ChoosePdfFile = none;
     dialogs.ChooseDriverFiles = [](QWidget *) { return QStringList(); };
     dialogs.ChooseDriverExportFile = none;
-    dialogs.ChoosePdfFile = none;
-    dialogs.ConfirmReplace = [](QWidget *, const QString &) { return false; };
     dialogs.RunModal = [](QDialog &) {};
     return dialogs;
 }
@@ -108,26 +114,36 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 50;
     const int blocks = argc > 2 ? std::atoi(argv[2]) : 10;
-    const bool full = argc > 3 && std::strcmp(argv[3], "full") == 0;
+    const int compared = argc > 3 ? std::atoi(argv[3]) : 0;
     PinAppearance();
-    const TDialogs dialogs = SilentDialogs();
+    const auto openAnswer = std::make_shared<std::optional<QString>>();
+    const TDialogs dialogs = SilentDialogs(openAnswer);
     TFormMain form(dialogs);
     form.SetModuleFolder(QStringLiteral(VENTORA_MODULE_FOLDER));
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
-    // The leave probe's design: every step of the cascade runs on each Tab out of Fs.
-    for (const auto &[name, text] : { std::pair { "EditVas", "50" }, { "EditSpeakerVolume", "2" },
-             { "EditThickness", "2.2" }, { "EditPortDiameter", "10" } })
-        TypeInto(*form.findChild<QLineEdit *>(name), text);
-    if (full) {
-        TypeInto(*form.findChild<QLineEdit *>("EditQts"), "0.4");
-        namespace Key = DesignExtraKey;
-        for (const auto &[key, text] : { std::pair { Key::Sd, "480" }, { Key::Xmax, "12" },
-                 { Key::Re, "3.6" }, { Key::Qes, "0.45" }, { Key::Pe, "300" },
-                 { Key::AmplifierPower, "500" }, { Key::SubsonicFrequency, "25" } })
-            form.Extras().SetText(key, text);
+    // The help's worked example, typed as the user types it: Vas, Fs and Qts, then Tab through
+    // the rest, which fills the whole box. Each Tab out of Fs then runs every step of the
+    // cascade, and the response window has curves to draw.
+    auto *fs = form.findChild<QLineEdit *>("EditFs");
+    TypeInto(*form.findChild<QLineEdit *>("EditVas"), "50");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    TypeInto(*fs, "30");
+    QTest::keyClick(fs, Qt::Key_Tab);
+    TypeInto(*form.findChild<QLineEdit *>("EditQts"), "0.38");
+    for (int field = 0; field < 11; ++field)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    HandleEverything();
+    if (form.findChild<QLineEdit *>("EditTotalVolume")->text() != QStringLiteral("31.95")) {
+        std::fprintf(stderr, "error: the worked example did not come out at 31.95 litres\n");
+        return 1;
     }
+    namespace Key = DesignExtraKey;
+    for (const auto &[key, text] : { std::pair { Key::Sd, "480" }, { Key::Xmax, "12" },
+             { Key::Re, "3.6" }, { Key::Qes, "0.45" }, { Key::Pe, "300" },
+             { Key::AmplifierPower, "500" }, { Key::SubsonicFrequency, "25" } })
+        form.Extras().SetText(key, text);
     form.findChild<QAction *>("ResponseGraph")->trigger();
     QWidget *response = nullptr;
     for (QWidget *window : QApplication::topLevelWidgets())
@@ -135,8 +151,19 @@ int main(int argc, char **argv)
             response = window;
     if (!response || !QTest::qWaitForWindowExposed(response))
         return 1;
+    const QTemporaryDir folder;
+    for (int copy = 0; copy < compared; ++copy) {
+        const QString fileName = folder.filePath(QStringLiteral("copy %1.txt").arg(copy));
+        SaveDesignFile(form.Sheet(), form.Extras(), QFile::encodeName(fileName).toStdString());
+        *openAnswer = fileName;
+        QTest::mouseClick(response->findChild<QPushButton *>("ButtonCompare"), Qt::LeftButton);
+    }
+    HandleEverything();
+    if (response->findChild<QListWidget *>("ListCompared")->count() != compared) {
+        std::fprintf(stderr, "error: the window compares up to four designs, not %d\n", compared);
+        return 1;
+    }
 
-    auto *fs = form.findChild<QLineEdit *>("EditFs");
     std::vector<double> closed;
     std::vector<double> open;
     int round = 0;

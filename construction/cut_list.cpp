@@ -18,7 +18,11 @@ TPanel Panel(std::string name, int count, double side, double otherSide, double 
 
 std::string Cell(double value, char separator)
 {
-    return "\t" + FormatFixed(value, 1, separator);
+    // Appended, not "\t" + text: GCC 12 at -O3 takes the latter for an overlapping copy
+    // (-Wrestrict), a false alarm that stops the optimised build.
+    std::string cell(1, '\t');
+    cell += FormatFixed(value, 1, separator);
+    return cell;
 }
 
 } // namespace

@@ -80,6 +80,7 @@ private slots:
     void savesTheDataAsATsvFile();
     void comparedDesignsAreDrawnDashedOnEveryChart();
     void aComparedDesignThatDoesNotReadChangesNothing();
+    void aDesignComparedAgainIsReadAfreshInItsPlace();
 
 private:
     template<typename T> T *Control(const char *name) const
@@ -802,22 +803,63 @@ void TFormResponseTest::comparedDesignsAreDrawnDashedOnEveryChart()
 void TFormResponseTest::aComparedDesignThatDoesNotReadChangesNothing()
 {
     QTemporaryDir folder;
-    SaveVariant(folder.path() + "/good.txt", "38", false);
-    Compare(folder.path() + "/good.txt");
+    const QString good = folder.path() + "/good.txt";
+    SaveVariant(good, "38", false);
+    Compare(good);
     const QList<QPointF> drawn = Series("good")->points();
     std::vector<std::string> texts;
     for (const TFieldInfo &info : SheetFields())
         texts.push_back(FSheet->Text(info.Field));
+    // A design that reads but has nothing to draw: the reset sheet's, without a driver.
+    const QString empty = folder.path() + "/empty.txt";
+    SaveDesignFile(TDesignSheet(), TDesignExtras(), QFile::encodeName(empty).toStdString());
+    const QString missing = folder.path() + "/missing.txt";
 
-    Compare(folder.path() + "/missing.txt");
-    QCOMPARE(FErrors,
-        std::vector<std::string> { "Cannot open file " +
-            QFile::encodeName(folder.path() + "/missing.txt").toStdString() });
+    struct TFailure {
+        QString FileName;
+        std::string Message;
+    };
+    const TFailure failures[] = {
+        { missing, "Cannot open file " + TextToBytes(missing) },
+        { empty, "empty has no curves to compare: Enter Vas to see the response" },
+    };
+    for (const TFailure &failure : failures) {
+        Compare(failure.FileName);
+        QCOMPARE(FErrors, std::vector<std::string> { failure.Message });
+        FErrors.clear();
+        QCOMPARE(ComparedNames(), QStringList({ "good" }));
+        QCOMPARE(Series("good")->points(), drawn);
+        for (const TFieldInfo &info : SheetFields())
+            QCOMPARE(FSheet->Text(info.Field), texts[static_cast<std::size_t>(info.Field)]);
+    }
+
+    // Gone since it was compared: asked for again, it stays drawn as it was read.
+    QVERIFY(QFile::remove(good));
+    Compare(good);
+    QCOMPARE(FErrors, std::vector<std::string> { "Cannot open file " + TextToBytes(good) });
     FErrors.clear();
     QCOMPARE(ComparedNames(), QStringList({ "good" }));
     QCOMPARE(Series("good")->points(), drawn);
-    for (const TFieldInfo &info : SheetFields())
-        QCOMPARE(FSheet->Text(info.Field), texts[static_cast<std::size_t>(info.Field)]);
+}
+
+void TFormResponseTest::aDesignComparedAgainIsReadAfreshInItsPlace()
+{
+    QTemporaryDir folder;
+    const QString second = folder.path() + "/second.txt";
+    SaveVariant(folder.path() + "/first.txt", "38", false);
+    SaveVariant(second, "46", false);
+    Compare(folder.path() + "/first.txt");
+    Compare(second);
+    const QList<QPointF> before = Series("second")->points();
+    const QColor colour = Series("second")->pen().color();
+
+    SaveVariant(second, "35", false);
+    Compare(second);
+    QCOMPARE(ComparedNames(), QStringList({ "first", "second" }));
+    QCOMPARE(Series("second")->pen().color(), colour);
+    QVERIFY(Series("second")->points() != before);
+    const TResponse reread = SavedDesignResponse(QFile::encodeName(second).toStdString(), '.');
+    QCOMPARE(Series("second")->at(0).y(), reread.Curve.front().FreeSpaceDb);
 }
 
 // On a screen with room for the window's own size, as on most desktops: a smaller one shrinks
