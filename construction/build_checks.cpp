@@ -38,11 +38,12 @@ double RoundPortNeed(const TBuildPlan &plan, double wall)
 TCheck BaffleCheck(const TBuildPlan &plan, char separator)
 {
     const TBaffleLayout &baffle = plan.Baffle;
-    const bool several = plan.Drivers > 1 || plan.RoundPortPlace == TRoundPortPlace::Baffle;
-    const std::string what = plan.RoundPortPlace == TRoundPortPlace::Baffle
-        ? "The cut-outs and the port"
-        : several ? "The cut-outs"
-                  : "The cut-out";
+    // A port that fits nowhere is laid out on the baffle too, as an elbow would start there.
+    const bool withPort = baffle.RoundPort.has_value();
+    const bool several = plan.Drivers > 1 || withPort;
+    std::string what = several ? "The cut-outs" : "The cut-out";
+    if (withPort)
+        what += " and the port";
     const std::string need = (several ? "need " : "needs ") +
         Area(baffle.NeededWidth, baffle.NeededHeight, separator) + " with " +
         Mm(BaffleMargin, separator) + " around " + (several ? "them" : "it") + "; the baffle has " +

@@ -184,13 +184,18 @@ TEST_P(BuildPlanTest, RoundPortFitsBehindTheBaffleTheSideOrNowhere)
         TRoundPortPlace Place;
         bool Passed;
         const char *Says;
+        const char *BaffleSays; // a port that fits nowhere starts on the baffle, as an elbow
     };
-    // Inside 513.4 × 317.3 × 196.1 mm: a port needs its length less 22 mm plus 100 mm.
+    // Inside 513.4 × 317.3 × 196.1 mm: a port needs its length less 22 mm plus 100 mm. On the
+    // baffle, the 234 mm cut-out and the port need 10 + 234 + 10 + 100 + 10 = 374 mm.
+    const char *const both = "The cut-outs and the port fit the baffle: they need 374 × 254 mm";
+    const char *const alone = "The cut-out fits the baffle: it needs 254 × 254 mm";
     const TCase cases[] = {
-        { "11.8", TRoundPortPlace::Baffle, true, "fits through the baffle" }, // 196 mm
-        { "11.9", TRoundPortPlace::SidePanel, true, "side panel" }, // 197 mm
-        { "43.5", TRoundPortPlace::SidePanel, true, "side panel" }, // 513 mm
-        { "50.23", TRoundPortPlace::Nowhere, false, "Use a slot port or a port with an elbow" },
+        { "11.8", TRoundPortPlace::Baffle, true, "fits through the baffle", both }, // 196 mm
+        { "11.9", TRoundPortPlace::SidePanel, true, "side panel", alone }, // 197 mm
+        { "43.5", TRoundPortPlace::SidePanel, true, "side panel", alone }, // 513 mm
+        { "50.23", TRoundPortPlace::Nowhere, false, "Use a slot port or a port with an elbow",
+            both },
     };
     for (const TCase &row : cases) {
         SCOPED_TRACE(row.Length);
@@ -203,6 +208,7 @@ TEST_P(BuildPlanTest, RoundPortFitsBehindTheBaffleTheSideOrNowhere)
         EXPECT_EQ(plan.Checks.at(2).Passed, row.Passed);
         EXPECT_NE(plan.Checks.at(2).Text.find(row.Says), std::string::npos)
             << plan.Checks.at(2).Text;
+        EXPECT_EQ(plan.Checks.at(0).Text.rfind(row.BaffleSays, 0), 0u) << plan.Checks.at(0).Text;
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -28,6 +29,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTransform>
 
 #include <climits>
 #include <memory>
@@ -39,20 +41,32 @@ using enum TField;
 
 namespace {
 
-// Keeps the texts drawn, line by line, and nothing else.
+// Keeps the texts drawn, line by line, each where it starts on the device, and nothing else.
 class TTextRecorder : public QPaintEngine {
 public:
     TTextRecorder() : QPaintEngine(QPaintEngine::AllFeatures) { }
     bool begin(QPaintDevice *) override { return true; }
     bool end() override { return true; }
-    void updateState(const QPaintEngineState &) override { }
+    void updateState(const QPaintEngineState &changed) override
+    {
+        if (changed.state() & QPaintEngine::DirtyTransform)
+            FTransform = changed.transform();
+    }
     void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
     void drawPath(const QPainterPath &) override { }
     void drawPolygon(const QPointF *, int, PolygonDrawMode) override { }
-    void drawTextItem(const QPointF &, const QTextItem &item) override { Texts << item.text(); }
+    void drawTextItem(const QPointF &at, const QTextItem &item) override
+    {
+        Texts << item.text();
+        Places << FTransform.map(at);
+    }
     Type type() const override { return QPaintEngine::User; }
 
     QStringList Texts;
+    QList<QPointF> Places; // by Texts' index, in the device's dots
+
+private:
+    QTransform FTransform;
 };
 
 // An A4 page's printable area at 300 dpi.
@@ -63,6 +77,7 @@ public:
 
     QPaintEngine *paintEngine() const override { return &FRecorder; }
     QStringList Texts() const { return FRecorder.Texts; }
+    QList<QPointF> Places() const { return FRecorder.Places; }
 
 protected:
     int metric(PaintDeviceMetric metric) const override
@@ -126,6 +141,9 @@ private slots:
     void showsAPdfThatCannotBeWritten();
     void printsThroughThePreviewDialog();
     void printsTheResponseWhenItHasIt();
+    void printsTheChartsWithinThePageAboveTheDrawing();
+    void drawsWhatDoesNotFitWithinTheBox_data();
+    void drawsWhatDoesNotFitWithinTheBox();
 
 private:
     template<typename T> T *Control(const char *name) const
@@ -503,6 +521,97 @@ void TFormBuildTest::printsTheResponseWhenItHasIt()
     QVERIFY(texts.contains("Port air peaks at 26 m/s at 39 Hz"));
     QCOMPARE(texts.count("Cone excursion (mm)"), 2);
     QVERIFY(texts.contains("Front baffle"));
+}
+
+// The charts come as the screen drew them, the page is at a printer's resolution: each stays
+// within the page, side by side, and above the drawing below them.
+void TFormBuildTest::printsTheChartsWithinThePageAboveTheDrawing()
+{
+    QPicture chart;
+    QPainter painter(&chart);
+    painter.drawRect(0, 0, 600, 400);
+    painter.drawText(QPointF(520, 390), "Chart's corner");
+    painter.end();
+    FResponsePrint = { { "Port air peaks at 26 m/s at 39 Hz" }, { chart, chart, chart } };
+    TTextPage page;
+    PaintBuildSheet(page, TTextPage::Points, FWindow->CurrentBuildSheet());
+    const QStringList texts = page.Texts();
+    const QList<QPointF> places = page.Places();
+    const qsizetype front = texts.indexOf("Front");
+    QVERIFY(front >= 0);
+    const double pageWidth = TTextPage::Points.width() * TTextPage::Dpi / 72;
+    QList<double> lefts;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (texts[i] != "Chart's corner")
+            continue;
+        QVERIFY2(places[i].x() < pageWidth, qPrintable(QString::number(places[i].x())));
+        QVERIFY2(places[i].y() < places[front].y(), qPrintable(QString::number(places[i].y())));
+        lefts << places[i].x();
+    }
+    QCOMPARE(lefts.size(), 3);
+    // Each a third of the page to the right of the one before.
+    QVERIFY(qAbs(lefts[1] - lefts[0] - pageWidth / 3) < 1);
+    QVERIFY(qAbs(lefts[2] - lefts[1] - pageWidth / 3) < 1);
+}
+
+void TFormBuildTest::drawsWhatDoesNotFitWithinTheBox_data()
+{
+    QTest::addColumn<QString>("outerHeight");
+    QTest::addColumn<QString>("slotHeight");
+    QTest::addColumn<QString>("cutout");
+    QTest::addColumn<int>("failedCheck");
+    // The sheet's 502 mm port in a box 196 mm deep and 513 mm wide inside.
+    QTest::newRow("port longer than the box") << ""
+                                              << ""
+                                              << "" << 2;
+    // A 2 cm slot 892 mm wide, 1392 mm long for Fc, folded up the back of a box 256 mm high.
+    QTest::newRow("slot taller than the box") << "300"
+                                              << "2"
+                                              << "" << 2;
+    // A cut-out twice the box's 300 mm height.
+    QTest::newRow("cut-out larger than the front") << "300"
+                                                   << ""
+                                                   << "600" << 0;
+}
+
+// Painted on a page larger than the drawing's area: nothing lands outside the area, so it
+// keeps off the sheet's other parts.
+void TFormBuildTest::drawsWhatDoesNotFitWithinTheBox()
+{
+    QFETCH(QString, outerHeight);
+    QFETCH(QString, slotHeight);
+    QFETCH(QString, cutout);
+    QFETCH(int, failedCheck);
+    Type("EditCutoutDiameter", qPrintable(cutout));
+    if (!slotHeight.isEmpty()) {
+        QComboBox *port = Control<QComboBox>("ComboBoxPortType");
+        port->setCurrentIndex(1);
+        emit port->activated(1);
+        Settle(); // the slot's entry opens with the slot box
+        Type("EditSlotHeight", qPrintable(slotHeight));
+        Control<QCheckBox>("CheckBoxDoubleBaffle")->click();
+    }
+    Type("EditOuterHeight", qPrintable(outerHeight));
+    Settle();
+    const TBuildSheet sheet = FWindow->CurrentBuildSheet();
+    QCOMPARE(QString::fromStdString(sheet.Plan.Problem), "");
+    QVERIFY(!sheet.Plan.Checks.at(static_cast<std::size_t>(failedCheck)).Passed);
+
+    QImage image(900, 700, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const QRect area(150, 150, 600, 400);
+    QPainter painter(&image);
+    painter.setPen(Qt::black);
+    PaintBoxDrawing(painter, area, sheet.Plan, sheet.Units);
+    painter.end();
+    int outside = 0;
+    int inside = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                ++(area.contains(x, y) ? inside : outside);
+    QVERIFY(inside > 0);
+    QCOMPARE(outside, 0);
 }
 
 QTEST_MAIN(TFormBuildTest)

@@ -74,6 +74,9 @@ void DrawFront(QPainter &painter, const TView &view, const TBuildPlan &plan)
     dotted.setStyle(Qt::DotLine);
 
     painter.drawRect(view.Rect(0, 0, plan.Outer.Width, plan.Outer.Height));
+    painter.save();
+    // What does not fit the box (the checks say so) stops at its outline.
+    painter.setClipRect(view.Rect(0, 0, plan.Outer.Width, plan.Outer.Height), Qt::IntersectClip);
     painter.setPen(dashed);
     painter.drawRect(view.Rect(t, t, plan.Inner.Width, plan.Inner.Height));
     for (const TCircle &cutout : plan.Baffle.Cutouts) {
@@ -87,6 +90,7 @@ void DrawFront(QPainter &painter, const TView &view, const TBuildPlan &plan)
         DrawCircle(painter, view, *plan.Baffle.RoundPort);
     if (plan.Slot)
         painter.fillRect(view.Rect(t, t, plan.Slot->Width, plan.Slot->Height), Qt::darkGray);
+    painter.restore();
 }
 
 void DrawSide(QPainter &painter, const TView &view, const TBuildPlan &plan)
@@ -98,6 +102,8 @@ void DrawSide(QPainter &painter, const TView &view, const TBuildPlan &plan)
     dashed.setStyle(Qt::DashLine);
 
     painter.drawRect(view.Rect(0, 0, plan.Outer.Depth, plan.Outer.Height));
+    painter.save();
+    painter.setClipRect(view.Rect(0, 0, plan.Outer.Depth, plan.Outer.Height), Qt::IntersectClip);
     if (plan.Walls.DoubleBaffle)
         painter.drawLine(view.At(t, 0), view.At(t, plan.Outer.Height));
     painter.setPen(dashed);
@@ -121,6 +127,7 @@ void DrawSide(QPainter &painter, const TView &view, const TBuildPlan &plan)
         painter.drawRect(
             view.Rect(0, port.Y - port.Diameter / 2, plan.RoundPortLength, port.Diameter));
     }
+    painter.restore();
 }
 
 } // namespace

@@ -95,10 +95,17 @@ void PaintCharts(
         if (drawn.isEmpty())
             continue;
         const double scale = std::min(cell.width() / drawn.width(), cell.height() / drawn.height());
+        // A picture plays itself larger by the device's resolution over its own, as if its
+        // dots were the screen's; the cell is in the device's dots already.
+        const QPaintDevice &device = *painter.device();
+        const QPicture &chart = charts[i];
         painter.save();
         painter.translate(cell.topLeft());
         painter.scale(scale, scale);
-        painter.drawPicture(-drawn.topLeft(), charts[i]);
+        painter.translate(-drawn.topLeft());
+        painter.scale(static_cast<double>(chart.logicalDpiX()) / device.logicalDpiX(),
+            static_cast<double>(chart.logicalDpiY()) / device.logicalDpiY());
+        painter.drawPicture(0, 0, chart);
         painter.restore();
     }
     cursor.Gap(static_cast<double>(rows) * cellHeight);
