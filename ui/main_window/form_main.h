@@ -92,6 +92,8 @@ private:
     TFormHelp *FFormHelp = nullptr;
     TResponseWindowLoader FResponseWindowLoader;
     std::unique_ptr<QWidget> FFormResponse;
+    // What the groups lie on, in the window's scroll area.
+    QWidget *FClient = nullptr;
     // Each control's place at the reference font, in its parent.
     std::vector<std::pair<QWidget *, QRect>> FReferenceGeometry;
     QTimer FLayoutTimer;
