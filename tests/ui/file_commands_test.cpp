@@ -143,6 +143,7 @@ private slots:
     void saveWritesBoundFileWithoutDialog();
     void saveAsAsksBeforeReplacing_data();
     void saveAsAsksBeforeReplacing();
+    void enterAfterNewKeepsLastWeeksDesign();
     void undecodableNameIsSavedAsTheOpenDialogListsIt();
     void openBindsAndMovesFocusToName();
     void cancelledOpenChangesNothing();
@@ -325,6 +326,50 @@ void TFileCommandsTest::saveAsAsksBeforeReplacing()
         QVERIFY(ReadFile(PathOf("earlier.txt")).startsWith("Name=Club 10\r\n"));
         QCOMPARE(rig.Script.ReplaceQuestions.size(), 1);
     }
+}
+
+// By the keys: a design saved, Ctrl+N, another name, Ctrl+S; the save dialog proposes the file
+// saved before and Enter takes it. The question comes, and its Enter keeps that file; a yes
+// replaces it and binds, and from then on Ctrl+S writes without a dialog or a question.
+void TFileCommandsTest::enterAfterNewKeepsLastWeeksDesign()
+{
+    TDialogScript script;
+    QStringList errors;
+    TDialogs dialogs = WindowDialogs(script, errors);
+    const QString saved = PathOf("Club 10.txt");
+    dialogs.ChooseSaveFile = [&](QWidget *, const QString &proposal) {
+        script.SaveProposals << proposal;
+        return std::optional<QString>(script.SaveProposals.size() == 1 ? saved : proposal);
+    };
+    TFormMain window(dialogs);
+    ShowWithFocusIn(window, "EditName");
+    const auto key = [](int code, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(code), modifiers);
+    };
+    QTest::keyClicks(QApplication::focusWidget(), "Club 10");
+    key(Qt::Key_S);
+    QVERIFY(ReadFile(saved).startsWith("Name=Club 10\r\n"));
+    key(Qt::Key_N);
+    QTest::keyClicks(QApplication::focusWidget(), "Other");
+
+    script.ReplaceAnswers = { false, true };
+    key(Qt::Key_S);
+    QCOMPARE(script.SaveProposals.last(), saved);
+    QCOMPARE(script.ReplaceQuestions, QStringList { saved });
+    QVERIFY(ReadFile(saved).startsWith("Name=Club 10\r\n"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Ventora"));
+
+    key(Qt::Key_S);
+    QCOMPARE(script.ReplaceQuestions, (QStringList { saved, saved }));
+    QVERIFY(ReadFile(saved).startsWith("Name=Other\r\n"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Ventora - Club 10.txt"));
+
+    QTest::keyClicks(QApplication::focusWidget(), " 2");
+    key(Qt::Key_S);
+    QVERIFY(ReadFile(saved).startsWith("Name=Other 2\r\n"));
+    QCOMPARE(script.SaveProposals.size(), 3);
+    QCOMPARE(script.ReplaceQuestions.size(), 2);
+    QCOMPARE(errors, QStringList());
 }
 
 void TFileCommandsTest::undecodableNameIsSavedAsTheOpenDialogListsIt()

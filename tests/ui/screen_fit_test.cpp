@@ -6,6 +6,7 @@
 #include "ui/build_window/form_build.h"
 #include "ui/dialogs.h"
 #include "ui/help/form_help.h"
+#include "ui/main_window/form_main.h"
 #include "ui/response_window/form_response.h"
 #include "ui/screen_fit.h"
 
@@ -15,8 +16,10 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -44,6 +47,12 @@ TDialogs NoDialogs()
     return dialogs;
 }
 
+// The application's font for as long as it lives, the reference one again afterwards.
+struct TApplicationFont {
+    explicit TApplicationFont(const QFont &font) { QApplication::setFont(font); }
+    ~TApplicationFont() { QApplication::setFont(ReferenceFont()); }
+};
+
 } // namespace
 
 class TScreenFitTest : public QObject {
@@ -56,6 +65,8 @@ private slots:
     void ResponseWindowOpensWithItsButtonsOnTheScreen();
     void BuildWindowOpensWithItsButtonsOnTheScreen();
     void HelpWindowOpensWithinTheScreen();
+    void MainWindowTooLargeForTheScreenBringsEachFieldIntoView_data();
+    void MainWindowTooLargeForTheScreenBringsEachFieldIntoView();
 };
 
 void TScreenFitTest::initTestCase()
@@ -141,6 +152,49 @@ void TScreenFitTest::HelpWindowOpensWithinTheScreen()
     window.ShowHelp();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(Available(window).contains(window.frameGeometry()));
+}
+
+void TScreenFitTest::MainWindowTooLargeForTheScreenBringsEachFieldIntoView_data()
+{
+    QTest::addColumn<int>("pixelSize"); // the reference font's is 11
+    QTest::addColumn<bool>("scrollsAcross");
+    QTest::newRow("too tall") << 16 << false;
+    QTest::newRow("too tall and too wide") << 22 << true;
+}
+
+// A larger font on this small screen: the window stays within the screen, scrolls only the way
+// it does not fit, and Tab brings every control into view in turn, none of it cut off.
+void TScreenFitTest::MainWindowTooLargeForTheScreenBringsEachFieldIntoView()
+{
+    QFETCH(int, pixelSize);
+    QFETCH(bool, scrollsAcross);
+    QFont larger = ReferenceFont();
+    larger.setPixelSize(pixelSize);
+    const TApplicationFont font(larger);
+    const TDialogs dialogs = NoDialogs();
+    TFormMain window(dialogs);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(Available(window).contains(window.frameGeometry()));
+    const QList<QScrollBar *> bars = window.findChildren<QScrollBar *>();
+    const auto shown = [&bars](Qt::Orientation orientation) {
+        return std::any_of(bars.begin(), bars.end(), [orientation](QScrollBar *bar) {
+            return bar->orientation() == orientation && bar->isVisible();
+        });
+    };
+    QVERIFY(shown(Qt::Vertical));
+    QCOMPARE(shown(Qt::Horizontal), scrollsAcross);
+    QStringList reached;
+    for (int i = 0; i < 17; ++i) {
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        reached << focused->objectName();
+        QVERIFY2(focused->visibleRegion() == QRegion(focused->rect()),
+            qPrintable(focused->objectName()));
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    QCOMPARE(reached.size(), 17);
+    QCOMPARE(reached.constLast(), QStringLiteral("ButtonRecalc"));
 }
 
 int main(int argc, char *argv[])

@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
@@ -178,18 +179,29 @@ TLayoutScale TFormMain::LayoutScale() const
 }
 
 // The window's size is its layout's, and so is its minimum: the controls keep their places when
-// the frame is resized, so any less would cut them. Neither exceeds the screen.
+// the frame is resized, so any less would cut them. Neither exceeds the screen; where the screen
+// is smaller, the groups scroll.
 void TFormMain::ApplyLayout()
 {
     const TLayoutScale scale = LayoutScale();
     for (const auto &[control, reference] : FReferenceGeometry)
         control->setGeometry(scale.Map(reference));
     const int belowToolBar = ClientSize.height() - ToolBarHeight;
-    statusBar()->setFixedHeight(
-        scale.MapY(belowToolBar) - scale.MapY(belowToolBar - StatusBarHeight));
-    const QSize window(scale.MapX(ClientSize.width()),
-        menuBar()->sizeHint().height() + ToolBarHeight + scale.MapY(belowToolBar));
-    setMinimumSize(window.boundedTo(AvailableClientSize(*this)));
+    const int scaledBelow = scale.MapY(belowToolBar);
+    const int statusHeight = scaledBelow - scale.MapY(belowToolBar - StatusBarHeight);
+    const int width = scale.MapX(ClientSize.width());
+    statusBar()->setFixedHeight(statusHeight);
+    FClient->resize(width, scaledBelow - statusHeight);
+    QSize window(width, menuBar()->sizeHint().height() + ToolBarHeight + scaledBelow);
+    // Room for the scroll bar that a window too tall (or wide) for the screen shows, so that it
+    // needs no second one the other way.
+    const QSize room = AvailableClientSize(*this);
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    if (window.height() > room.height())
+        window.rwidth() += scrollBar;
+    if (window.width() > room.width())
+        window.rheight() += scrollBar;
+    setMinimumSize(window.boundedTo(room));
     resize(window);
     KeepWithinScreen(*this);
 }
@@ -329,7 +341,7 @@ void TFormMain::BuildMenusAndToolBar()
 
 QGroupBox *TFormMain::AddGroup(const char *name, const char *caption, QRect client)
 {
-    auto *group = new TFieldGroup(QString::fromLatin1(caption), centralWidget());
+    auto *group = new TFieldGroup(QString::fromLatin1(caption), FClient);
     group->setObjectName(QString::fromLatin1(name));
     group->setFocusPolicy(Qt::NoFocus);
     // The central widget starts below the tool bar.
@@ -375,9 +387,19 @@ QComboBox *TFormMain::AddList(QGroupBox *group, TField field, int row, int x, in
     return list;
 }
 
+// The groups lie on a sheet of their own size in a scroll area: where the screen is too small for
+// the window a font needs, the window stays within the screen and scrolls, and Tab brings each
+// field into view. Where it fits, no scroll bar shows.
 void TFormMain::BuildGroups()
 {
-    setCentralWidget(new QWidget(this));
+    auto *area = new QScrollArea(this);
+    area->setObjectName(QStringLiteral("ClientArea"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    FClient = new QWidget(area);
+    FClient->setObjectName(QStringLiteral("Client"));
+    area->setWidget(FClient);
+    setCentralWidget(area);
     GroupBoxSpeaker = AddGroup("GroupBoxSpeaker", "Speaker", QRect(8, 32, 185, 193));
     GroupBoxBox = AddGroup("GroupBoxBox", "Box", QRect(200, 32, 185, 97));
     GroupBoxPort = AddGroup("GroupBoxPort", "Port", QRect(200, 128, 185, 97));

@@ -107,6 +107,8 @@ private:
     std::unique_ptr<QWidget> FFormResponse;
     std::unique_ptr<QWidget> FFormBuild;
     std::unique_ptr<TFormDriverLibrary> FFormDriverLibrary;
+    // What the groups lie on, in the window's scroll area.
+    QWidget *FClient = nullptr;
     // Each control's place at the reference font, in its parent.
     std::vector<std::pair<QWidget *, QRect>> FReferenceGeometry;
     QTimer FLayoutTimer;
