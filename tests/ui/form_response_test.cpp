@@ -19,11 +19,13 @@
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
+#include <QLayout>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSvgRenderer>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -55,6 +57,7 @@ private slots:
     void cabinCornerFollowsTheCarTypeUntilSet();
     void keepsTheLevelLabelsWhole_data();
     void keepsTheLevelLabelsWhole();
+    void figuresColumnAsksForItsPanelsWidth();
     void panelEditsKeepTheTextsAsTyped();
     void extrasChangedElsewhereShowInThePanel();
     void driverDataReachTheCharts();
@@ -361,6 +364,19 @@ void TFormResponseTest::keepsTheLevelLabelsWhole()
     QVERIFY(levels->max() >= 20.0);
     const double stepDb = (levels->max() - levels->min()) / (levels->tickCount() - 1);
     QVERIFY2(smallest ? stepDb > 5 : stepDb == 5, qPrintable(QString::number(stepDb)));
+}
+
+void TFormResponseTest::figuresColumnAsksForItsPanelsWidth()
+{
+    // Figures sized for a window's margins made the panel ask for less than its width, and the
+    // column showed a scroll bar for the difference at the window's own size.
+    EnterDriverData();
+    const auto *column = Control<QScrollArea>("ScrollAreaFigures");
+    const auto *panel = Control<QWidget>("PanelFigures");
+    QCOMPARE(column->sizeHint().width(), panel->width());
+    const QMargins margins = panel->layout()->contentsMargins();
+    for (const QLabel *label : panel->findChildren<QLabel *>())
+        QCOMPARE(label->width(), panel->width() - margins.left() - margins.right());
 }
 
 void TFormResponseTest::panelEditsKeepTheTextsAsTyped()

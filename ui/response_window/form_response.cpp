@@ -128,6 +128,9 @@ TFormResponse::TFormResponse(TDesignSheet &sheet, TDesignExtras &extras, const T
     auto *figuresPanel = new QWidget;
     figuresPanel->setObjectName("PanelFigures");
     figuresPanel->setFixedWidth(FiguresWidth);
+    // In its column before its layout: a widget of its own would have a window's wider margins,
+    // and the figures sized for them would leave the column short of the panel's width.
+    QScrollArea *figuresColumn = SideColumn(figuresPanel, "ScrollAreaFigures");
     auto *figures = new QVBoxLayout(figuresPanel);
     LabelNote = AddFigure(*figures, "LabelNote");
     LabelInputNotes = AddFigure(*figures, "LabelInputNotes");
@@ -169,7 +172,7 @@ TFormResponse::TFormResponse(TDesignSheet &sheet, TDesignExtras &extras, const T
     inputs->addStretch();
 
     auto *layout = new QHBoxLayout(this);
-    layout->addWidget(SideColumn(figuresPanel, "ScrollAreaFigures"));
+    layout->addWidget(figuresColumn);
     layout->addLayout(middle, 1);
     layout->addWidget(SideColumn(inputsPanel, "ScrollAreaInputs"));
     resize(1180, 600);
