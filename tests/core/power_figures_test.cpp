@@ -183,6 +183,16 @@ TEST_F(PowerFigures, SentencesGiveTheFigures)
     EXPECT_EQ(pair.PowerTexts.Subsonic, "It needs no subsonic filter to stay within Xmax");
     EXPECT_EQ(pair.PowerTexts.Power.substr(0, 68),
         "Largest amplifier power: 600 W, the thermal rating (2 × 300 W); the");
+
+    // Without Sd the cone's limit is not known, nor which limit comes first: the rating alone.
+    Settings.Sd.reset();
+    const TResponse unknownCone = ComputeResponse(Sheet, Settings);
+    EXPECT_FALSE(unknownCone.PowerFigures.ExcursionPowerLimit);
+    const std::string rating = "The thermal rating (2 × 300 W) allows 600 W, for up to ";
+    EXPECT_EQ(unknownCone.PowerTexts.Power.substr(0, rating.size()), rating);
+    Settings.Qes.reset();
+    EXPECT_EQ(ComputeResponse(Sheet, Settings).PowerTexts.Power,
+        "The thermal rating (2 × 300 W) allows 600 W");
 }
 
 TEST_F(PowerFigures, WhatIsMissingIsLeftOutAndNamed)
