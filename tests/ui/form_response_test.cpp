@@ -58,6 +58,7 @@ private slots:
     void keepsTheLevelLabelsWhole_data();
     void keepsTheLevelLabelsWhole();
     void figuresColumnAsksForItsPanelsWidth();
+    void aNewLevelRangePaintsTheChartOnce();
     void panelEditsKeepTheTextsAsTyped();
     void extrasChangedElsewhereShowInThePanel();
     void driverDataReachTheCharts();
@@ -377,6 +378,45 @@ void TFormResponseTest::figuresColumnAsksForItsPanelsWidth()
     const QMargins margins = panel->layout()->contentsMargins();
     for (const QLabel *label : panel->findChildren<QLabel *>())
         QCOMPARE(label->width(), panel->width() - margins.left() - margins.right());
+}
+
+// Counts the paints of one widget.
+class TPaintCounter : public QObject {
+public:
+    explicit TPaintCounter(QWidget &widget) { widget.installEventFilter(this); }
+    int Paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++Paints;
+        return false;
+    }
+};
+
+void TFormResponseTest::aNewLevelRangePaintsTheChartOnce()
+{
+    // Given a new range before its new steps, the axis laid the chart out at once with labels
+    // as wide as "-36.6667", and again after the chart had been painted.
+    auto *view = Control<QChartView>("ChartViewResponse");
+    const auto *levels = static_cast<QValueAxis *>(view->chart()->axes(Qt::Vertical).constFirst());
+    const QRectF plotArea = view->chart()->plotArea();
+    const double ceiling = levels->max();
+    // Every paint and layout waits in the queue: passes over it leave nothing undone.
+    const auto handleEverything = [] {
+        for (int pass = 0; pass < 5; ++pass) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+    };
+    handleEverything();
+    TPaintCounter counter(*view->viewport());
+    RunAfterTheBurst([this] { FSheet->SetText(EditFs, "30"); });
+    handleEverything();
+    QVERIFY(levels->max() != ceiling);
+    QCOMPARE(view->chart()->plotArea(), plotArea);
+    QCOMPARE(counter.Paints, 1);
 }
 
 void TFormResponseTest::panelEditsKeepTheTextsAsTyped()
