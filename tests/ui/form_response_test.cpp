@@ -12,6 +12,7 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
@@ -689,7 +690,20 @@ void TFormResponseTest::savesTheDataAsATsvFile()
     Control<QPushButton>("ButtonSaveData")->click();
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll().toStdString(), ResponseDataText(Model(), '.'));
+    const std::string first = ResponseDataText(Model(), '.');
+    QCOMPARE(file.readAll().toStdString(), first);
+
+    // Saved again over it in one step, as a design is: a reader of the old file keeps all of it.
+    RunAfterTheBurst([this] { FSheet->SetText(EditFs, "30"); });
+    QVERIFY(ResponseDataText(Model(), '.') != first);
+    Control<QPushButton>("ButtonSaveData")->click();
+    QVERIFY(file.seek(0));
+    QCOMPARE(file.readAll().toStdString(), first);
+    QFile again(path);
+    QVERIFY(again.open(QIODevice::ReadOnly));
+    QCOMPARE(again.readAll().toStdString(), ResponseDataText(Model(), '.'));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+        QStringList { "golf.tsv" });
 
     const QString missing = folder.filePath("missing/golf.tsv");
     FDataAnswer = missing;
