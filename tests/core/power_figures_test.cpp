@@ -239,6 +239,29 @@ TEST_F(PowerFigures, WhatIsMissingIsLeftOutAndNamed)
                                    "velocity and impedance" });
 }
 
+TEST_F(PowerFigures, TheSubsonicFilterLeavesTheLevelCurvesTheBoxsOwn)
+{
+    const TResponse open = ComputeResponse(Sheet, Settings);
+    Settings.SubsonicHz = 25;
+    Settings.SubsonicOrder = 4;
+    const TResponse filtered = ComputeResponse(Sheet, Settings);
+    ASSERT_EQ(filtered.Curve.size(), open.Curve.size());
+    for (std::size_t i = 0; i < open.Curve.size(); ++i) {
+        const TCurvePoint &a = open.Curve[i];
+        const TCurvePoint &b = filtered.Curve[i];
+        SCOPED_TRACE(a.Frequency);
+        EXPECT_EQ(b.FreeSpaceDb, a.FreeSpaceDb);
+        EXPECT_EQ(b.InCarDb, a.InCarDb);
+        // The drive alone is filtered: |H|² = 1/(1 + (fc/f)⁸).
+        const double filterDb = -10 * std::log10(1 + std::pow(25 / a.Frequency, 8));
+        EXPECT_NEAR(b.SplDb - a.SplDb, filterDb, 1e-9);
+        EXPECT_NEAR(b.SplInCarDb - a.SplInCarDb, filterDb, 1e-9);
+        EXPECT_GT(b.GroupDelayMs, a.GroupDelayMs);
+    }
+    EXPECT_EQ(filtered.F3FreeSpaceText, open.F3FreeSpaceText);
+    EXPECT_EQ(filtered.F3InCarText, open.F3InCarText);
+}
+
 TEST_F(PowerFigures, CurvesAsCutFollowThePortsRealTuning)
 {
     EXPECT_FALSE(ComputeResponse(Sheet, Settings).CutTuning);
