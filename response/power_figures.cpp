@@ -309,23 +309,27 @@ private:
         if (!byExcursion && !byHeat)
             return;
 
-        // "the thermal rating", and with several drivers what it is made of: "(2 × 300 W)".
-        std::string rating = "the thermal rating";
+        // "thermal rating", and with several drivers what it is made of: "(2 × 300 W)".
+        std::string rating = "thermal rating";
         if (FInputs.Pe && system.Drivers > 1)
             rating += " (" + std::to_string(system.Drivers) + " × " + Number(*FInputs.Pe) + " W)";
         const auto watts = [this](TExtended value) { return Fixed(std::floor(value), 0) + " W"; };
-        std::string sentence = "Largest amplifier power: ";
+        std::string sentence;
         TExtended largest = 0;
-        if (byExcursion && (!byHeat || *byExcursion <= *byHeat)) {
+        if (!byExcursion) {
+            // Without the cone's limit nothing tells which comes first: the rating alone.
+            largest = *byHeat;
+            sentence = "The " + rating + " allows " + watts(largest);
+        } else if (!byHeat || *byExcursion <= *byHeat) {
             largest = *byExcursion;
-            sentence += watts(largest) + ", where the cone reaches Xmax";
+            sentence =
+                "Largest amplifier power: " + watts(largest) + ", where the cone reaches Xmax";
             if (byHeat)
-                sentence += "; " + rating + " allows " + watts(*byHeat);
+                sentence += "; the " + rating + " allows " + watts(*byHeat);
         } else {
             largest = *byHeat;
-            sentence += watts(largest) + ", " + rating;
-            if (byExcursion)
-                sentence += "; the cone reaches Xmax at " + watts(*byExcursion);
+            sentence = "Largest amplifier power: " + watts(largest) + ", the " + rating +
+                "; the cone reaches Xmax at " + watts(*byExcursion);
         }
         if (FPerWatt.HasSpl())
             sentence += ", for up to " +

@@ -32,7 +32,8 @@ struct TPowerTexts {
     std::string Subsonic; // "A subsonic filter of order 4 at 24 Hz or higher keeps it within Xmax"
     std::string PortVelocity; // "Port air peaks at 26 m/s at 39 Hz: above 17 m/s, ..."
     std::string PortSize; // "A round port of 12.4 cm or more keeps ...: cut it to 45.1 cm ..."
-    std::string Power; // "Largest amplifier power: 420 W, where the cone reaches Xmax; ..."
+    std::string Power; // "Largest amplifier power: 420 W, where the cone reaches Xmax; ...";
+                       // without the cone's limit "The thermal rating allows 300 W, ..."
     std::string Spl; // "In the car at 500 W: 127.4 dB at the tuning (42.8 Hz), ..."
 };
 

@@ -183,6 +183,16 @@ TEST_F(PowerFigures, SentencesGiveTheFigures)
     EXPECT_EQ(pair.PowerTexts.Subsonic, "It needs no subsonic filter to stay within Xmax");
     EXPECT_EQ(pair.PowerTexts.Power.substr(0, 68),
         "Largest amplifier power: 600 W, the thermal rating (2 × 300 W); the");
+
+    // Without Sd the cone's limit is not known, nor which limit comes first: the rating alone.
+    Settings.Sd.reset();
+    const TResponse unknownCone = ComputeResponse(Sheet, Settings);
+    EXPECT_FALSE(unknownCone.PowerFigures.ExcursionPowerLimit);
+    const std::string rating = "The thermal rating (2 × 300 W) allows 600 W, for up to ";
+    EXPECT_EQ(unknownCone.PowerTexts.Power.substr(0, rating.size()), rating);
+    Settings.Qes.reset();
+    EXPECT_EQ(ComputeResponse(Sheet, Settings).PowerTexts.Power,
+        "The thermal rating (2 × 300 W) allows 600 W");
 }
 
 TEST_F(PowerFigures, WhatIsMissingIsLeftOutAndNamed)
@@ -227,6 +237,29 @@ TEST_F(PowerFigures, WhatIsMissingIsLeftOutAndNamed)
     EXPECT_EQ(ComputeResponse(Sheet, Settings).InputNotes,
         std::vector<std::string> { "Qes must be above Qts (0.414) to see SPL, excursion, port air "
                                    "velocity and impedance" });
+}
+
+TEST_F(PowerFigures, TheSubsonicFilterLeavesTheLevelCurvesTheBoxsOwn)
+{
+    const TResponse open = ComputeResponse(Sheet, Settings);
+    Settings.SubsonicHz = 25;
+    Settings.SubsonicOrder = 4;
+    const TResponse filtered = ComputeResponse(Sheet, Settings);
+    ASSERT_EQ(filtered.Curve.size(), open.Curve.size());
+    for (std::size_t i = 0; i < open.Curve.size(); ++i) {
+        const TCurvePoint &a = open.Curve[i];
+        const TCurvePoint &b = filtered.Curve[i];
+        SCOPED_TRACE(a.Frequency);
+        EXPECT_EQ(b.FreeSpaceDb, a.FreeSpaceDb);
+        EXPECT_EQ(b.InCarDb, a.InCarDb);
+        // The drive alone is filtered: |H|² = 1/(1 + (fc/f)⁸).
+        const double filterDb = -10 * std::log10(1 + std::pow(25 / a.Frequency, 8));
+        EXPECT_NEAR(b.SplDb - a.SplDb, filterDb, 1e-9);
+        EXPECT_NEAR(b.SplInCarDb - a.SplInCarDb, filterDb, 1e-9);
+        EXPECT_GT(b.GroupDelayMs, a.GroupDelayMs);
+    }
+    EXPECT_EQ(filtered.F3FreeSpaceText, open.F3FreeSpaceText);
+    EXPECT_EQ(filtered.F3InCarText, open.F3InCarText);
 }
 
 TEST_F(PowerFigures, CurvesAsCutFollowThePortsRealTuning)

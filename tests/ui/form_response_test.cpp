@@ -24,6 +24,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
+#include <QLayout>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineEdit>
@@ -31,6 +32,7 @@
 #include <QListWidget>
 #include <QPicture>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSvgRenderer>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -62,6 +64,8 @@ private slots:
     void cabinCornerFollowsTheCarTypeUntilSet();
     void keepsTheLevelLabelsWhole_data();
     void keepsTheLevelLabelsWhole();
+    void figuresColumnAsksForItsPanelsWidth();
+    void aNewLevelRangePaintsTheChartOnce();
     void panelEditsKeepTheTextsAsTyped();
     void extrasChangedElsewhereShowInThePanel();
     void driverLibraryButtonAsksForTheLibrary();
@@ -389,6 +393,58 @@ void TFormResponseTest::keepsTheLevelLabelsWhole()
     QVERIFY2(smallest ? stepDb > 5 : stepDb == 5, qPrintable(QString::number(stepDb)));
 }
 
+void TFormResponseTest::figuresColumnAsksForItsPanelsWidth()
+{
+    // Figures sized for a window's margins made the panel ask for less than its width, and the
+    // column showed a scroll bar for the difference at the window's own size.
+    EnterDriverData();
+    const auto *column = Control<QScrollArea>("ScrollAreaFigures");
+    const auto *panel = Control<QWidget>("PanelFigures");
+    QCOMPARE(column->sizeHint().width(), panel->width());
+    const QMargins margins = panel->layout()->contentsMargins();
+    for (const QLabel *label : panel->findChildren<QLabel *>())
+        QCOMPARE(label->width(), panel->width() - margins.left() - margins.right());
+}
+
+// Counts the paints of one widget.
+class TPaintCounter : public QObject {
+public:
+    explicit TPaintCounter(QWidget &widget) { widget.installEventFilter(this); }
+    int Paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++Paints;
+        return false;
+    }
+};
+
+void TFormResponseTest::aNewLevelRangePaintsTheChartOnce()
+{
+    // Given a new range before its new steps, the axis laid the chart out at once with labels
+    // as wide as "-36.6667", and again after the chart had been painted.
+    auto *view = Control<QChartView>("ChartViewResponse");
+    const auto *levels = static_cast<QValueAxis *>(view->chart()->axes(Qt::Vertical).constFirst());
+    const QRectF plotArea = view->chart()->plotArea();
+    const double ceiling = levels->max();
+    // Every paint and layout waits in the queue: passes over it leave nothing undone.
+    const auto handleEverything = [] {
+        for (int pass = 0; pass < 5; ++pass) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+    };
+    handleEverything();
+    TPaintCounter counter(*view->viewport());
+    RunAfterTheBurst([this] { FSheet->SetText(EditFs, "30"); });
+    handleEverything();
+    QVERIFY(levels->max() != ceiling);
+    QCOMPARE(view->chart()->plotArea(), plotArea);
+    QCOMPARE(counter.Paints, 1);
+}
+
 void TFormResponseTest::panelEditsKeepTheTextsAsTyped()
 {
     const std::pair<const char *, std::string_view> edits[] = { { "EditSd", Key::Sd },
@@ -688,7 +744,20 @@ void TFormResponseTest::savesTheDataAsATsvFile()
     Control<QPushButton>("ButtonSaveData")->click();
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll().toStdString(), ResponseDataText(Model(), '.'));
+    const std::string first = ResponseDataText(Model(), '.');
+    QCOMPARE(file.readAll().toStdString(), first);
+
+    // Saved again over it in one step, as a design is: a reader of the old file keeps all of it.
+    RunAfterTheBurst([this] { FSheet->SetText(EditFs, "30"); });
+    QVERIFY(ResponseDataText(Model(), '.') != first);
+    Control<QPushButton>("ButtonSaveData")->click();
+    QVERIFY(file.seek(0));
+    QCOMPARE(file.readAll().toStdString(), first);
+    QFile again(path);
+    QVERIFY(again.open(QIODevice::ReadOnly));
+    QCOMPARE(again.readAll().toStdString(), ResponseDataText(Model(), '.'));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+        QStringList { "golf.tsv" });
 
     const QString missing = folder.filePath("missing/golf.tsv");
     FDataAnswer = missing;

@@ -6,6 +6,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QFontMetricsF>
+#include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QLegend>
 #include <QLegendMarker>
@@ -141,8 +142,12 @@ void TFrequencyChart::SetValueRange(double low, double high, double step)
     const int ticks = static_cast<int>(std::lround((high - low) / step)) + 1;
     if (low == FValueAxis->min() && high == FValueAxis->max() && ticks == FValueAxis->tickCount())
         return;
-    FValueAxis->setRange(low, high);
+    // Steps first: the axis lays the chart out at once for a new range, and with the old count
+    // its labels would come out fractional and wide for that layout. The layout the new steps
+    // ask for is done now too: left queued, it would come after a first paint, and paint again.
     FValueAxis->setTickCount(ticks);
+    FValueAxis->setRange(low, high);
+    chart()->layout()->activate();
     resetCachedContent();
 }
 
