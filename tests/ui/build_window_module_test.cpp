@@ -2,6 +2,7 @@
 // and the error when the module cannot be loaded.
 #include "files/design_extra_keys.h"
 #include "files/design_extras.h"
+#include "tests/ui/quiet_dialogs.h"
 #include "ui/appearance.h"
 #include "ui/dialogs.h"
 #include "ui/main_window/form_main.h"
@@ -65,18 +66,9 @@ void TBuildWindowModuleTest::initTestCase()
 void TBuildWindowModuleTest::init()
 {
     FErrors.clear();
-    FDialogs.ShowError = [this](const std::string &message) { FErrors.push_back(message); };
+    FDialogs = QuietDialogs([this](const std::string &message) { FErrors.push_back(message); });
     FDialogs.ShowMathReport = [](const std::string &) {};
-    const auto noFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
-    FDialogs.ChooseOpenFile = noFile;
-    FDialogs.ChooseSaveFile = noFile;
-    FDialogs.ChooseImageFile = noFile;
-    FDialogs.ChooseDriverFiles = [](QWidget *) { return QStringList(); };
-    FDialogs.ChooseDriverExportFile = noFile;
-    FDialogs.ChooseDataFile = noFile;
     FDialogs.ChoosePdfFile = [this](QWidget *, const QString &) { return FPdfAnswer; };
-    FDialogs.ConfirmReplace = [](QWidget *, const QString &) { return false; };
-    FDialogs.RunModal = [](QDialog &) {};
     FForm = std::make_unique<TFormMain>(FDialogs);
     FForm->SetModuleFolder(QStringLiteral(VENTORA_MODULE_FOLDER));
     FForm->show();

@@ -1,6 +1,7 @@
 #include "files/design_extra_keys.h"
 #include "files/design_extras.h"
 #include "sheet/design_sheet.h"
+#include "tests/ui/quiet_dialogs.h"
 #include "ui/dialogs.h"
 #include "ui/main_window/file_commands.h"
 #include "ui/main_window/form_main.h"
@@ -17,6 +18,7 @@
 #include <iterator>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -38,9 +40,9 @@ std::optional<QString> NextAnswer(QStringList &answers)
     return answers.takeFirst();
 }
 
-TDialogs ScriptedDialogs(TDialogScript &script)
+// dialogs with the open and save dialogs and the replace question answered from the script.
+TDialogs ScriptedDialogs(TDialogScript &script, TDialogs dialogs = {})
 {
-    TDialogs dialogs;
     dialogs.ChooseOpenFile = [&script](QWidget *, const QString &startName) {
         script.OpenStartNames << startName;
         return NextAnswer(script.OpenAnswers);
@@ -56,25 +58,16 @@ TDialogs ScriptedDialogs(TDialogScript &script)
     return dialogs;
 }
 
-// What the window needs besides the file dialogs: errors are recorded, nothing else is asked.
+// What the window needs besides the file dialogs: errors and maths reports are recorded, nothing
+// else is asked.
 TDialogs WindowDialogs(TDialogScript &script, QStringList &errors)
 {
-    TDialogs dialogs = ScriptedDialogs(script);
-    dialogs.ShowError = [&errors](const std::string &message) {
+    const TErrorSink record = [&errors](const std::string &message) {
         errors << QString::fromStdString(message);
     };
-    dialogs.ShowMathReport = [&errors](const std::string &report) {
-        errors << QString::fromStdString(report);
-    };
-    dialogs.ChooseImageFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
-    dialogs.ChooseDriverFiles = [](QWidget *) { return QStringList(); };
-    dialogs.ChooseDriverExportFile = [](QWidget *, const QString &) {
-        return std::optional<QString>();
-    };
-    dialogs.ChooseDataFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
-    dialogs.ChoosePdfFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
-    dialogs.RunModal = [](QDialog &) {};
-    return dialogs;
+    TDialogs dialogs = QuietDialogs(record);
+    dialogs.ShowMathReport = record;
+    return ScriptedDialogs(script, std::move(dialogs));
 }
 
 // The commands on a real sheet, with the window's title and focus move recorded.

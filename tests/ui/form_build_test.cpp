@@ -1,6 +1,7 @@
 #include "files/design_extra_keys.h"
 #include "files/design_extras.h"
 #include "sheet/design_sheet.h"
+#include "tests/ui/quiet_dialogs.h"
 #include "ui/build_window/build_sheet.h"
 #include "ui/build_window/form_build.h"
 #include "ui/dialogs.h"
@@ -185,8 +186,7 @@ void TFormBuildTest::init()
     FPdfAnswer.reset();
     FPrintTo.reset();
     FModals.clear();
-    FDialogs.ShowError = [this](const std::string &message) { FErrors.push_back(message); };
-    FDialogs.ShowMathReport = [](const std::string &) { QFAIL("no maths report expected"); };
+    FDialogs = QuietDialogs([this](const std::string &message) { FErrors.push_back(message); });
     FDialogs.ChooseOpenFile = [](QWidget *, const QString &) -> std::optional<QString> {
         qFatal("no open dialog expected");
     };

@@ -1,6 +1,7 @@
 #include "files/design_extra_keys.h"
 #include "files/design_extras.h"
 #include "sheet/design_sheet.h"
+#include "tests/ui/quiet_dialogs.h"
 #include "ui/dialogs.h"
 #include "ui/main_window/form_main.h"
 
@@ -111,14 +112,7 @@ void TFormDriverLibraryTest::init()
     FModal = [](QDialog &) { QFAIL("no modal dialog expected"); };
     FImports.clear();
     FExportAnswer.reset();
-    FDialogs.ShowError = [this](const std::string &message) { FErrors.push_back(message); };
-    FDialogs.ShowMathReport = [](const std::string &) { QFAIL("no maths report expected"); };
-    FDialogs.ChooseOpenFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
-    FDialogs.ChooseSaveFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
-    FDialogs.ChooseImageFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
-    FDialogs.ConfirmReplace = [](QWidget *, const QString &) { return false; };
-    FDialogs.ChooseDataFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
-    FDialogs.ChoosePdfFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
+    FDialogs = QuietDialogs([this](const std::string &message) { FErrors.push_back(message); });
     FDialogs.ChooseDriverFiles = [this](QWidget *) { return FImports; };
     FDialogs.ChooseDriverExportFile = [this](QWidget *, const QString &) { return FExportAnswer; };
     FDialogs.RunModal = [this](QDialog &dialog) { FModal(dialog); };

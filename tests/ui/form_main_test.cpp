@@ -1,5 +1,6 @@
 // The main window driven by real key presses and mouse clicks, offscreen, with recording dialogs.
 #include "sheet/design_sheet.h"
+#include "tests/ui/quiet_dialogs.h"
 #include "ui/appearance.h"
 #include "ui/dialogs.h"
 #include "ui/help/about_box.h"
@@ -199,23 +200,12 @@ void TFormMainTest::init()
     FErrors.clear();
     FMathReports.clear();
     FWhileErrorShows = nullptr;
-    FDialogs.ShowError = [this](const std::string &message) {
+    FDialogs = QuietDialogs([this](const std::string &message) {
         FErrors.push_back(message);
         if (FWhileErrorShows)
             FWhileErrorShows();
-    };
+    });
     FDialogs.ShowMathReport = [this](const std::string &report) { FMathReports.push_back(report); };
-    FDialogs.ChooseOpenFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
-    FDialogs.ChooseSaveFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
-    FDialogs.ChooseImageFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
-    FDialogs.ChooseDriverFiles = [](QWidget *) { return QStringList(); };
-    FDialogs.ChooseDriverExportFile = [](QWidget *, const QString &) {
-        return std::optional<QString>();
-    };
-    FDialogs.ChooseDataFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
-    FDialogs.ChoosePdfFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
-    FDialogs.ConfirmReplace = [](QWidget *, const QString &) { return false; };
-    FDialogs.RunModal = [](QDialog &) {};
     FForm = std::make_unique<TFormMain>(FDialogs);
     FForm->SetModuleFolder(QStringLiteral(VENTORA_MODULE_FOLDER));
     FForm->show();

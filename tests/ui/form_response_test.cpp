@@ -6,6 +6,7 @@
 #include "response/response_settings_reader.h"
 #include "response/saved_design_response.h"
 #include "sheet/design_sheet.h"
+#include "tests/ui/quiet_dialogs.h"
 #include "ui/byte_text.h"
 #include "ui/dialogs.h"
 #include "ui/response_window/form_response.h"
@@ -135,17 +136,12 @@ void TFormResponseTest::init()
     FDataAnswer.reset();
     FOpenAnswer.reset();
     FDriverLibraryRequests = 0;
-    FDialogs.ShowError = [this](const std::string &message) { FErrors.push_back(message); };
-    FDialogs.ShowMathReport = [](const std::string &) { QFAIL("no maths report expected"); };
+    FDialogs = QuietDialogs([this](const std::string &message) { FErrors.push_back(message); });
     FDialogs.ChooseOpenFile = [this](QWidget *, const QString &) { return FOpenAnswer; };
     FDialogs.ChooseSaveFile = [](QWidget *, const QString &) -> std::optional<QString> {
         qFatal("no save dialog expected");
     };
     FDialogs.ChooseImageFile = [this](QWidget *, const QString &) { return FImageAnswer; };
-    FDialogs.ChooseDriverFiles = [](QWidget *) { return QStringList(); };
-    FDialogs.ChooseDriverExportFile = [](QWidget *, const QString &) {
-        return std::optional<QString>();
-    };
     FDialogs.ChooseDataFile = [this](QWidget *, const QString &proposal) {
         if (proposal != "response.tsv")
             qFatal("data file proposed as %s", qPrintable(proposal));

@@ -3,6 +3,7 @@
 #include "files/design_extra_keys.h"
 #include "files/design_extras.h"
 #include "sheet/design_sheet.h"
+#include "tests/ui/quiet_dialogs.h"
 #include "ui/dialogs.h"
 #include "ui/main_window/form_main.h"
 
@@ -53,18 +54,10 @@ void TResponseDesignTest::init()
     FErrors.clear();
     FFolder.emplace();
     QVERIFY(FFolder->isValid());
-    FDialogs.ShowError = [this](const std::string &message) { FErrors.push_back(message); };
+    FDialogs = QuietDialogs([this](const std::string &message) { FErrors.push_back(message); });
     FDialogs.ShowMathReport = [this](const std::string &report) { FErrors.push_back(report); };
     FDialogs.ChooseOpenFile = [this](QWidget *, const QString &) { return FOpenAnswer; };
     FDialogs.ChooseSaveFile = [this](QWidget *, const QString &) { return FSaveAnswer; };
-    FDialogs.ChooseImageFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
-    FDialogs.ConfirmReplace = [](QWidget *, const QString &) { return false; };
-    FDialogs.ChooseDataFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
-    FDialogs.ChooseDriverFiles = [](QWidget *) { return QStringList(); };
-    FDialogs.ChooseDriverExportFile = [](QWidget *, const QString &) {
-        return std::optional<QString>();
-    };
-    FDialogs.ChoosePdfFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
     FDialogs.ConfirmReplace = [](QWidget *, const QString &) { return true; };
     FDialogs.RunModal = [](QDialog &) { qFatal("no modal dialog expected"); };
     FForm = std::make_unique<TFormMain>(FDialogs);

@@ -2,6 +2,7 @@
 // size asks for. The screen is that of 1600 x 1000 pixels at a scale of two, 800 x 500.
 #include "files/design_extras.h"
 #include "sheet/design_sheet.h"
+#include "tests/ui/quiet_dialogs.h"
 #include "ui/appearance.h"
 #include "ui/build_window/form_build.h"
 #include "ui/dialogs.h"
@@ -27,24 +28,6 @@ namespace {
 QRect Available(const QWidget &window)
 {
     return window.screen()->availableGeometry();
-}
-
-TDialogs NoDialogs()
-{
-    TDialogs dialogs;
-    dialogs.ShowError = [](const std::string &message) { QFAIL(message.c_str()); };
-    dialogs.ShowMathReport = dialogs.ShowError;
-    const auto noFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
-    dialogs.ChooseOpenFile = noFile;
-    dialogs.ChooseSaveFile = noFile;
-    dialogs.ChooseImageFile = noFile;
-    dialogs.ChooseDataFile = noFile;
-    dialogs.ChoosePdfFile = noFile;
-    dialogs.ChooseDriverFiles = [](QWidget *) { return QStringList(); };
-    dialogs.ChooseDriverExportFile = noFile;
-    dialogs.ConfirmReplace = [](QWidget *, const QString &) { return false; };
-    dialogs.RunModal = [](QDialog &) {};
-    return dialogs;
 }
 
 // The application's font for as long as it lives, the reference one again afterwards.
@@ -128,7 +111,7 @@ void TScreenFitTest::ResponseWindowOpensWithItsButtonsOnTheScreen()
 {
     TDesignSheet sheet;
     TDesignExtras extras;
-    const TDialogs dialogs = NoDialogs();
+    const TDialogs dialogs = QuietDialogs();
     TFormResponse window(sheet, extras, dialogs, [] {});
     VerifyOpensWithItsButtonsOnTheScreen(window);
 }
@@ -137,14 +120,14 @@ void TScreenFitTest::BuildWindowOpensWithItsButtonsOnTheScreen()
 {
     TDesignSheet sheet;
     TDesignExtras extras;
-    const TDialogs dialogs = NoDialogs();
+    const TDialogs dialogs = QuietDialogs();
     TFormBuild window(sheet, extras, dialogs, [] { return TResponsePrint(); });
     VerifyOpensWithItsButtonsOnTheScreen(window);
 }
 
 void TScreenFitTest::HelpWindowOpensWithinTheScreen()
 {
-    const TDialogs dialogs = NoDialogs();
+    const TDialogs dialogs = QuietDialogs();
     const QString document =
         QFileInfo(QStringLiteral(__FILE__)).dir().filePath("../../resources/Ventora.rtf");
     TFormHelp window(dialogs, document);
@@ -171,7 +154,7 @@ void TScreenFitTest::MainWindowTooLargeForTheScreenBringsEachFieldIntoView()
     QFont larger = ReferenceFont();
     larger.setPixelSize(pixelSize);
     const TApplicationFont font(larger);
-    const TDialogs dialogs = NoDialogs();
+    const TDialogs dialogs = QuietDialogs();
     TFormMain window(dialogs);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
