@@ -51,6 +51,49 @@ std::optional<QString> ChooseImageFile(QWidget *parent, const QString &proposal)
     return dialog.Choose(proposal);
 }
 
+QString DriverFilter()
+{
+    return QStringLiteral("Driver files (*.wdr);;All files (*)");
+}
+
+QStringList ChooseDriverFiles(QWidget *parent)
+{
+    TFileDialog dialog(parent, DriverFilter());
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    if (!dialog.Choose(QString()))
+        return {};
+    return dialog.selectedFiles();
+}
+
+// A file to write of one kind, which the dialog itself asks about replacing.
+std::optional<QString> ChooseFileToWrite(
+    QWidget *parent, const QString &filter, const QString &suffix, const QString &proposal)
+{
+    TFileDialog dialog(parent, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(suffix);
+    return dialog.Choose(proposal);
+}
+
+std::optional<QString> ChooseDriverExportFile(QWidget *parent, const QString &proposal)
+{
+    return ChooseFileToWrite(parent, DriverFilter(), QStringLiteral("wdr"), proposal);
+}
+
+std::optional<QString> ChooseDataFile(QWidget *parent, const QString &proposal)
+{
+    return ChooseFileToWrite(parent, QStringLiteral("Tab-separated data (*.tsv);;All files (*)"),
+        QStringLiteral("tsv"), proposal);
+}
+
+std::optional<QString> ChoosePdfFile(QWidget *parent, const QString &proposal)
+{
+    return ChooseFileToWrite(
+        parent, QStringLiteral("PDF document (*.pdf)"), QStringLiteral("pdf"), proposal);
+}
+
 } // namespace
 
 TDialogs MakeDesktopDialogs()
@@ -61,6 +104,10 @@ TDialogs MakeDesktopDialogs()
     dialogs.ChooseOpenFile = ChooseOpenFile;
     dialogs.ChooseSaveFile = ChooseSaveFile;
     dialogs.ChooseImageFile = ChooseImageFile;
+    dialogs.ChooseDriverFiles = ChooseDriverFiles;
+    dialogs.ChooseDriverExportFile = ChooseDriverExportFile;
+    dialogs.ChooseDataFile = ChooseDataFile;
+    dialogs.ChoosePdfFile = ChoosePdfFile;
     dialogs.ConfirmReplace = AskToReplace;
     dialogs.RunModal = [](QDialog &dialog) { dialog.exec(); };
     return dialogs;

@@ -1,3 +1,4 @@
+#include "rtf/rtf_reader.h"
 #include "ui/dialogs.h"
 #include "ui/help/form_help.h"
 
@@ -34,6 +35,15 @@ QByteArray Plain(const QByteArray &body, qsizetype size)
     return body.repeated(size / body.size());
 }
 
+// Groups nested one deeper than the reader follows, around unbroken letters: the whole file is
+// shown as plain text.
+QByteArray TooDeep(qsizetype size)
+{
+    const QByteArray open = "{\\rtf1 " + QByteArray(RtfNestingLimit + 1, '{');
+    const QByteArray close(RtfNestingLimit + 2, '}');
+    return open + QByteArray(size - open.size() - close.size(), 'x') + close;
+}
+
 constexpr qsizetype Sizes[] = { 1000000, HelpDocumentSizeLimit };
 
 const struct {
@@ -44,6 +54,7 @@ const struct {
     { "rtf_hex_bytes", [](qsizetype size) { return Rtf("\\'ff", size); } },
     { "rtf_format_runs", [](qsizetype size) { return Rtf("\\b x\\b0 y", size); } },
     { "rtf_one_paragraph_of_words", [](qsizetype size) { return Rtf("word ", size); } },
+    { "rtf_nested_too_deep", TooDeep },
     { "plain_unbroken", [](qsizetype size) { return Plain("x", size); } },
     { "plain_one_line_of_words", [](qsizetype size) { return Plain("word ", size); } },
 };
@@ -57,6 +68,10 @@ TDialogs FailingDialogs()
     dialogs.ChooseOpenFile = noFile;
     dialogs.ChooseSaveFile = noFile;
     dialogs.ChooseImageFile = noFile;
+    dialogs.ChooseDataFile = noFile;
+    dialogs.ChoosePdfFile = noFile;
+    dialogs.ChooseDriverFiles = [](QWidget *) -> QStringList { std::abort(); };
+    dialogs.ChooseDriverExportFile = noFile;
     dialogs.ConfirmReplace = [](QWidget *, const QString &) -> bool { std::abort(); };
     dialogs.RunModal = [](QDialog &) { std::abort(); };
     return dialogs;

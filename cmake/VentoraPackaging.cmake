@@ -1,22 +1,23 @@
 # Where Ventora installs, and the Debian package CPack builds from that.
 #
-# The binary, its help document and the response window's module live together in lib/ventora/,
-# since the program finds the document and the module next to itself with symbolic links
-# resolved; bin/ventora is a relative link to it.
+# The binary, its help document and the response and build windows' modules live together in
+# lib/ventora/, since the program finds the document and the modules next to itself with symbolic
+# links resolved; bin/ventora is a relative link to it.
 include(GNUInstallDirs)
 
 # The built program finds them the same way: next to the binary, which is built in the folder
 # of the CMakeLists that makes it. Building the program builds the module it loads.
 get_target_property(ventora_build_dir ventora BINARY_DIR)
 configure_file(${PROJECT_SOURCE_DIR}/resources/Ventora.rtf ${ventora_build_dir}/Ventora.rtf COPYONLY)
-set_target_properties(ventora_response_module PROPERTIES
+set_target_properties(ventora_response_module ventora_build_module PROPERTIES
     LIBRARY_OUTPUT_DIRECTORY ${ventora_build_dir})
-add_dependencies(ventora ventora_response_module)
+add_dependencies(ventora ventora_response_module ventora_build_module)
 
 # A program's private folder, the same on every architecture (not the multiarch library path).
 set(ventora_program_dir lib/ventora)
 install(TARGETS ventora RUNTIME DESTINATION ${ventora_program_dir})
-install(TARGETS ventora_response_module LIBRARY DESTINATION ${ventora_program_dir})
+install(TARGETS ventora_response_module ventora_build_module
+    LIBRARY DESTINATION ${ventora_program_dir})
 install(FILES ${PROJECT_SOURCE_DIR}/resources/Ventora.rtf DESTINATION ${ventora_program_dir})
 file(CREATE_LINK ../${ventora_program_dir}/ventora ${CMAKE_BINARY_DIR}/bin-ventora-link SYMBOLIC)
 install(FILES ${CMAKE_BINARY_DIR}/bin-ventora-link DESTINATION ${CMAKE_INSTALL_BINDIR}

@@ -1,10 +1,14 @@
-#include "sheet/design_sheet.h"
+#include "files/design_file.h"
 
 #include "files/atomic_file_writer.h"
+#include "files/design_extra_keys.h"
+#include "files/design_extras.h"
 #include "files/design_format.h"
 #include "files/regular_file_reader.h"
+#include "sheet/design_sheet.h"
 
 #include <cstddef>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +19,26 @@ namespace {
 // refused when saved instead, before anything is written.
 constexpr std::size_t MaxDesignFileBytes = std::size_t { 1 } << 20;
 
+// The whole file is in hand before anything is touched: a file that fails costs nothing.
+std::string ReadDesignFile(const std::string &fileName)
+{
+    return ReadRegularFile(fileName, MaxDesignFileBytes);
+}
+
+void ReadSheet(TDesignSheet &sheet, std::span<const std::string_view> lines)
+{
+    sheet.ResetDesign();
+    // A list takes only an exact item text; any other value leaves the reset's choice.
+    for (const TFieldInfo &info : SheetFields())
+        sheet.SetText(info.Field, std::string(FindDesignValue(lines, info.Caption)));
+}
+
+void ReadExtras(TDesignExtras &extras, std::span<const std::string_view> lines)
+{
+    for (std::string_view key : DesignExtraKeys())
+        extras.SetText(key, std::string(FindDesignValue(lines, key)));
+}
+
 } // namespace
 
 void TDesignSheet::SaveDesign(const std::string &fileName) const
@@ -24,11 +48,20 @@ void TDesignSheet::SaveDesign(const std::string &fileName) const
 
 void TDesignSheet::LoadDesign(const std::string &fileName)
 {
-    // The whole file is in hand before the sheet is touched: a file that fails costs nothing.
-    const std::string content = ReadRegularFile(fileName, MaxDesignFileBytes);
+    const std::string content = ReadDesignFile(fileName);
+    ReadSheet(*this, SplitDesignLines(content));
+}
+
+void SaveDesignFile(
+    const TDesignSheet &sheet, const TDesignExtras &extras, const std::string &fileName)
+{
+    ReplaceFileContent(fileName, ComposeDesignFile(sheet) + ComposeDesignExtras(extras));
+}
+
+void LoadDesignFile(TDesignSheet &sheet, TDesignExtras &extras, const std::string &fileName)
+{
+    const std::string content = ReadDesignFile(fileName);
     const std::vector<std::string_view> lines = SplitDesignLines(content);
-    ResetDesign();
-    // A list takes only an exact item text; any other value leaves the reset's choice.
-    for (const TFieldInfo &info : SheetFields())
-        SetText(info.Field, std::string(FindDesignValue(lines, info.Caption)));
+    ReadSheet(sheet, lines);
+    ReadExtras(extras, lines);
 }

@@ -1,5 +1,7 @@
 #include "files/design_format.h"
 
+#include "files/design_extra_keys.h"
+#include "files/design_extras.h"
 #include "sheet/design_sheet.h"
 
 #include <algorithm>
@@ -21,19 +23,38 @@ bool EqualIgnoringAsciiCase(std::string_view left, std::string_view right)
         left, right, [](char a, char b) { return AsciiLower(a) == AsciiLower(b); });
 }
 
+std::string_view WritablePart(std::string_view text)
+{
+    return text.substr(0, text.find_first_of(Unwritable));
+}
+
+void AppendLine(std::string &file, std::string_view key, std::string_view value)
+{
+    file.append(key);
+    file += '=';
+    file.append(value);
+    file.append(LineEnd);
+}
+
 } // namespace
 
 std::string ComposeDesignFile(const TDesignSheet &sheet)
 {
     std::string file;
-    for (const TFieldInfo &info : SheetFields()) {
-        const std::string text = sheet.Text(info.Field);
-        file.append(info.Caption);
-        file += '=';
-        file.append(std::string_view(text).substr(0, text.find_first_of(Unwritable)));
-        file.append(LineEnd);
-    }
+    for (const TFieldInfo &info : SheetFields())
+        AppendLine(file, info.Caption, WritablePart(sheet.Text(info.Field)));
     return file;
+}
+
+std::string ComposeDesignExtras(const TDesignExtras &extras)
+{
+    std::string lines;
+    for (std::string_view key : DesignExtraKeys()) {
+        const std::string text = extras.Text(key);
+        if (const std::string_view value = WritablePart(text); !value.empty())
+            AppendLine(lines, key, value);
+    }
+    return lines;
 }
 
 std::vector<std::string_view> SplitDesignLines(std::string_view text)

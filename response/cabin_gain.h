@@ -5,11 +5,16 @@
 #include <array>
 
 // Corner frequency ft in Hz of each car type, by the car type list's index (0 Sedan, 1 Small
-// CC, 2 Large CC, 3 Station wagon). Each is ft = c·√(1 m/(2π·V)) with c = 343 m/s, rounded to
-// the hertz, for cabins of about 3.4, 2.5, 4.3 and 5.4 m³ (74.2, 86.5, 66.0, 58.9 Hz);
-// published figures are 87 Hz for compact and 66 Hz for mid-size cars.
+// CC, 2 Large CC, 3 Station wagon). A closed cabin gains below the frequency whose half
+// wavelength spans its length, f = c/(2L), c = 344.14 m/s. 87 and 66 Hz are published figures
+// for compact and mid-size cars; they imply cabins 1.98 and 2.61 m long. The sedan's 74 Hz and
+// the station wagon's 59 Hz imply 2.33 and 2.92 m.
 inline constexpr std::array<int, 4> CabinCornerHz { 74, 87, 66, 59 };
 
-// What the closed cabin adds below its corner: 10·log10(1 + (ft/f)⁴) dB, rising 12 dB per
-// octave well below ft, 3.01 dB at ft, fading above it.
-TExtended CabinGainDb(TExtended cornerFrequency, TExtended frequency);
+// Real cabins leak: the gain levels off well below the corner.
+inline constexpr TExtended DefaultCabinGainLimitDb = 20;
+inline constexpr TExtended CabinGainLimitMaxDb = 40;
+
+// What the closed cabin adds below its corner: min(10·log10(1 + (ft/f)⁴), limit) dB, rising
+// 12 dB per octave well below ft, 3.01 dB at ft, fading above it.
+TExtended CabinGainDb(TExtended cornerFrequency, TExtended frequency, TExtended limitDb);

@@ -1,12 +1,15 @@
 #include "response/response_model.h"
 
 #include "response/cabin_gain.h"
+#include "response/driver_system.h"
 #include "response/port_advice.h"
+#include "response/port_tuning.h"
 #include "response/response_texts.h"
 #include "response/sheet_inputs.h"
 #include "response/vented_box.h"
 #include "sheet/design_sheet.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -20,6 +23,12 @@ std::optional<double> Marker(const TSheetNumber &number)
     return number.Value;
 }
 
+std::optional<TExtended> Value(const TSheetNumber &number)
+{
+    return number.Fault == TInputFault::None ? std::optional<TExtended>(number.Value)
+                                             : std::nullopt;
+}
+
 // The first input in sheet order that stops the curve, if any.
 const TSheetNumber *FirstProblem(std::initializer_list<const TSheetNumber *> inputs)
 {
@@ -27,6 +36,85 @@ const TSheetNumber *FirstProblem(std::initializer_list<const TSheetNumber *> inp
         if (input->Fault != TInputFault::None)
             return input;
     return nullptr;
+}
+
+std::vector<TExtended> ResponseGrid()
+{
+    std::vector<TExtended> grid;
+    grid.reserve(ResponsePointCount);
+    const TExtended span = std::log(ResponseHighHz / ResponseLowHz);
+    for (int i = 0; i < ResponsePointCount; ++i)
+        grid.push_back(i + 1 == ResponsePointCount
+                ? ResponseHighHz
+                : ResponseLowHz * std::exp(span * i / (ResponsePointCount - 1)));
+    return grid;
+}
+
+std::string SettingsProblem(const TResponseSettings &settings)
+{
+    if (!(settings.QL > 0) || !(settings.CabinCorner > 0))
+        return "QL and ft must be above zero to see the response";
+    if (!(settings.CabinGainLimit >= 0 && settings.CabinGainLimit <= CabinGainLimitMaxDb))
+        return "The cabin gain limit must be 0 to " + FormatFixed(CabinGainLimitMaxDb, 0, '.') +
+            " dB to see the response";
+    return {};
+}
+
+// The drivers, their drive and the box's losses; the box's own numbers come from the sheet.
+TDriverSystem SystemOf(const TDesignSheet &sheet, const TResponseSettings &settings)
+{
+    TDriverSystem system;
+    system.Drivers = std::max(1, sheet.SelectedIndex(TField::ComboBoxElements) + 1);
+    system.QL = settings.QL;
+    system.Qes = settings.Qes;
+    system.Re = settings.Re;
+    system.Sd = settings.Sd;
+    system.Power = settings.Power;
+    if (settings.SubsonicHz)
+        system.Subsonic = { settings.SubsonicOrder, *settings.SubsonicHz };
+    return system;
+}
+
+// The normalised levels are the box's own: N drivers act as one with N·Vas.
+TVentedBox BoxOf(const TDriverSystem &system)
+{
+    return { system.Fs, system.Qts, system.Drivers * system.Vas, system.Vb, system.Fb, system.QL };
+}
+
+TDriverSystem AtOneWatt(TDriverSystem system)
+{
+    system.Power = 1;
+    return system;
+}
+
+// The curves for one tuning, from the system's points at 1 W along grid. Doubles from here: the
+// points go to the plot and the clipboard.
+std::vector<TCurvePoint> CurveFor(const TDriverSystem &system,
+    const std::vector<TSystemPoint> &atOneWatt, const TResponseSettings &settings,
+    const std::vector<TExtended> &grid)
+{
+    const TVentedBoxResponse box(BoxOf(system));
+    const bool hasPower = system.Qes && system.Power;
+    std::vector<TCurvePoint> curve;
+    curve.reserve(grid.size());
+    for (std::size_t i = 0; i < grid.size(); ++i) {
+        const TExtended f = grid[i];
+        const TExtended gain = CabinGainDb(settings.CabinCorner, f, settings.CabinGainLimit);
+        const TExtended level = box.LevelDb(f);
+        TCurvePoint point { static_cast<double>(f), static_cast<double>(level),
+            static_cast<double>(level + gain) };
+        point.GroupDelayMs = static_cast<double>(atOneWatt[i].GroupDelayMs);
+        point.ImpedanceOhm = static_cast<double>(atOneWatt[i].ImpedanceOhm);
+        if (hasPower) {
+            const TSystemPoint driven = AtPower(atOneWatt[i], *system.Power);
+            point.SplDb = static_cast<double>(driven.SplDb);
+            point.SplInCarDb = static_cast<double>(driven.SplDb + gain);
+            point.ExcursionMm = static_cast<double>(driven.ExcursionMm);
+            point.PortVelocity = static_cast<double>(driven.PortVelocity);
+        }
+        curve.push_back(point);
+    }
+    return curve;
 }
 
 } // namespace
@@ -41,39 +129,65 @@ TResponse ComputeResponse(const TDesignSheet &sheet, const TResponseSettings &se
     const TSheetNumber netVolume = ReadSheetNumber(sheet, EditNetVolume);
     const TSheetNumber fc = ReadSheetNumber(sheet, EditFc);
     const TSheetNumber target = ReadSheetNumber(sheet, EditF3dB);
+    const TSheetNumber diameter = ReadSheetNumber(sheet, EditPortDiameter);
+    const TSheetNumber length = ReadSheetNumber(sheet, EditPortLength);
 
     TResponse response;
     response.TargetMarker = Marker(target);
     response.FcMarker = Marker(fc);
     response.TargetText = TargetSentence(target, separator);
     response.PortText = PortAdvice(sheet);
+    response.InputNotes = settings.Problems;
     if (const TSheetNumber *problem = FirstProblem({ &vas, &fs, &qts, &netVolume, &fc })) {
         response.Note = ProblemSentence(*problem, Purpose);
         return response;
     }
-    if (!(settings.QL > 0) || !(settings.CabinCorner > 0)) {
-        response.Note = "QL and ft must be above zero to see the response";
+    if (const std::string problem = SettingsProblem(settings); !problem.empty()) {
+        response.Note = problem;
         return response;
     }
 
-    const TExtended vasEff = EffectiveVas(vas.Value, sheet.Text(ComboBoxElements));
-    const TVentedBoxResponse box(
-        { fs.Value, qts.Value, vasEff, netVolume.Value, fc.Value, settings.QL });
+    TDriverSystem system = SystemOf(sheet, settings);
+    system.Fs = fs.Value;
+    system.Qts = qts.Value;
+    system.Vas = vas.Value;
+    system.Vb = netVolume.Value;
+    system.Fb = fc.Value;
+    system.PortDiameter = Value(diameter);
+    if (system.Qes && !(*system.Qes > system.Qts)) {
+        response.InputNotes.push_back("Qes must be above Qts (" + sheet.FormatGeneral(qts.Value) +
+            ") to see SPL, excursion, port air velocity and impedance");
+        system.Qes.reset();
+    }
+
+    const std::vector<TExtended> grid = ResponseGrid();
+    const std::vector<TSystemPoint> atOneWatt = TDriverSystemModel(AtOneWatt(system)).Along(grid);
+    response.Curve = CurveFor(system, atOneWatt, settings, grid);
+    const TDriverSystemModel model(system);
+    response.Has = { model.HasSpl(), model.HasExcursion(), model.HasPortVelocity(),
+        model.HasImpedance() };
+    if (response.Has.Excursion && settings.Xmax)
+        response.XmaxLine = static_cast<double>(*settings.Xmax);
+    if (diameter.Fault == TInputFault::None && length.Fault == TInputFault::None) {
+        TDriverSystem cut = system;
+        cut.Fb = PortTuning(diameter.Value, length.Value, netVolume.Value);
+        response.CutTuning = static_cast<double>(cut.Fb);
+        response.CutCurve =
+            CurveFor(cut, TDriverSystemModel(AtOneWatt(cut)).Along(grid), settings, grid);
+    }
+
+    const TPowerReport report =
+        ComputePowerReport({ system, settings.Xmax, settings.Pe, settings.SubsonicOrder,
+                               settings.CabinCorner, settings.CabinGainLimit },
+            grid, atOneWatt, separator);
+    response.PowerFigures = report.Figures;
+    response.PowerTexts = report.Texts;
+
+    const TVentedBoxResponse box(BoxOf(system));
     const auto freeSpace = [&box](TExtended f) { return box.LevelDb(f); };
     const auto inCar = [&box, &settings](TExtended f) {
-        return box.LevelDb(f) + CabinGainDb(settings.CabinCorner, f);
+        return box.LevelDb(f) + CabinGainDb(settings.CabinCorner, f, settings.CabinGainLimit);
     };
-
-    const TExtended span = std::log(ResponseHighHz / ResponseLowHz);
-    response.Curve.reserve(ResponsePointCount);
-    for (int i = 0; i < ResponsePointCount; ++i) {
-        const TExtended f = i + 1 == ResponsePointCount
-            ? ResponseHighHz
-            : ResponseLowHz * std::exp(span * i / (ResponsePointCount - 1));
-        // Doubles from here: the points go to the plot and the clipboard.
-        response.Curve.push_back({ static_cast<double>(f), static_cast<double>(freeSpace(f)),
-            static_cast<double>(inCar(f)) });
-    }
     response.F3FreeSpace = FindF3(freeSpace, ResponseLowHz, ResponseHighHz);
     response.F3InCar = FindF3(inCar, ResponseLowHz, ResponseHighHz);
     response.F3FreeSpaceText = F3Sentence("in free space", response.F3FreeSpace, target, separator);

@@ -3,6 +3,7 @@
 #include "response/cabin_gain.h"
 #include "response/curve_point.h"
 #include "response/f3_search.h"
+#include "response/power_figures.h"
 #include "sheet/extended.h"
 
 #include <optional>
@@ -15,16 +16,44 @@ inline constexpr TExtended ResponseLowHz = 10;
 inline constexpr TExtended ResponseHighHz = 200;
 inline constexpr int ResponsePointCount = 201; // log-spaced, both ends included
 
-// What the window lets the user change for the run.
+// What the design's extra values give the run, read (ReadResponseSettings) or set by a caller.
+// An optional one not set leaves out what needs it. Problems holds the plain-word sentences for
+// the driver and amplifier values missing and for every value that did not read or is out of
+// range; such a value stays unset, or at its default. What is set is positive and finite, the
+// order 2 or 4, the limit 0..40 dB.
 struct TResponseSettings {
-    TExtended QL = 7; // box losses
-    TExtended CabinCorner = CabinCornerHz[1]; // ft, Hz; the reset sheet's Small CC
+    TExtended QL = 7; // box losses, > 0
+    TExtended CabinCorner = CabinCornerHz[1]; // ft, Hz, > 0; the reset sheet's Small CC
+    TExtended CabinGainLimit = DefaultCabinGainLimitDb; // Gmax, dB, 0..40
+    std::optional<TExtended> Sd {}; // cm², one cone
+    std::optional<TExtended> Xmax {}; // mm, one way
+    std::optional<TExtended> Re {}; // ohm, one voice coil
+    std::optional<TExtended> Qes {}; // must be above the sheet's Qts
+    std::optional<TExtended> Pe {}; // W, one driver's thermal rating
+    std::optional<TExtended> Power {}; // W RMS, the amplifier's, for all drivers together
+    std::optional<TExtended> SubsonicHz {}; // the filter's corner; no filter when not set
+    int SubsonicOrder = 4; // 2 or 4; also the order the filter advice is given for
+    std::vector<std::string> Problems {};
+};
+
+// Which of the points' values hold something.
+struct TCurveContents {
+    bool Spl = false; // SplDb and SplInCarDb
+    bool Excursion = false;
+    bool PortVelocity = false;
+    bool Impedance = false;
 };
 
 // Everything the response window shows, worked out from the sheet in one go.
 struct TResponse {
     std::string Note; // why no curve is drawn; empty when there is one
-    std::vector<TCurvePoint> Curve; // empty with a note
+    std::vector<std::string> InputNotes; // each driver or amplifier value missing or wrong, and
+                                         // what it is needed for
+    std::vector<TCurvePoint> Curve; // as designed, for the sheet's Fc; empty with a note
+    std::optional<double> CutTuning; // Hz: what the sheet's port diameter and length really give
+    std::vector<TCurvePoint> CutCurve; // as cut, for CutTuning; empty without one
+    TCurveContents Has; // for both curves
+    std::optional<double> XmaxLine; // mm, when the excursion is there and Xmax reads
     TF3 F3FreeSpace;
     TF3 F3InCar;
     std::optional<double> TargetMarker; // Hz, the sheet's F-3dB when it reads
@@ -33,9 +62,15 @@ struct TResponse {
     std::string F3FreeSpaceText; // empty with a note
     std::string F3InCarText; // empty with a note
     std::string PortText;
+    // At the amplifier's power, as designed: the numbers, and the sentences that give them.
+    TPowerFigures PowerFigures;
+    TPowerTexts PowerTexts;
 };
 
-// Free-space and in-car levels of the sheet's box over ResponseLowHz..ResponseHighHz, their F3
-// and the port check. Reads Vas (times the elements factor), Fs, Qts, Net volume as Vb and Fc
-// as Fb; an input missing, unreadable or not positive becomes the Note. Never raises.
+// The free-space and in-car levels of the sheet's box over ResponseLowHz..ResponseHighHz, their
+// F3 and the port check, and with the driver and amplifier data the SPL, excursion, port air
+// velocity, group delay and impedance, as designed and as cut. Reads Vas (times the number of
+// drivers), Fs, Qts, Net volume as Vb, Fc as Fb, the port diameter and length and the number of
+// elements; an input missing, unreadable or not positive becomes the Note or an input note.
+// Never raises.
 TResponse ComputeResponse(const TDesignSheet &sheet, const TResponseSettings &settings);

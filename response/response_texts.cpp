@@ -106,13 +106,3 @@ std::string F3Sentence(
     return sentence + ", " + distance + " Hz " + (difference > 0 ? "above" : "below") +
         " the target";
 }
-
-std::string ResponseTable(const std::vector<TCurvePoint> &curve, char separator)
-{
-    std::string table = "Frequency (Hz)\tFree space (dB)\tIn the car (dB)\n";
-    for (const TCurvePoint &point : curve)
-        table += FormatFixed(point.Frequency, 2, separator) + "\t" +
-            FormatFixed(point.FreeSpaceDb, 2, separator) + "\t" +
-            FormatFixed(point.InCarDb, 2, separator) + "\n";
-    return table;
-}

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "response/curve_point.h"
 #include "response/f3_search.h"
 #include "response/sheet_inputs.h"
 #include "sheet/extended.h"
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 // value with a fixed number of decimals and the given separator, never "-0.0":
 // FormatFixed(39.546, 1, ',') is "39,5". From 10^15 on, the sheet's general format: "1,5E300".
@@ -25,6 +23,3 @@ std::string TargetSentence(const TSheetNumber &target, char separator);
 // "in the car"; the comparison is left out when the target does not read.
 std::string F3Sentence(
     std::string_view where, const TF3 &f3, const TSheetNumber &target, char separator);
-
-// Tab-separated, one header line, then one line per point with two decimals.
-std::string ResponseTable(const std::vector<TCurvePoint> &curve, char separator);

@@ -1,11 +1,9 @@
 #include "response/sheet_inputs.h"
 
 #include "sheet/design_sheet.h"
-#include "sheet/elements_factor.h"
 #include "sheet/errors.h"
 
 #include <cmath>
-#include <limits>
 
 TSheetNumber ReadSheetNumber(const TDesignSheet &sheet, TField edit)
 {
@@ -29,12 +27,4 @@ TSheetNumber ReadSheetNumber(const TDesignSheet &sheet, TField edit)
     number.Fault = number.Value > 0 && std::isfinite(number.Value) ? TInputFault::None
                                                                    : TInputFault::NotPositive;
     return number;
-}
-
-TExtended EffectiveVas(double vas, const std::string &elementsText)
-{
-    const TExtended product = static_cast<TExtended>(vas) * ElementsFactor(elementsText);
-    if (std::fabs(product) > std::numeric_limits<double>::max())
-        return product;
-    return static_cast<double>(product);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "sheet/extended.h"
 #include "sheet/field.h"
 
 #include <string>
@@ -25,7 +24,3 @@ struct TSheetNumber {
 // Reads a number edit with the sheet's ParseNumber, but never raises: an empty or unreadable
 // text is a state the window names, not an error of the user's action.
 TSheetNumber ReadSheetNumber(const TDesignSheet &sheet, TField edit);
-
-// Vas times the sheet's elements factor, rounded to double as the sheet's volume formulas do it;
-// a product beyond the double range, where the sheet would raise, stays extended.
-TExtended EffectiveVas(double vas, const std::string &elementsText);

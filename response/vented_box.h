@@ -6,7 +6,7 @@
 struct TVentedBox {
     TExtended Fs; // Hz, driver resonance
     TExtended Qts; // total Q of the driver
-    TExtended VasEff; // litres, Vas times the elements factor
+    TExtended VasEff; // litres, all the drivers' Vas together: N·Vas
     TExtended Vb; // litres, net box volume
     TExtended Fb; // Hz, port tuning
     TExtended QL; // box losses; +infinity is a lossless box

@@ -39,6 +39,8 @@ TToolImageSource SourceOf(TToolImage image)
         // No standard name means a graph; this one does where a theme has it, and the
         // spreadsheet document some themes show for "x-office-spreadsheet" is no graph.
         return { "office-chart-line", "tool_response" };
+    case TToolImage::Build:
+        return { "document-print-preview", "tool_build" };
     }
     return { "", "tool_new" };
 }

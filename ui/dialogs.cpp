@@ -13,6 +13,10 @@ void RequireAllDialogs(const TDialogs &dialogs)
     require(bool(dialogs.ChooseOpenFile), "ChooseOpenFile");
     require(bool(dialogs.ChooseSaveFile), "ChooseSaveFile");
     require(bool(dialogs.ChooseImageFile), "ChooseImageFile");
+    require(bool(dialogs.ChooseDriverFiles), "ChooseDriverFiles");
+    require(bool(dialogs.ChooseDriverExportFile), "ChooseDriverExportFile");
+    require(bool(dialogs.ChooseDataFile), "ChooseDataFile");
+    require(bool(dialogs.ChoosePdfFile), "ChoosePdfFile");
     require(bool(dialogs.ConfirmReplace), "ConfirmReplace");
     require(bool(dialogs.RunModal), "RunModal");
 }

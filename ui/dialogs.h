@@ -3,6 +3,7 @@
 #include "ui/error_sink.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -22,6 +23,13 @@ struct TDialogs {
     std::function<std::optional<QString>(QWidget *parent, const QString &startName)> ChooseOpenFile;
     std::function<std::optional<QString>(QWidget *parent, const QString &proposal)> ChooseSaveFile;
     std::function<std::optional<QString>(QWidget *parent, const QString &proposal)> ChooseImageFile;
+    // Driver files (*.wdr): several to import, none when the user cancels; one to export to.
+    std::function<QStringList(QWidget *parent)> ChooseDriverFiles;
+    std::function<std::optional<QString>(QWidget *parent, const QString &proposal)>
+        ChooseDriverExportFile;
+    // A tab-separated data file (.tsv).
+    std::function<std::optional<QString>(QWidget *parent, const QString &proposal)> ChooseDataFile;
+    std::function<std::optional<QString>(QWidget *parent, const QString &proposal)> ChoosePdfFile;
     // Save As asks before it replaces a file that exists: true replaces it, false cancels.
     std::function<bool(QWidget *parent, const QString &fileName)> ConfirmReplace;
     std::function<void(QDialog &dialog)> RunModal;

@@ -70,17 +70,35 @@ TEST(CabinGain, RisesTwelveDbPerOctaveBelowTheCorner)
         { 10.875L, 10 * std::log10(1 + 4096.0) } };
     for (const TCase &row : cases) {
         SCOPED_TRACE(static_cast<double>(row.Frequency));
-        EXPECT_NEAR(static_cast<double>(CabinGainDb(87, row.Frequency)), row.ExpectedDb, 1e-4);
+        EXPECT_NEAR(
+            static_cast<double>(CabinGainDb(87, row.Frequency, Lossless)), row.ExpectedDb, 1e-4);
     }
 }
 
-TEST(CabinGain, CornersFollowFromTheCabinVolumes)
+TEST(CabinGain, CornersAreHalfWavelengthsOfTheCabinLengths)
 {
-    const double volumes[] = { 3.4, 2.5, 4.3, 5.4 }; // m³, in car type order
+    const double lengths[] = { 2.33, 1.98, 2.61, 2.92 }; // m, in car type order
     for (std::size_t i = 0; i < CabinCornerHz.size(); ++i) {
         SCOPED_TRACE(i);
-        const double ft = 343 * std::sqrt(1 / (2 * std::numbers::pi * volumes[i]));
-        EXPECT_EQ(CabinCornerHz[i], std::lround(ft));
+        EXPECT_EQ(CabinCornerHz[i], std::lround(344.14 / (2 * lengths[i])));
+    }
+}
+
+TEST(CabinGain, LevelsOffAtItsLimit)
+{
+    struct TCase {
+        TExtended Frequency;
+        TExtended Limit;
+        double ExpectedDb;
+    };
+    // 10·log10(1 + 8.7⁴) = 37.6 dB at 10 Hz unlimited.
+    const TCase cases[] = { { 10, 20, 20 }, { 10, 0, 0 }, { 10, 40, 37.5815 },
+        { 43.5L, 20, 12.3045 }, { 43.5L, 12, 12 }, { 87, 3, 3 }, { 174, 20, 0.2633 } };
+    for (const TCase &row : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<double>(row.Frequency) << " Hz, limit "
+                                        << static_cast<double>(row.Limit));
+        EXPECT_NEAR(
+            static_cast<double>(CabinGainDb(87, row.Frequency, row.Limit)), row.ExpectedDb, 1e-4);
     }
 }
 
@@ -224,7 +242,7 @@ TEST_F(ResponseSheet, NamesTheFirstInputThatStopsTheCurve)
 
 TEST_F(ResponseSheet, CurvesSpanTheRangeAndTheCarAddsItsGain)
 {
-    const TResponseSettings settings { 7, 74 };
+    const TResponseSettings settings { 7, 74, 20 };
     const TResponse response = ComputeResponse(Sheet, settings);
     EXPECT_EQ(response.Note, "");
     ASSERT_EQ(response.Curve.size(), static_cast<std::size_t>(ResponsePointCount));
@@ -235,7 +253,7 @@ TEST_F(ResponseSheet, CurvesSpanTheRangeAndTheCarAddsItsGain)
         SCOPED_TRACE(point.Frequency);
         EXPECT_NEAR(point.FreeSpaceDb, static_cast<double>(box.LevelDb(point.Frequency)), 1e-9);
         EXPECT_NEAR(point.InCarDb - point.FreeSpaceDb,
-            static_cast<double>(CabinGainDb(74, point.Frequency)), 1e-9);
+            static_cast<double>(CabinGainDb(74, point.Frequency, 20)), 1e-9);
     }
     EXPECT_EQ(response.F3FreeSpace.Kind, TF3Kind::Found);
     EXPECT_NEAR(static_cast<double>(response.F3FreeSpace.Frequency), 41.519, 1e-3);
@@ -244,24 +262,41 @@ TEST_F(ResponseSheet, CurvesSpanTheRangeAndTheCarAddsItsGain)
     EXPECT_EQ(response.TargetText, "Target F-3dB: 41.5 Hz");
     EXPECT_EQ(
         response.F3FreeSpaceText, "Predicted F3 in free space: 41.5 Hz, 0.1 Hz above the target");
-    EXPECT_EQ(response.F3InCarText, "Predicted F3 in the car: 21.1 Hz, 20.4 Hz below the target");
+    EXPECT_EQ(response.F3InCarText, "Predicted F3 in the car: 22.2 Hz, 19.2 Hz below the target");
     EXPECT_EQ(response.PortText, "Enter the port diameter to check the port");
 }
 
-TEST_F(ResponseSheet, TwoDriversCountLikeTheSheetsEffectiveVas)
+TEST_F(ResponseSheet, DriversActAsOneWithTheirVasTogether)
 {
-    // 29.735 l × 1.85 = 55.00975 l in 59.91225 l is the same α as 59.47 l in 64.77 l.
+    // N drivers of Vas/N each in the same box: the same α, the same curve.
     const std::vector<TCurvePoint> single = ComputeResponse(Sheet, {}).Curve;
-    Set({ { EditVas, "29.735" }, { EditNetVolume, "59.91225" } });
-    const std::vector<TCurvePoint> oneOfTwo = ComputeResponse(Sheet, {}).Curve;
+    struct TCase {
+        int ElementsIndex;
+        const char *Vas;
+    };
+    for (const TCase row :
+        { TCase { 1, "29.735" }, TCase { 2, "19.82333333333333" }, TCase { 3, "14.8675" } }) {
+        SCOPED_TRACE(row.Vas);
+        Sheet.SelectIndex(ComboBoxElements, row.ElementsIndex);
+        Set({ { EditVas, row.Vas } });
+        const std::vector<TCurvePoint> several = ComputeResponse(Sheet, {}).Curve;
+        ASSERT_EQ(several.size(), single.size());
+        for (std::size_t i = 0; i < single.size(); i += 25) {
+            SCOPED_TRACE(single[i].Frequency);
+            EXPECT_NEAR(several[i].FreeSpaceDb, single[i].FreeSpaceDb, 1e-9);
+        }
+    }
+    // Not the sheet's own 1.85 rule for two drivers, which understates α by 7.5 %: two of
+    // 29.735 l are one of 59.47 l.
     Sheet.SelectIndex(ComboBoxElements, 1);
-    const std::vector<TCurvePoint> pair = ComputeResponse(Sheet, {}).Curve;
-    ASSERT_EQ(pair.size(), single.size());
+    Set({ { EditVas, "29.735" }, { EditNetVolume, "59.91225" } });
+    const TResponse pair = ComputeResponse(Sheet, {});
+    const TVentedBoxResponse larger({ 44, 0.414L, 59.47L, 59.91225L, 42.84L, 7 });
     for (std::size_t i = 0; i < single.size(); i += 25) {
         SCOPED_TRACE(single[i].Frequency);
-        EXPECT_NEAR(pair[i].FreeSpaceDb, single[i].FreeSpaceDb, 1e-9);
+        EXPECT_NEAR(pair.Curve[i].FreeSpaceDb,
+            static_cast<double>(larger.LevelDb(pair.Curve[i].Frequency)), 1e-9);
     }
-    EXPECT_GT(std::fabs(oneOfTwo[50].FreeSpaceDb - single[50].FreeSpaceDb), 0.1);
 }
 
 TEST(ResponseTexts, F3AgainstTheTarget)
@@ -302,15 +337,6 @@ TEST(ResponseTexts, FixedDecimalsWithoutNegativeZero)
     EXPECT_EQ(FormatFixed(199.99L, 0, '.'), "200");
     EXPECT_EQ(FormatFixed(1.5e300L, 1, ','), "1,5E300");
     EXPECT_EQ(FormatFixed(-2.5e1000L, 2, '.'), "-2.5E1000"); // beyond any double
-}
-
-TEST(ResponseTexts, TableHasAHeaderAndOneLinePerPoint)
-{
-    const std::vector<TCurvePoint> curve { { 10, -30.126, -1.5 }, { 200, -0.004, 0.151 } };
-    EXPECT_EQ(ResponseTable(curve, ','),
-        "Frequency (Hz)\tFree space (dB)\tIn the car (dB)\n"
-        "10,00\t-30,13\t-1,50\n"
-        "200,00\t0,00\t0,15\n");
 }
 
 } // namespace

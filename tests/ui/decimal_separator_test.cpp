@@ -1,6 +1,7 @@
 // The window takes the user's decimal separator when it is created, whatever the C locale is
 // set to afterwards, and the keypad's decimal key types it in a number field.
 #include "sheet/design_sheet.h"
+#include "tests/ui/quiet_dialogs.h"
 #include "ui/appearance.h"
 #include "ui/dialogs.h"
 #include "ui/main_window/form_main.h"
@@ -37,13 +38,8 @@ private:
 void TDecimalSeparatorTest::initTestCase()
 {
     PinAppearance();
-    FDialogs.ShowError = [this](const std::string &message) { FErrors.push_back(message); };
+    FDialogs = QuietDialogs([this](const std::string &message) { FErrors.push_back(message); });
     FDialogs.ShowMathReport = [](const std::string &) {};
-    FDialogs.ChooseOpenFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
-    FDialogs.ChooseSaveFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
-    FDialogs.ChooseImageFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
-    FDialogs.ConfirmReplace = [](QWidget *, const QString &) { return false; };
-    FDialogs.RunModal = [](QDialog &) {};
 }
 
 void TDecimalSeparatorTest::CommaLocaleTypesAndShowsCommas()

@@ -1,4 +1,7 @@
+#include "files/design_extra_keys.h"
+#include "files/design_extras.h"
 #include "sheet/design_sheet.h"
+#include "tests/ui/quiet_dialogs.h"
 #include "ui/dialogs.h"
 #include "ui/main_window/file_commands.h"
 #include "ui/main_window/form_main.h"
@@ -14,6 +17,8 @@
 #include <exception>
 #include <iterator>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -35,9 +40,9 @@ std::optional<QString> NextAnswer(QStringList &answers)
     return answers.takeFirst();
 }
 
-TDialogs ScriptedDialogs(TDialogScript &script)
+// dialogs with the open and save dialogs and the replace question answered from the script.
+TDialogs ScriptedDialogs(TDialogScript &script, TDialogs dialogs = {})
 {
-    TDialogs dialogs;
     dialogs.ChooseOpenFile = [&script](QWidget *, const QString &startName) {
         script.OpenStartNames << startName;
         return NextAnswer(script.OpenAnswers);
@@ -53,19 +58,16 @@ TDialogs ScriptedDialogs(TDialogScript &script)
     return dialogs;
 }
 
-// What the window needs besides the file dialogs: errors are recorded, nothing else is asked.
+// What the window needs besides the file dialogs: errors and maths reports are recorded, nothing
+// else is asked.
 TDialogs WindowDialogs(TDialogScript &script, QStringList &errors)
 {
-    TDialogs dialogs = ScriptedDialogs(script);
-    dialogs.ShowError = [&errors](const std::string &message) {
+    const TErrorSink record = [&errors](const std::string &message) {
         errors << QString::fromStdString(message);
     };
-    dialogs.ShowMathReport = [&errors](const std::string &report) {
-        errors << QString::fromStdString(report);
-    };
-    dialogs.ChooseImageFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
-    dialogs.RunModal = [](QDialog &) {};
-    return dialogs;
+    TDialogs dialogs = QuietDialogs(record);
+    dialogs.ShowMathReport = record;
+    return ScriptedDialogs(script, std::move(dialogs));
 }
 
 // The commands on a real sheet, with the window's title and focus move recorded.
@@ -84,9 +86,10 @@ struct TCommandsRig {
     TDialogScript Script;
     TDialogs Dialogs = ScriptedDialogs(Script);
     TDesignSheet Sheet;
+    TDesignExtras Extras;
     QStringList Titles;
     int FocusMoves = 0;
-    TFileCommands Commands { Sheet, Dialogs, nullptr,
+    TFileCommands Commands { Sheet, Extras, Dialogs, nullptr,
         [this](const QString &title) { Titles << title; }, [this] { ++FocusMoves; } };
 };
 
@@ -133,11 +136,13 @@ private slots:
     void saveWritesBoundFileWithoutDialog();
     void saveAsAsksBeforeReplacing_data();
     void saveAsAsksBeforeReplacing();
+    void enterAfterNewKeepsLastWeeksDesign();
     void undecodableNameIsSavedAsTheOpenDialogListsIt();
     void openBindsAndMovesFocusToName();
     void cancelledOpenChangesNothing();
     void newUnbindsButKeepsFileName();
     void failedOpenKeepsSheetAndBinding();
+    void extraValuesTravelWithTheDesign();
     void failedSaveAsWhileBoundKeepsBoundFile();
     void failedSaveAsWhileUnboundProposesChosenName();
     void failedSaveKeepsBinding();
@@ -316,6 +321,50 @@ void TFileCommandsTest::saveAsAsksBeforeReplacing()
     }
 }
 
+// By the keys: a design saved, Ctrl+N, another name, Ctrl+S; the save dialog proposes the file
+// saved before and Enter takes it. The question comes, and its Enter keeps that file; a yes
+// replaces it and binds, and from then on Ctrl+S writes without a dialog or a question.
+void TFileCommandsTest::enterAfterNewKeepsLastWeeksDesign()
+{
+    TDialogScript script;
+    QStringList errors;
+    TDialogs dialogs = WindowDialogs(script, errors);
+    const QString saved = PathOf("Club 10.txt");
+    dialogs.ChooseSaveFile = [&](QWidget *, const QString &proposal) {
+        script.SaveProposals << proposal;
+        return std::optional<QString>(script.SaveProposals.size() == 1 ? saved : proposal);
+    };
+    TFormMain window(dialogs);
+    ShowWithFocusIn(window, "EditName");
+    const auto key = [](int code, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(code), modifiers);
+    };
+    QTest::keyClicks(QApplication::focusWidget(), "Club 10");
+    key(Qt::Key_S);
+    QVERIFY(ReadFile(saved).startsWith("Name=Club 10\r\n"));
+    key(Qt::Key_N);
+    QTest::keyClicks(QApplication::focusWidget(), "Other");
+
+    script.ReplaceAnswers = { false, true };
+    key(Qt::Key_S);
+    QCOMPARE(script.SaveProposals.last(), saved);
+    QCOMPARE(script.ReplaceQuestions, QStringList { saved });
+    QVERIFY(ReadFile(saved).startsWith("Name=Club 10\r\n"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Ventora"));
+
+    key(Qt::Key_S);
+    QCOMPARE(script.ReplaceQuestions, (QStringList { saved, saved }));
+    QVERIFY(ReadFile(saved).startsWith("Name=Other\r\n"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Ventora - Club 10.txt"));
+
+    QTest::keyClicks(QApplication::focusWidget(), " 2");
+    key(Qt::Key_S);
+    QVERIFY(ReadFile(saved).startsWith("Name=Other 2\r\n"));
+    QCOMPARE(script.SaveProposals.size(), 3);
+    QCOMPARE(script.ReplaceQuestions.size(), 2);
+    QCOMPARE(errors, QStringList());
+}
+
 void TFileCommandsTest::undecodableNameIsSavedAsTheOpenDialogListsIt()
 {
     TCommandsRig rig;
@@ -411,11 +460,13 @@ void TFileCommandsTest::failedOpenKeepsSheetAndBinding()
     rig.Script.OpenAnswers = { PathOf("golf.txt"), PathOf("missing.txt") };
     QCOMPARE(rig.Run(&TFileCommands::OpenClick), QString());
     rig.Sheet.SetText(TField::EditName, "edited");
+    rig.Extras.SetText(DesignExtraKey::Xmax, "12");
     const QStringList titles = rig.Titles;
 
     QCOMPARE(rig.Run(&TFileCommands::OpenClick), "Cannot open file " + PathOf("missing.txt"));
 
     QCOMPARE(rig.Sheet.Text(TField::EditName), "edited");
+    QCOMPARE(rig.Extras.Text(DesignExtraKey::Xmax), "12");
     QVERIFY(rig.Commands.HasFile());
     QCOMPARE(rig.Commands.CurrentFileName(), PathOf("golf.txt"));
     QCOMPARE(rig.Titles, titles);
@@ -423,6 +474,33 @@ void TFileCommandsTest::failedOpenKeepsSheetAndBinding()
 
     QCOMPARE(rig.Run(&TFileCommands::OpenClick), QString());
     QCOMPARE(rig.Script.OpenStartNames.last(), PathOf("missing.txt"));
+}
+
+void TFileCommandsTest::extraValuesTravelWithTheDesign()
+{
+    TCommandsRig rig;
+    rig.Extras.SetText(DesignExtraKey::Sd, "830");
+    rig.Extras.SetText(DesignExtraKey::QL, "10");
+    QCOMPARE(BindBySaveAs(rig, "golf.txt", "golf"), QString());
+    QVERIFY(ReadFile(PathOf("golf.txt")).endsWith("=\r\nSd (cm2)=830\r\nQL=10\r\n"));
+
+    rig.Extras.SetText(DesignExtraKey::QL, "");
+    rig.Extras.SetText(DesignExtraKey::Re, "4");
+    QCOMPARE(rig.Run(&TFileCommands::SaveClick), QString());
+    QVERIFY(ReadFile(PathOf("golf.txt")).endsWith("=\r\nSd (cm2)=830\r\nRe (ohm)=4\r\n"));
+
+    QCOMPARE(rig.Run(&TFileCommands::NewClick), QString());
+    for (std::string_view key : DesignExtraKeys())
+        QCOMPARE(rig.Extras.Text(key), "");
+
+    // Open sets what the file has and unsets the rest.
+    rig.Extras.SetText(DesignExtraKey::Pe, "300");
+    rig.Script.OpenAnswers.append(PathOf("golf.txt"));
+    QCOMPARE(rig.Run(&TFileCommands::OpenClick), QString());
+    QCOMPARE(rig.Sheet.Text(TField::EditName), "golf");
+    QCOMPARE(rig.Extras.Text(DesignExtraKey::Sd), "830");
+    QCOMPARE(rig.Extras.Text(DesignExtraKey::Re), "4");
+    QCOMPARE(rig.Extras.Text(DesignExtraKey::Pe), "");
 }
 
 void TFileCommandsTest::failedSaveAsWhileBoundKeepsBoundFile()

@@ -40,6 +40,7 @@ class TFileDialogTest : public QObject {
 
 private slots:
     void init();
+    void LeavesTheDesktopsOwnDialogInUse();
     void StartsInTheDocumentsFolderUntilAFileIsChosen_data();
     void StartsInTheDocumentsFolderUntilAFileIsChosen();
     void OwnDialogShowsWholeColumnsWithinTheScreen();
@@ -61,6 +62,14 @@ void TFileDialogTest::init()
     QFile dirs(home.filePath(".config/user-dirs.dirs"));
     QVERIFY(dirs.open(QIODevice::WriteOnly));
     dirs.write("XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n");
+}
+
+// Where the platform theme has a dialog of its own (a portal, GTK, KDE), Qt shows that one
+// unless the dialog is told not to.
+void TFileDialogTest::LeavesTheDesktopsOwnDialogInUse()
+{
+    const TFileDialog dialog(nullptr, QStringLiteral("Ventora files (*.txt)"));
+    QVERIFY(!dialog.testOption(QFileDialog::DontUseNativeDialog));
 }
 
 void TFileDialogTest::StartsInTheDocumentsFolderUntilAFileIsChosen_data()

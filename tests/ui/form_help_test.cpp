@@ -1,3 +1,4 @@
+#include "tests/ui/quiet_dialogs.h"
 #include "ui/dialogs.h"
 #include "ui/help/form_help.h"
 
@@ -28,7 +29,7 @@ struct TRecorder {
 
     TRecorder()
     {
-        Dialogs.ShowError = [this](const std::string &message) { Errors.push_back(message); };
+        Dialogs = QuietDialogs([this](const std::string &message) { Errors.push_back(message); });
         Dialogs.ShowMathReport = [this](const std::string &) { ++OtherBoxes; };
         const auto noFile = [this](QWidget *, const QString &) -> std::optional<QString> {
             ++OtherBoxes;
@@ -37,6 +38,8 @@ struct TRecorder {
         Dialogs.ChooseOpenFile = noFile;
         Dialogs.ChooseSaveFile = noFile;
         Dialogs.ChooseImageFile = noFile;
+        Dialogs.ChooseDataFile = noFile;
+        Dialogs.ChoosePdfFile = noFile;
         Dialogs.ConfirmReplace = [this](QWidget *, const QString &) {
             ++OtherBoxes;
             return false;

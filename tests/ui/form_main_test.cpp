@@ -1,5 +1,6 @@
 // The main window driven by real key presses and mouse clicks, offscreen, with recording dialogs.
 #include "sheet/design_sheet.h"
+#include "tests/ui/quiet_dialogs.h"
 #include "ui/appearance.h"
 #include "ui/dialogs.h"
 #include "ui/help/about_box.h"
@@ -137,7 +138,8 @@ private slots:
     void ToolButtonShowsItsHint();
     void F1OpensTheHelpAndEscClosesIt();
     void KeysReachTheResponseGraphAndExit();
-    void ResponseWindowIsMadeOnFirstUseOnly();
+    void SecondaryWindowIsMadeOnFirstUseOnly_data();
+    void SecondaryWindowIsMadeOnFirstUseOnly();
     void ExitEndsTheProgramWhileOtherWindowsAreOpen();
 
 private:
@@ -198,19 +200,14 @@ void TFormMainTest::init()
     FErrors.clear();
     FMathReports.clear();
     FWhileErrorShows = nullptr;
-    FDialogs.ShowError = [this](const std::string &message) {
+    FDialogs = QuietDialogs([this](const std::string &message) {
         FErrors.push_back(message);
         if (FWhileErrorShows)
             FWhileErrorShows();
-    };
+    });
     FDialogs.ShowMathReport = [this](const std::string &report) { FMathReports.push_back(report); };
-    FDialogs.ChooseOpenFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
-    FDialogs.ChooseSaveFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
-    FDialogs.ChooseImageFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
-    FDialogs.ConfirmReplace = [](QWidget *, const QString &) { return false; };
-    FDialogs.RunModal = [](QDialog &) {};
     FForm = std::make_unique<TFormMain>(FDialogs);
-    FForm->SetResponseWindowFolder(QStringLiteral(VENTORA_MODULE_FOLDER));
+    FForm->SetModuleFolder(QStringLiteral(VENTORA_MODULE_FOLDER));
     FForm->show();
     QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
     QCOMPARE(QApplication::focusWidget(), Edit("EditName"));
@@ -437,6 +434,8 @@ void TFormMainTest::CommandsHaveOneActionEach()
         { "Copy", "&Copy", "Ctrl+C", "ToolButtonCopy" },
         { "Paste", "&Paste", "Ctrl+V", "ToolButtonPaste" },
         { "ResponseGraph", "&Response graph...", "Ctrl+G", "ToolButtonResponseGraph" },
+        { "BuildSheet", "&Build sheet...", "", "ToolButtonBuildSheet" },
+        { "DriverLibrary", "&Driver library...", "", nullptr },
         { "About", "&About...", "", nullptr }, { "ShowHelp", "&Show Help...", "F1", nullptr } };
     const QList<QAction *> actions = FForm->findChildren<QAction *>();
     for (const TCommand &command : commands) {
@@ -483,7 +482,8 @@ void TFormMainTest::MenusAndToolBarRunInOrder()
     QCOMPARE(buttons,
         QStringList({ "ToolButtonSep1", "ToolButtonNew", "ToolButtonOpen", "ToolButtonSave",
             "ToolButtonSep2", "ToolButtonCut", "ToolButtonCopy", "ToolButtonPaste",
-            "ToolButtonSep3", "ToolButtonUndo", "ToolButtonSep4", "ToolButtonResponseGraph" }));
+            "ToolButtonSep3", "ToolButtonUndo", "ToolButtonSep4", "ToolButtonResponseGraph",
+            "ToolButtonBuildSheet" }));
     for (const QString &name : buttons)
         if (name.startsWith(QStringLiteral("ToolButtonSep")))
             QCOMPARE(toolBar->findChild<QWidget *>(name)->width(), 8);
@@ -909,18 +909,31 @@ void TFormMainTest::KeysReachTheResponseGraphAndExit()
 }
 
 // Runs the event loop, so it comes last.
-// Start-up pays nothing for the response window: it exists once asked for, and only once.
-void TFormMainTest::ResponseWindowIsMadeOnFirstUseOnly()
+// Start-up pays nothing for the response and build windows: each exists once asked for, and
+// only once.
+void TFormMainTest::SecondaryWindowIsMadeOnFirstUseOnly_data()
 {
-    const auto responseWindows = [] {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("response") << "ResponseGraph"
+                              << "FormResponse";
+    QTest::newRow("build sheet") << "BuildSheet"
+                                 << "FormBuild";
+}
+
+void TFormMainTest::SecondaryWindowIsMadeOnFirstUseOnly()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, window);
+    const auto windowsNamed = [&window] {
         const QWidgetList windows = QApplication::topLevelWidgets();
         return std::count_if(windows.begin(), windows.end(),
-            [](QWidget *window) { return window->objectName() == QStringLiteral("FormResponse"); });
+            [&window](QWidget *shown) { return shown->objectName() == window; });
     };
-    QCOMPARE(responseWindows(), 0);
-    Find<QAction>("ResponseGraph")->trigger();
-    Find<QAction>("ResponseGraph")->trigger();
-    QCOMPARE(responseWindows(), 1);
+    QCOMPARE(windowsNamed(), 0);
+    Find<QAction>(qPrintable(command))->trigger();
+    Find<QAction>(qPrintable(command))->trigger();
+    QCOMPARE(windowsNamed(), 1);
 }
 
 void TFormMainTest::ExitEndsTheProgramWhileOtherWindowsAreOpen()

@@ -1,33 +1,56 @@
+#include "files/design_extra_keys.h"
+#include "files/design_extras.h"
+#include "files/design_file.h"
+#include "response/response_data_text.h"
 #include "response/response_model.h"
+#include "response/response_settings_reader.h"
+#include "response/saved_design_response.h"
 #include "sheet/design_sheet.h"
+#include "tests/ui/quiet_dialogs.h"
 #include "ui/byte_text.h"
 #include "ui/dialogs.h"
 #include "ui/response_window/form_response.h"
 
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
-#include <QDoubleSpinBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
+#include <QLayout>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineEdit>
 #include <QLineSeries>
+#include <QListWidget>
+#include <QPicture>
 #include <QPushButton>
-#include <QSpinBox>
+#include <QScrollArea>
 #include <QSvgRenderer>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QValueAxis>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 using enum TField;
+namespace Key = DesignExtraKey;
 
 class TFormResponseTest : public QObject {
     Q_OBJECT
@@ -39,13 +62,30 @@ private slots:
     void followsAChangeOfFsAfterTheBurst();
     void redrawsAtOnceWhenShownAgain();
     void namesAMissingQts();
-    void ftFollowsTheCarTypeUntilTheUserSetsIt();
+    void cabinCornerFollowsTheCarTypeUntilSet();
     void keepsTheLevelLabelsWhole_data();
     void keepsTheLevelLabelsWhole();
+    void figuresColumnAsksForItsPanelsWidth();
+    void aNewLevelRangePaintsTheChartOnce();
+    void panelEditsKeepTheTextsAsTyped();
+    void extrasChangedElsewhereShowInThePanel();
+    void driverLibraryButtonAsksForTheLibrary();
+    void driverDataReachTheCharts();
+    void givesTheBuildSheetItsFiguresAndCharts();
+    void tabsShowOnlyChartsWhoseInputsAreThere_data();
+    void tabsShowOnlyChartsWhoseInputsAreThere();
+    void badEntryIsNamedBesideTheFigures_data();
+    void badEntryIsNamedBesideTheFigures();
+    void onlyTheChartInViewIsDrawn();
+    void asCutCurvesShowBesideAsDesigned();
     void exportsAnImage_data();
     void exportsAnImage();
     void showsAnImageThatCannotBeWritten();
     void copiesTheDataAsTabSeparatedText();
+    void savesTheDataAsATsvFile();
+    void comparedDesignsAreDrawnDashedOnEveryChart();
+    void aComparedDesignThatDoesNotReadChangesNothing();
+    void aDesignComparedAgainIsReadAfreshInItsPlace();
 
 private:
     template<typename T> T *Control(const char *name) const
@@ -56,14 +96,28 @@ private:
         return control;
     }
     QString Text(const char *label) const { return Control<QLabel>(label)->text(); }
-    QLineSeries *Series(const QString &name) const;
+    QLineSeries *Series(const QString &name, const char *chart = "ChartViewResponse") const;
+    TResponse Model() const;
     QString ExpectedF3FreeSpace() const;
+    QString ExpectedInputNotes() const;
     QStringList ChartTexts() const;
+    QStringList VisibleTabs() const;
+    void Type(const char *edit, const QString &text);
+    void EnterDriverData();
+    void RunAfterTheBurst(const std::function<void()> &change);
+    void SaveVariant(const QString &fileName, const char *fc, bool withDriver) const;
+    void Compare(const QString &fileName);
+    QStringList ComparedNames() const;
+    QStringList VisibleSeries(const char *chart) const;
 
     std::unique_ptr<TDesignSheet> FSheet;
+    std::unique_ptr<TDesignExtras> FExtras;
     TDialogs FDialogs;
     std::vector<std::string> FErrors;
     std::optional<QString> FImageAnswer;
+    std::optional<QString> FDataAnswer;
+    std::optional<QString> FOpenAnswer;
+    int FDriverLibraryRequests = 0;
     std::unique_ptr<TFormResponse> FWindow;
 };
 
@@ -76,24 +130,34 @@ void TFormResponseTest::init()
              { EditQts, "0.414" }, { EditNetVolume, "64.77" }, { EditFc, "42.84" },
              { EditF3dB, "41.46" }, { EditPortDiameter, "10" }, { EditPortLength, "20" } })
         FSheet->SetText(field, text);
+    FExtras = std::make_unique<TDesignExtras>();
     FErrors.clear();
     FImageAnswer.reset();
-    FDialogs.ShowError = [this](const std::string &message) { FErrors.push_back(message); };
-    FDialogs.ShowMathReport = [](const std::string &) { QFAIL("no maths report expected"); };
-    FDialogs.ChooseOpenFile = [](QWidget *, const QString &) -> std::optional<QString> {
-        qFatal("no open dialog expected");
-    };
+    FDataAnswer.reset();
+    FOpenAnswer.reset();
+    FDriverLibraryRequests = 0;
+    FDialogs = QuietDialogs([this](const std::string &message) { FErrors.push_back(message); });
+    FDialogs.ChooseOpenFile = [this](QWidget *, const QString &) { return FOpenAnswer; };
     FDialogs.ChooseSaveFile = [](QWidget *, const QString &) -> std::optional<QString> {
         qFatal("no save dialog expected");
     };
     FDialogs.ChooseImageFile = [this](QWidget *, const QString &) { return FImageAnswer; };
+    FDialogs.ChooseDataFile = [this](QWidget *, const QString &proposal) {
+        if (proposal != "response.tsv")
+            qFatal("data file proposed as %s", qPrintable(proposal));
+        return FDataAnswer;
+    };
+    FDialogs.ChoosePdfFile = [](QWidget *, const QString &) -> std::optional<QString> {
+        qFatal("no PDF dialog expected");
+    };
     FDialogs.ConfirmReplace = [](QWidget *, const QString &) -> bool {
         qFatal("no replace question expected");
     };
     FDialogs.RunModal = [](QDialog &) { qFatal("no modal dialog expected"); };
-    FWindow = std::make_unique<TFormResponse>(*FSheet, FDialogs);
+    FWindow = std::make_unique<TFormResponse>(
+        *FSheet, *FExtras, FDialogs, [this] { ++FDriverLibraryRequests; });
     FWindow->show();
-    QVERIFY(QTest::qWaitForWindowExposed(FWindow.get()));
+    QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
 }
 
 void TFormResponseTest::cleanup()
@@ -102,17 +166,79 @@ void TFormResponseTest::cleanup()
     QCOMPARE(FErrors, std::vector<std::string> {});
 }
 
-QLineSeries *TFormResponseTest::Series(const QString &name) const
+QLineSeries *TFormResponseTest::Series(const QString &name, const char *chart) const
 {
-    for (QAbstractSeries *series : Control<QChartView>("ChartViewResponse")->chart()->series())
+    for (QAbstractSeries *series : Control<QChartView>(chart)->chart()->series())
         if (series->name() == name)
             return static_cast<QLineSeries *>(series);
-    qFatal("no series %s", qPrintable(name));
+    qFatal("no series %s in %s", qPrintable(name), chart);
+}
+
+TResponse TFormResponseTest::Model() const
+{
+    return ComputeResponse(*FSheet, ReadResponseSettings(*FSheet, *FExtras));
 }
 
 QString TFormResponseTest::ExpectedF3FreeSpace() const
 {
-    return QString::fromStdString(ComputeResponse(*FSheet, {}).F3FreeSpaceText);
+    return QString::fromStdString(Model().F3FreeSpaceText);
+}
+
+// One note a line.
+QString TFormResponseTest::ExpectedInputNotes() const
+{
+    QStringList notes;
+    for (const std::string &note : Model().InputNotes)
+        notes << BytesToText(note);
+    return notes.join('\n');
+}
+
+QStringList TFormResponseTest::VisibleTabs() const
+{
+    auto *tabs = Control<QTabWidget>("TabWidgetCharts");
+    QStringList visible;
+    for (int tab = 0; tab < tabs->count(); ++tab)
+        if (tabs->isTabVisible(tab))
+            visible << tabs->tabText(tab);
+    return visible;
+}
+
+// As the user types: the old text selected and typed over, key by key.
+void TFormResponseTest::Type(const char *edit, const QString &text)
+{
+    auto *control = Control<QLineEdit>(edit);
+    control->setFocus();
+    control->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(control, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(control, text);
+}
+
+// One 12-inch driver of 480 cm² with 12 mm Xmax, 4 Ω, Qes 0.45 and 300 W, on 500 W.
+void TFormResponseTest::EnterDriverData()
+{
+    Type("EditSd", "480");
+    Type("EditXmax", "12");
+    Type("EditRe", "4");
+    Type("EditQes", "0.45");
+    Type("EditPe", "300");
+    Type("EditAmplifierPower", "500");
+    QTRY_COMPARE(VisibleTabs().size(), 6);
+}
+
+// Changes the design, then waits for the one redraw that follows.
+void TFormResponseTest::RunAfterTheBurst(const std::function<void()> &change)
+{
+    const auto drawn = [this] {
+        QStringList figures;
+        for (const QLabel *label : FWindow->findChildren<QLabel *>())
+            figures << label->text();
+        return std::pair { figures, Series("In the car")->points() };
+    };
+    const auto before = drawn();
+    change();
+    QTRY_VERIFY(drawn() != before);
 }
 
 void TFormResponseTest::opensWithTheSheetsCurvesAndFigures()
@@ -130,8 +256,18 @@ void TFormResponseTest::opensWithTheSheetsCurvesAndFigures()
     QVERIFY(Text("LabelF3InCar").startsWith("Predicted F3 in the car: "));
     QCOMPARE(Text("LabelPortCheck"), "This port tunes to 36.5 Hz, not 42.8 Hz: cut it to 12.5 cm");
     QCOMPARE(Control<QLabel>("LabelPortCheck")->textFormat(), Qt::PlainText);
-    QCOMPARE(Control<QDoubleSpinBox>("SpinBoxQL")->value(), 7.0);
-    QCOMPARE(Control<QSpinBox>("SpinBoxFt")->value(), 87);
+    // Nothing set: the edits are empty and show the values the model takes instead.
+    for (const char *edit :
+        { "EditSd", "EditXmax", "EditRe", "EditQes", "EditPe", "EditAmplifierPower",
+            "EditSubsonicFrequency", "EditQL", "EditCabinCorner", "EditCabinGainLimit" })
+        QCOMPARE(Control<QLineEdit>(edit)->text(), "");
+    QCOMPARE(Control<QLineEdit>("EditQL")->placeholderText(), "7");
+    QCOMPARE(Control<QLineEdit>("EditCabinCorner")->placeholderText(), "87");
+    QCOMPARE(Control<QLineEdit>("EditCabinGainLimit")->placeholderText(), "20");
+    QCOMPARE(Control<QLineEdit>("EditSubsonicFrequency")->placeholderText(), "off");
+    QCOMPARE(Control<QComboBox>("ComboBoxSubsonicOrder")->currentText(), "Order 4");
+    QCOMPARE(VisibleTabs(), (QStringList { "Level", "Group delay" }));
+    QCOMPARE(Text("LabelInputNotes"), ExpectedInputNotes());
 }
 
 void TFormResponseTest::followsAChangeOfFsAfterTheBurst()
@@ -152,6 +288,7 @@ void TFormResponseTest::redrawsAtOnceWhenShownAgain()
 {
     FWindow->hide();
     FSheet->SetText(EditFs, "30");
+    FExtras->SetText(Key::QL, "15");
     FWindow->show();
     QCOMPARE(Text("LabelF3FreeSpace"), ExpectedF3FreeSpace());
 }
@@ -162,34 +299,51 @@ void TFormResponseTest::namesAMissingQts()
     QTRY_COMPARE(Text("LabelNote"), "Enter Qts to see the response");
     QCOMPARE(Series("Free space")->count(), 0);
     QCOMPARE(Text("LabelF3FreeSpace"), "");
+    QCOMPARE(VisibleTabs(), QStringList { "Level" });
     QVERIFY(!Control<QPushButton>("ButtonCopyData")->isEnabled());
+    QVERIFY(!Control<QPushButton>("ButtonSaveData")->isEnabled());
     QVERIFY(!Control<QPushButton>("ButtonSaveImage")->isEnabled());
 
     FSheet->SetText(EditQts, "0.414");
     QTRY_COMPARE(Text("LabelNote"), "");
     QCOMPARE(Series("Free space")->count(), ResponsePointCount);
     QVERIFY(Control<QPushButton>("ButtonCopyData")->isEnabled());
+    QVERIFY(Control<QPushButton>("ButtonSaveData")->isEnabled());
 }
 
-void TFormResponseTest::ftFollowsTheCarTypeUntilTheUserSetsIt()
+void TFormResponseTest::cabinCornerFollowsTheCarTypeUntilSet()
 {
-    auto *ft = Control<QSpinBox>("SpinBoxFt");
+    // 45 Hz, where the cabin's gain depends on its corner and is below its limit.
+    const auto inCarAt45Hz = [this] { return Series("In the car")->at(100).y(); };
+    QCOMPARE(qRound(Series("In the car")->at(100).x()), 45);
+    auto *ft = Control<QLineEdit>("EditCabinCorner");
     FSheet->SelectIndex(ComboBoxCartype, 3);
-    QTRY_COMPARE(ft->value(), 59);
+    QTRY_COMPARE(ft->placeholderText(), "59");
+    QCOMPARE(ft->text(), "");
 
-    const QString inCar = Text("LabelF3InCar");
-    ft->setValue(110);
-    QTRY_VERIFY(Text("LabelF3InCar") != inCar);
-    FSheet->SetText(EditFs, "40");
-    QTRY_COMPARE(Text("LabelF3FreeSpace"), ExpectedF3FreeSpace());
-    QCOMPARE(ft->value(), 110);
+    const double at59 = inCarAt45Hz();
+    Type("EditCabinCorner", "110");
+    QCOMPARE(FExtras->Text(Key::CabinCorner), "110");
+    QTRY_VERIFY(inCarAt45Hz() != at59);
+    const double at110 = inCarAt45Hz();
+    QVERIFY(at110 > at59);
 
+    // A corner the user set holds whatever the car type.
     FSheet->SelectIndex(ComboBoxCartype, 0);
-    QTRY_COMPARE(ft->value(), 74);
+    QTRY_COMPARE(ft->placeholderText(), "74");
+    QCOMPARE(ft->text(), "110");
+    QCOMPARE(inCarAt45Hz(), at110);
+
+    Type("EditCabinCorner", "");
+    QCOMPARE(FExtras->Text(Key::CabinCorner), "");
+    QTRY_VERIFY(inCarAt45Hz() != at110);
+    QVERIFY(inCarAt45Hz() > at59);
+    QCOMPARE(Text("LabelF3InCar"), QString::fromStdString(Model().F3InCarText));
 
     const QString freeSpace = Text("LabelF3FreeSpace");
-    Control<QDoubleSpinBox>("SpinBoxQL")->setValue(20);
+    Type("EditQL", "20");
     QTRY_VERIFY(Text("LabelF3FreeSpace") != freeSpace);
+    QCOMPARE(Text("LabelF3FreeSpace"), ExpectedF3FreeSpace());
 }
 
 QStringList TFormResponseTest::ChartTexts() const
@@ -211,11 +365,12 @@ void TFormResponseTest::keepsTheLevelLabelsWhole_data()
 void TFormResponseTest::keepsTheLevelLabelsWhole()
 {
     QFETCH(bool, smallest);
-    // The cabin's gain at its highest corner lifts the bottom end: with the box's fall the
+    // The cabin's full gain at its highest corner lifts the bottom end: with the box's fall the
     // level axis spans 60 dB or more.
-    const QString inCar = Text("LabelF3InCar");
-    Control<QSpinBox>("SpinBoxFt")->setValue(200);
-    QTRY_VERIFY(Text("LabelF3InCar") != inCar);
+    RunAfterTheBurst([this] {
+        Type("EditCabinCorner", "200");
+        Type("EditCabinGainLimit", "40");
+    });
     QChart *chart = Control<QChartView>("ChartViewResponse")->chart();
     auto *levels = static_cast<QValueAxis *>(chart->axes(Qt::Vertical).constFirst());
     if (smallest) {
@@ -232,6 +387,285 @@ void TFormResponseTest::keepsTheLevelLabelsWhole()
     QVERIFY(levels->max() >= 20.0);
     const double stepDb = (levels->max() - levels->min()) / (levels->tickCount() - 1);
     QVERIFY2(smallest ? stepDb > 5 : stepDb == 5, qPrintable(QString::number(stepDb)));
+}
+
+void TFormResponseTest::figuresColumnAsksForItsPanelsWidth()
+{
+    // Figures sized for a window's margins made the panel ask for less than its width, and the
+    // column showed a scroll bar for the difference at the window's own size.
+    EnterDriverData();
+    const auto *column = Control<QScrollArea>("ScrollAreaFigures");
+    const auto *panel = Control<QWidget>("PanelFigures");
+    QCOMPARE(column->sizeHint().width(), panel->width());
+    const QMargins margins = panel->layout()->contentsMargins();
+    for (const QLabel *label : panel->findChildren<QLabel *>())
+        QCOMPARE(label->width(), panel->width() - margins.left() - margins.right());
+}
+
+// Counts the paints of one widget.
+class TPaintCounter : public QObject {
+public:
+    explicit TPaintCounter(QWidget &widget) { widget.installEventFilter(this); }
+    int Paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++Paints;
+        return false;
+    }
+};
+
+void TFormResponseTest::aNewLevelRangePaintsTheChartOnce()
+{
+    // Given a new range before its new steps, the axis laid the chart out at once with labels
+    // as wide as "-36.6667", and again after the chart had been painted.
+    auto *view = Control<QChartView>("ChartViewResponse");
+    const auto *levels = static_cast<QValueAxis *>(view->chart()->axes(Qt::Vertical).constFirst());
+    const QRectF plotArea = view->chart()->plotArea();
+    const double ceiling = levels->max();
+    // Every paint and layout waits in the queue: passes over it leave nothing undone.
+    const auto handleEverything = [] {
+        for (int pass = 0; pass < 5; ++pass) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+    };
+    handleEverything();
+    TPaintCounter counter(*view->viewport());
+    RunAfterTheBurst([this] { FSheet->SetText(EditFs, "30"); });
+    handleEverything();
+    QVERIFY(levels->max() != ceiling);
+    QCOMPARE(view->chart()->plotArea(), plotArea);
+    QCOMPARE(counter.Paints, 1);
+}
+
+void TFormResponseTest::panelEditsKeepTheTextsAsTyped()
+{
+    const std::pair<const char *, std::string_view> edits[] = { { "EditSd", Key::Sd },
+        { "EditXmax", Key::Xmax }, { "EditRe", Key::Re }, { "EditQes", Key::Qes },
+        { "EditPe", Key::Pe }, { "EditAmplifierPower", Key::AmplifierPower },
+        { "EditSubsonicFrequency", Key::SubsonicFrequency }, { "EditQL", Key::QL },
+        { "EditCabinCorner", Key::CabinCorner }, { "EditCabinGainLimit", Key::CabinGainLimit } };
+    for (const auto &[edit, key] : edits) {
+        // Blanks, another separator and a letter stay as typed: the model reads them.
+        const QString typed = QString(" 1,5%1 ").arg(QLatin1Char(edit[4]));
+        Type(edit, typed);
+        QCOMPARE(BytesToText(FExtras->Text(key)), typed);
+    }
+    auto *order = Control<QComboBox>("ComboBoxSubsonicOrder");
+    order->setFocus();
+    QTest::keyClick(order, Qt::Key_Up);
+    QCOMPARE(order->currentText(), "Order 2");
+    QCOMPARE(FExtras->Text(Key::SubsonicOrder), "2");
+    QTest::keyClick(order, Qt::Key_Down);
+    QCOMPARE(FExtras->Text(Key::SubsonicOrder), "4");
+}
+
+void TFormResponseTest::extrasChangedElsewhereShowInThePanel()
+{
+    FExtras->SetText(Key::Sd, "500");
+    FExtras->SetText(Key::SubsonicOrder, "2");
+    QCOMPARE(Control<QLineEdit>("EditSd")->text(), "500");
+    QCOMPARE(Control<QComboBox>("ComboBoxSubsonicOrder")->currentText(), "Order 2");
+    FExtras->Clear();
+    QCOMPARE(Control<QLineEdit>("EditSd")->text(), "");
+    QCOMPARE(Control<QComboBox>("ComboBoxSubsonicOrder")->currentText(), "Order 4");
+
+    // The user's own keystrokes come back unchanged: the cursor and the undo stay.
+    auto *sd = Control<QLineEdit>("EditSd");
+    Type("EditSd", "480");
+    QTest::keyClick(sd, Qt::Key_Left);
+    QTest::keyClicks(sd, "5");
+    QCOMPARE(sd->text(), "4850");
+    QCOMPARE(sd->cursorPosition(), 3);
+    QVERIFY(sd->isUndoAvailable());
+    QCOMPARE(FExtras->Text(Key::Sd), "4850");
+}
+
+// Asked by name, as the main window asks across the module's edge: every chart with its inputs,
+// those never viewed drawn first, and the figures shown.
+void TFormResponseTest::givesTheBuildSheetItsFiguresAndCharts()
+{
+    EnterDriverData();
+    QList<QPicture> charts;
+    QStringList figures;
+    QVERIFY(QMetaObject::invokeMethod(FWindow.get(), "PrintedCharts", Qt::DirectConnection,
+        Q_RETURN_ARG(QList<QPicture>, charts)));
+    QVERIFY(QMetaObject::invokeMethod(
+        FWindow.get(), "PrintedFigures", Qt::DirectConnection, Q_RETURN_ARG(QStringList, figures)));
+    QCOMPARE(charts.size(), 6);
+    for (const QPicture &chart : charts)
+        QVERIFY(chart.boundingRect().width() > 100 && chart.boundingRect().height() > 100);
+    QCOMPARE(Series("Impedance", "ChartViewImpedance")->count(), ResponsePointCount);
+    const TResponse model = Model();
+    for (const std::string &text : { model.PortText, model.PowerTexts.PortVelocity,
+             model.PowerTexts.Power, model.F3InCarText })
+        QVERIFY2(figures.contains(QString::fromStdString(text)), text.c_str());
+}
+
+void TFormResponseTest::driverLibraryButtonAsksForTheLibrary()
+{
+    auto *button = Control<QPushButton>("ButtonDriverLibrary");
+    QCOMPARE(button->text(), "Driver &library...");
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(FDriverLibraryRequests, 1);
+}
+
+void TFormResponseTest::driverDataReachTheCharts()
+{
+    EnterDriverData();
+    const TResponse model = Model();
+    QVERIFY(model.Has.Spl && model.Has.Excursion && model.Has.PortVelocity && model.Has.Impedance);
+    auto *tabs = Control<QTabWidget>("TabWidgetCharts");
+    for (const auto &[tab, series, value] :
+        { std::tuple { "ChartViewSpl", "SPL", &TCurvePoint::SplDb },
+            { "ChartViewSpl", "SPL in the car", &TCurvePoint::SplInCarDb },
+            { "ChartViewExcursion", "Cone excursion", &TCurvePoint::ExcursionMm },
+            { "ChartViewPortVelocity", "Port air velocity", &TCurvePoint::PortVelocity },
+            { "ChartViewGroupDelay", "Group delay", &TCurvePoint::GroupDelayMs },
+            { "ChartViewImpedance", "Impedance", &TCurvePoint::ImpedanceOhm } }) {
+        tabs->setCurrentWidget(Control<QWidget>(tab));
+        const QLineSeries *drawn = Series(series, tab);
+        QCOMPARE(drawn->count(), ResponsePointCount);
+        for (const int i : { 0, 100, ResponsePointCount - 1 }) {
+            QCOMPARE(drawn->at(i).x(), model.Curve[std::size_t(i)].Frequency);
+            QCOMPARE(drawn->at(i).y(), model.Curve[std::size_t(i)].*value);
+        }
+    }
+    tabs->setCurrentWidget(Control<QWidget>("ChartViewExcursion"));
+    QCOMPARE(Series("Xmax", "ChartViewExcursion")->at(0).y(), 12.0);
+    QVERIFY(Series("Xmax", "ChartViewExcursion")->isVisible());
+    tabs->setCurrentWidget(Control<QWidget>("ChartViewPortVelocity"));
+    QCOMPARE(Series("17 m/s", "ChartViewPortVelocity")->at(1).y(), 17.0);
+    for (const auto &[label, text] : { std::pair { "LabelExcursion", model.PowerTexts.Excursion },
+             { "LabelSubsonic", model.PowerTexts.Subsonic },
+             { "LabelPortVelocity", model.PowerTexts.PortVelocity },
+             { "LabelPortSize", model.PowerTexts.PortSize },
+             { "LabelPower", model.PowerTexts.Power }, { "LabelSpl", model.PowerTexts.Spl } }) {
+        QVERIFY2(!text.empty(), label);
+        QCOMPARE(Text(label), BytesToText(text));
+    }
+    QCOMPARE(Text("LabelInputNotes"), ExpectedInputNotes());
+}
+
+void TFormResponseTest::tabsShowOnlyChartsWhoseInputsAreThere_data()
+{
+    QTest::addColumn<QStringList>("inputs"); // edit=text
+    QTest::addColumn<QStringList>("tabs");
+    const QStringList always { "Level", "Group delay" };
+    QTest::newRow("nothing") << QStringList {} << always;
+    QTest::newRow("Qes alone") << QStringList { "EditQes=0.45" } << always;
+    QTest::newRow("Qes and power") << QStringList { "EditQes=0.45", "EditAmplifierPower=500" }
+                                   << QStringList { "Level", "SPL", "Port air", "Group delay" };
+    QTest::newRow("and Sd") << QStringList { "EditQes=0.45", "EditAmplifierPower=500",
+        "EditSd=480" } << QStringList { "Level", "SPL", "Excursion", "Port air", "Group delay" };
+    QTest::newRow("Qes and Re") << QStringList { "EditQes=0.45", "EditRe=4" }
+                                << QStringList { "Level", "Group delay", "Impedance" };
+    QTest::newRow("a Qes that does not read")
+        << QStringList { "EditQes=x", "EditAmplifierPower=500", "EditSd=480", "EditRe=4" }
+        << always;
+}
+
+void TFormResponseTest::tabsShowOnlyChartsWhoseInputsAreThere()
+{
+    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, tabs);
+    for (const QString &input : inputs) {
+        const QStringList parts = input.split('=');
+        Type(qPrintable(parts[0]), parts[1]);
+    }
+    QTRY_COMPARE(VisibleTabs(), tabs);
+}
+
+void TFormResponseTest::badEntryIsNamedBesideTheFigures_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("named"); // a word the note must hold
+    QTest::newRow("not a number") << "EditSd"
+                                  << "48o"
+                                  << "Sd";
+    QTest::newRow("zero") << "EditXmax"
+                          << "0"
+                          << "Xmax";
+    QTest::newRow("negative") << "EditAmplifierPower"
+                              << "-500"
+                              << "power";
+    QTest::newRow("Qes below Qts") << "EditQes"
+                                   << "0.3"
+                                   << "Qes";
+    QTest::newRow("an order the list has not") << ""
+                                               << "3"
+                                               << "order";
+    QTest::newRow("cabin gain beyond 40 dB") << "EditCabinGainLimit"
+                                             << "41"
+                                             << "gain";
+}
+
+void TFormResponseTest::badEntryIsNamedBesideTheFigures()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, text);
+    QFETCH(QString, named);
+    EnterDriverData();
+    const QString notesBefore = Text("LabelInputNotes");
+    if (edit.isEmpty()) // a hand-edited file
+        FExtras->SetText(Key::SubsonicOrder, TextToBytes(text));
+    else
+        Type(qPrintable(edit), text);
+    // Named in plain words beside the figures; no box (the dialogs would say), no error.
+    QTRY_VERIFY(Text("LabelInputNotes") != notesBefore);
+    QVERIFY(Control<QLabel>("LabelInputNotes")->isVisible());
+    QVERIFY2(Text("LabelInputNotes").contains(named, Qt::CaseInsensitive),
+        qPrintable(Text("LabelInputNotes")));
+    QCOMPARE(Text("LabelInputNotes"), ExpectedInputNotes());
+    QCOMPARE(Text("LabelNote"), "");
+    QCOMPARE(Series("Free space")->count(), ResponsePointCount);
+}
+
+void TFormResponseTest::onlyTheChartInViewIsDrawn()
+{
+    EnterDriverData();
+    auto *tabs = Control<QTabWidget>("TabWidgetCharts");
+    tabs->setCurrentWidget(Control<QWidget>("ChartViewSpl"));
+    tabs->setCurrentWidget(Control<QWidget>("ChartViewResponse"));
+    const QList<QPointF> splBefore = Series("SPL", "ChartViewSpl")->points();
+    const QList<QPointF> levelBefore = Series("Free space")->points();
+
+    RunAfterTheBurst([this] { FSheet->SetText(EditFs, "30"); });
+    const TResponse model = Model();
+    QVERIFY(Series("Free space")->points() != levelBefore);
+    QCOMPARE(Series("SPL", "ChartViewSpl")->points(), splBefore);
+
+    tabs->setCurrentWidget(Control<QWidget>("ChartViewSpl"));
+    QCOMPARE(Series("SPL", "ChartViewSpl")->at(0).y(), model.Curve.front().SplDb);
+    QVERIFY(Series("SPL", "ChartViewSpl")->points() != splBefore);
+}
+
+void TFormResponseTest::asCutCurvesShowBesideAsDesigned()
+{
+    // The port as the sheet has it tunes to 36.5 Hz, not the designed 42.8 Hz.
+    QLineSeries *cut = Series("As cut");
+    QVERIFY(cut->isVisible());
+    QCOMPARE(cut->count(), ResponsePointCount);
+    QVERIFY(cut->points() != Series("Free space")->points());
+    QVERIFY(Series("In the car as cut")->isVisible());
+    // Lighter, in the same colour.
+    const QColor designedColour = Series("Free space")->pen().color();
+    const QColor cutColour = cut->pen().color();
+    QVERIFY(qAbs(cutColour.hue() - designedColour.hue()) <= 2);
+    QVERIFY(cutColour.lightness() > designedColour.lightness());
+    // One legend entry for both.
+    const QLegend *legend = Control<QChartView>("ChartViewResponse")->chart()->legend();
+    QVERIFY(legend->markers(cut).constFirst()->isVisible());
+    QVERIFY(!legend->markers(Series("In the car as cut")).constFirst()->isVisible());
+
+    RunAfterTheBurst([this] { FSheet->SetText(EditPortLength, ""); });
+    QVERIFY(!cut->isVisible());
+    QVERIFY(!Series("In the car as cut")->isVisible());
+    QVERIFY(Series("Free space")->isVisible());
 }
 
 void TFormResponseTest::exportsAnImage_data()
@@ -274,18 +708,234 @@ void TFormResponseTest::showsAnImageThatCannotBeWritten()
 void TFormResponseTest::copiesTheDataAsTabSeparatedText()
 {
     QGuiApplication::clipboard()->clear();
-    Control<QPushButton>("ButtonCopyData")->click();
-    const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
+    QTest::keyClick(FWindow.get(), Qt::Key_C, Qt::AltModifier);
+    // A button's shortcut clicks it as the eye can follow: a moment later.
+    QTRY_VERIFY(!QGuiApplication::clipboard()->text().isEmpty());
+    QStringList lines = QGuiApplication::clipboard()->text().split('\n');
     QCOMPARE(lines.size(), ResponsePointCount + 2); // header, points, the empty rest after the last
-    QCOMPARE(lines.front(), "Frequency (Hz)\tFree space (dB)\tIn the car (dB)");
+    QCOMPARE(lines.front(), "Frequency (Hz)\tFree space (dB)\tIn the car (dB)\tGroup delay (ms)");
     QCOMPARE(lines.back(), "");
     const QStringList first = lines[1].split('\t');
-    QCOMPARE(first.size(), 3);
+    QCOMPARE(first.size(), 4);
     QCOMPARE(first[0], "10.00");
     QCOMPARE(first[1], QString::number(Series("Free space")->at(0).y(), 'f', 2));
     QCOMPARE(first[2], QString::number(Series("In the car")->at(0).y(), 'f', 2));
     QVERIFY(lines[ResponsePointCount].startsWith("200.00\t"));
+
+    // With the driver data, every column.
+    EnterDriverData();
+    Control<QPushButton>("ButtonCopyData")->click();
+    lines = QGuiApplication::clipboard()->text().split('\n');
+    QCOMPARE(lines.front(),
+        "Frequency (Hz)\tFree space (dB)\tIn the car (dB)\tSPL (dB)\tSPL in the car (dB)\t"
+        "Cone excursion (mm)\tPort air velocity (m/s)\tGroup delay (ms)\tImpedance (ohm)");
+    QCOMPARE(QGuiApplication::clipboard()->text(), BytesToText(ResponseDataText(Model(), '.')));
 }
 
-QTEST_MAIN(TFormResponseTest)
+void TFormResponseTest::savesTheDataAsATsvFile()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("golf.tsv");
+    FDataAnswer = path;
+    Control<QPushButton>("ButtonSaveData")->click();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const std::string first = ResponseDataText(Model(), '.');
+    QCOMPARE(file.readAll().toStdString(), first);
+
+    // Saved again over it in one step, as a design is: a reader of the old file keeps all of it.
+    RunAfterTheBurst([this] { FSheet->SetText(EditFs, "30"); });
+    QVERIFY(ResponseDataText(Model(), '.') != first);
+    Control<QPushButton>("ButtonSaveData")->click();
+    QVERIFY(file.seek(0));
+    QCOMPARE(file.readAll().toStdString(), first);
+    QFile again(path);
+    QVERIFY(again.open(QIODevice::ReadOnly));
+    QCOMPARE(again.readAll().toStdString(), ResponseDataText(Model(), '.'));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+        QStringList { "golf.tsv" });
+
+    const QString missing = folder.filePath("missing/golf.tsv");
+    FDataAnswer = missing;
+    Control<QPushButton>("ButtonSaveData")->click();
+    QCOMPARE(FErrors, std::vector<std::string> { "Cannot create file " + TextToBytes(missing) });
+    FErrors.clear();
+
+    FDataAnswer.reset(); // cancelled
+    Control<QPushButton>("ButtonSaveData")->click();
+}
+
+// The open design saved with another Fc, and with or without the driver and amplifier data.
+void TFormResponseTest::SaveVariant(const QString &fileName, const char *fc, bool withDriver) const
+{
+    TDesignSheet sheet;
+    sheet.SetDecimalSeparator('.');
+    for (const TFieldInfo &info : SheetFields())
+        sheet.SetText(info.Field, FSheet->Text(info.Field));
+    sheet.SetText(EditFc, fc);
+    TDesignExtras extras;
+    if (withDriver)
+        for (const auto &[key, text] : { std::pair { Key::Sd, "480" }, { Key::Xmax, "12" },
+                 { Key::Re, "4" }, { Key::Qes, "0.45" }, { Key::AmplifierPower, "500" } })
+            extras.SetText(key, text);
+    SaveDesignFile(sheet, extras, QFile::encodeName(fileName).toStdString());
+}
+
+void TFormResponseTest::Compare(const QString &fileName)
+{
+    FOpenAnswer = fileName;
+    QTest::mouseClick(Control<QPushButton>("ButtonCompare"), Qt::LeftButton);
+}
+
+QStringList TFormResponseTest::ComparedNames() const
+{
+    QStringList names;
+    auto *list = Control<QListWidget>("ListCompared");
+    for (int row = 0; row < list->count(); ++row)
+        names << list->item(row)->text();
+    return names;
+}
+
+QStringList TFormResponseTest::VisibleSeries(const char *chart) const
+{
+    QStringList names;
+    for (QAbstractSeries *series : Control<QChartView>(chart)->chart()->series())
+        if (series->isVisible())
+            names << series->name();
+    return names;
+}
+
+void TFormResponseTest::comparedDesignsAreDrawnDashedOnEveryChart()
+{
+    QTemporaryDir folder;
+    const QString low = folder.path() + "/Low tuning.txt";
+    const QString same = folder.path() + "/Same box.txt";
+    SaveVariant(low, "35", true);
+    SaveVariant(same, "42.84", false);
+    const QStringList ownTabs = VisibleTabs();
+    QCOMPARE(ownTabs, QStringList({ "Level", "Group delay" }));
+    Compare(low);
+    Compare(same);
+    QCOMPARE(ComparedNames(), QStringList({ "Low tuning", "Same box" }));
+
+    // The driver data of one compared design bring every chart, each with its curves.
+    auto *tabs = Control<QTabWidget>("TabWidgetCharts");
+    QCOMPARE(VisibleTabs().size(), 6);
+    const TResponse lowResponse = SavedDesignResponse(QFile::encodeName(low).toStdString(), '.');
+    for (const char *chart : { "ChartViewResponse", "ChartViewSpl", "ChartViewExcursion",
+             "ChartViewPortVelocity", "ChartViewGroupDelay", "ChartViewImpedance" }) {
+        tabs->setCurrentWidget(Control<QWidget>(chart));
+        QLineSeries *lowSeries = Series("Low tuning", chart);
+        QVERIFY2(lowSeries->isVisible(), chart);
+        QCOMPARE(lowSeries->count(), ResponsePointCount);
+        QCOMPARE(lowSeries->pen().style(), Qt::DashLine);
+        const QLegend *legend = Control<QChartView>(chart)->chart()->legend();
+        QVERIFY2(legend->markers(lowSeries).constFirst()->isVisible(), chart);
+    }
+    QCOMPARE(Series("Low tuning", "ChartViewImpedance")->at(0).y(),
+        lowResponse.Curve.front().ImpedanceOhm);
+    // The same box as the open one, dashed over its free-space curve; without driver data it
+    // has no SPL.
+    QCOMPARE(Series("Same box")->points(), Series("Free space")->points());
+    const QColor sameBoxColour = Series("Same box")->pen().color();
+    QVERIFY(sameBoxColour != Series("Low tuning")->pen().color());
+    QVERIFY(!VisibleSeries("ChartViewSpl").contains("Same box"));
+
+    // Removed, a design leaves every chart; the open design's own tabs come back.
+    Control<QListWidget>("ListCompared")->setCurrentRow(0);
+    QTest::mouseClick(Control<QPushButton>("ButtonRemoveCompared"), Qt::LeftButton);
+    QCOMPARE(ComparedNames(), QStringList({ "Same box" }));
+    QCOMPARE(VisibleTabs(), ownTabs);
+    tabs->setCurrentWidget(Control<QWidget>("ChartViewResponse"));
+    QVERIFY(!VisibleSeries("ChartViewResponse").contains("Low tuning"));
+    QVERIFY(VisibleSeries("ChartViewResponse").contains("Same box"));
+    QCOMPARE(Series("Same box")->pen().color(), sameBoxColour); // it keeps its colour
+
+    // Up to four at once.
+    for (const char *name : { "/a.txt", "/b.txt", "/c.txt" }) {
+        SaveVariant(folder.path() + name, "40", false);
+        Compare(folder.path() + name);
+    }
+    QCOMPARE(ComparedNames(), QStringList({ "Same box", "a", "b", "c" }));
+    QStringList colours;
+    for (const char *name : { "Same box", "a", "b", "c" })
+        colours << Series(name)->pen().color().name();
+    colours.removeDuplicates();
+    QCOMPARE(colours.size(), 4);
+    QVERIFY(!Control<QPushButton>("ButtonCompare")->isEnabled());
+}
+
+void TFormResponseTest::aComparedDesignThatDoesNotReadChangesNothing()
+{
+    QTemporaryDir folder;
+    const QString good = folder.path() + "/good.txt";
+    SaveVariant(good, "38", false);
+    Compare(good);
+    const QList<QPointF> drawn = Series("good")->points();
+    std::vector<std::string> texts;
+    for (const TFieldInfo &info : SheetFields())
+        texts.push_back(FSheet->Text(info.Field));
+    // A design that reads but has nothing to draw: the reset sheet's, without a driver.
+    const QString empty = folder.path() + "/empty.txt";
+    SaveDesignFile(TDesignSheet(), TDesignExtras(), QFile::encodeName(empty).toStdString());
+    const QString missing = folder.path() + "/missing.txt";
+
+    struct TFailure {
+        QString FileName;
+        std::string Message;
+    };
+    const TFailure failures[] = {
+        { missing, "Cannot open file " + TextToBytes(missing) },
+        { empty, "empty has no curves to compare: Enter Vas to see the response" },
+    };
+    for (const TFailure &failure : failures) {
+        Compare(failure.FileName);
+        QCOMPARE(FErrors, std::vector<std::string> { failure.Message });
+        FErrors.clear();
+        QCOMPARE(ComparedNames(), QStringList({ "good" }));
+        QCOMPARE(Series("good")->points(), drawn);
+        for (const TFieldInfo &info : SheetFields())
+            QCOMPARE(FSheet->Text(info.Field), texts[static_cast<std::size_t>(info.Field)]);
+    }
+
+    // Gone since it was compared: asked for again, it stays drawn as it was read.
+    QVERIFY(QFile::remove(good));
+    Compare(good);
+    QCOMPARE(FErrors, std::vector<std::string> { "Cannot open file " + TextToBytes(good) });
+    FErrors.clear();
+    QCOMPARE(ComparedNames(), QStringList({ "good" }));
+    QCOMPARE(Series("good")->points(), drawn);
+}
+
+void TFormResponseTest::aDesignComparedAgainIsReadAfreshInItsPlace()
+{
+    QTemporaryDir folder;
+    const QString second = folder.path() + "/second.txt";
+    SaveVariant(folder.path() + "/first.txt", "38", false);
+    SaveVariant(second, "46", false);
+    Compare(folder.path() + "/first.txt");
+    Compare(second);
+    const QList<QPointF> before = Series("second")->points();
+    const QColor colour = Series("second")->pen().color();
+
+    SaveVariant(second, "35", false);
+    Compare(second);
+    QCOMPARE(ComparedNames(), QStringList({ "first", "second" }));
+    QCOMPARE(Series("second")->pen().color(), colour);
+    QVERIFY(Series("second")->points() != before);
+    const TResponse reread = SavedDesignResponse(QFile::encodeName(second).toStdString(), '.');
+    QCOMPARE(Series("second")->at(0).y(), reread.Curve.front().FreeSpaceDb);
+}
+
+// On a screen with room for the window's own size, as on most desktops: a smaller one shrinks
+// the window to fit, and the charts with it.
+int main(int argc, char *argv[])
+{
+    const QByteArray screen = QFile::encodeName(
+        QFileInfo(QStringLiteral(__FILE__)).dir().filePath("form_response_test.json"));
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen);
+    QApplication application(argc, argv);
+    TFormResponseTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "form_response_test.moc"

@@ -1,4 +1,5 @@
 // The response window opened from its module, and the error when the module cannot be loaded.
+#include "tests/ui/quiet_dialogs.h"
 #include "ui/appearance.h"
 #include "ui/dialogs.h"
 #include "ui/main_window/form_main.h"
@@ -66,13 +67,8 @@ void TResponseWindowModuleTest::initTestCase()
 void TResponseWindowModuleTest::init()
 {
     FErrors.clear();
-    FDialogs.ShowError = [this](const std::string &message) { FErrors.push_back(message); };
+    FDialogs = QuietDialogs([this](const std::string &message) { FErrors.push_back(message); });
     FDialogs.ShowMathReport = [](const std::string &) {};
-    FDialogs.ChooseOpenFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
-    FDialogs.ChooseSaveFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
-    FDialogs.ChooseImageFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
-    FDialogs.ConfirmReplace = [](QWidget *, const QString &) { return false; };
-    FDialogs.RunModal = [](QDialog &) {};
     FForm = std::make_unique<TFormMain>(FDialogs);
     FForm->show();
     QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
@@ -86,7 +82,7 @@ void TResponseWindowModuleTest::cleanup()
 
 void TResponseWindowModuleTest::OpensTheWindowFromTheBuiltModule()
 {
-    FForm->SetResponseWindowFolder(QStringLiteral(VENTORA_MODULE_FOLDER));
+    FForm->SetModuleFolder(QStringLiteral(VENTORA_MODULE_FOLDER));
     OpenResponseWindow();
     QCOMPARE(FErrors, std::vector<std::string>());
     QCOMPARE(ResponseWindows(), 1);
@@ -116,7 +112,7 @@ void TResponseWindowModuleTest::NamesAModuleThatDoesNotLoad()
         QVERIFY(module.open(QIODevice::WriteOnly));
         QCOMPARE(module.write(content), content.size());
     }
-    FForm->SetResponseWindowFolder(folder.path());
+    FForm->SetModuleFolder(folder.path());
 
     OpenResponseWindow();
     QCOMPARE(FErrors.size(), size_t(1));

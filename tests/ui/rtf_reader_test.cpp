@@ -1,4 +1,7 @@
+#include "files/design_extra_keys.h"
+#include "files/design_extras.h"
 #include "response/port_advice.h"
+#include "response/response_settings_reader.h"
 #include "rtf/rtf_code_page.h"
 #include "rtf/rtf_reader.h"
 #include "sheet/design_sheet.h"
@@ -398,6 +401,15 @@ void TRtfReaderTest::ShippedHelpDocumentIsRtf()
         sheet.SetText(field, value);
     const std::string advice = PortAdvice(sheet);
     QVERIFY2(text.contains(QString::fromStdString(advice)), advice.c_str());
+
+    // The design's extra lines are shown, and the response window's note for a missing value
+    // reads as the program words it.
+    for (const std::string_view key : DesignExtraKeys()) {
+        const std::string line = std::string(key) + "=";
+        QVERIFY2(text.contains(QString::fromStdString(line)), line.c_str());
+    }
+    const std::string missing = ReadResponseSettings(sheet, TDesignExtras()).Problems.front();
+    QVERIFY2(text.contains(QString::fromStdString(missing)), missing.c_str());
 }
 
 QTEST_MAIN(TRtfReaderTest)

@@ -1,9 +1,13 @@
 // No window opens larger than the screen's available area or partly off it, whatever its own
 // size asks for. The screen is that of 1600 x 1000 pixels at a scale of two, 800 x 500.
+#include "files/design_extras.h"
 #include "sheet/design_sheet.h"
+#include "tests/ui/quiet_dialogs.h"
 #include "ui/appearance.h"
+#include "ui/build_window/form_build.h"
 #include "ui/dialogs.h"
 #include "ui/help/form_help.h"
+#include "ui/main_window/form_main.h"
 #include "ui/response_window/form_response.h"
 #include "ui/screen_fit.h"
 
@@ -13,8 +17,10 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -24,19 +30,11 @@ QRect Available(const QWidget &window)
     return window.screen()->availableGeometry();
 }
 
-TDialogs NoDialogs()
-{
-    TDialogs dialogs;
-    dialogs.ShowError = [](const std::string &message) { QFAIL(message.c_str()); };
-    dialogs.ShowMathReport = dialogs.ShowError;
-    const auto noFile = [](QWidget *, const QString &) { return std::optional<QString>(); };
-    dialogs.ChooseOpenFile = noFile;
-    dialogs.ChooseSaveFile = noFile;
-    dialogs.ChooseImageFile = noFile;
-    dialogs.ConfirmReplace = [](QWidget *, const QString &) { return false; };
-    dialogs.RunModal = [](QDialog &) {};
-    return dialogs;
-}
+// The application's font for as long as it lives, the reference one again afterwards.
+struct TApplicationFont {
+    explicit TApplicationFont(const QFont &font) { QApplication::setFont(font); }
+    ~TApplicationFont() { QApplication::setFont(ReferenceFont()); }
+};
 
 } // namespace
 
@@ -48,7 +46,10 @@ private slots:
     void LargeWindowShrinksIntoTheScreen();
     void WindowOffTheEdgeMovesIn();
     void ResponseWindowOpensWithItsButtonsOnTheScreen();
+    void BuildWindowOpensWithItsButtonsOnTheScreen();
     void HelpWindowOpensWithinTheScreen();
+    void MainWindowTooLargeForTheScreenBringsEachFieldIntoView_data();
+    void MainWindowTooLargeForTheScreenBringsEachFieldIntoView();
 };
 
 void TScreenFitTest::initTestCase()
@@ -79,12 +80,11 @@ void TScreenFitTest::WindowOffTheEdgeMovesIn()
     QCOMPARE(window.size(), QSize(300, 200));
 }
 
-void TScreenFitTest::ResponseWindowOpensWithItsButtonsOnTheScreen()
+namespace {
+
+// Its own size would not fit; shown, all of it and its buttons are on the screen.
+void VerifyOpensWithItsButtonsOnTheScreen(QWidget &window)
 {
-    TDesignSheet sheet;
-    const TDialogs dialogs = NoDialogs();
-    TFormResponse window(sheet, dialogs);
-    // Its own size would not fit.
     QVERIFY(
         window.width() > Available(window).width() || window.height() > Available(window).height());
     window.show();
@@ -92,13 +92,42 @@ void TScreenFitTest::ResponseWindowOpensWithItsButtonsOnTheScreen()
     QVERIFY(Available(window).contains(window.frameGeometry()));
     for (QPushButton *button : window.findChildren<QPushButton *>()) {
         const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
-        QVERIFY2(Available(window).contains(onScreen), qPrintable(button->objectName()));
+        const QRect available = Available(window);
+        QVERIFY2(available.contains(onScreen),
+            qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 leaves %6x%7")
+                           .arg(button->objectName())
+                           .arg(onScreen.x())
+                           .arg(onScreen.y())
+                           .arg(onScreen.width())
+                           .arg(onScreen.height())
+                           .arg(available.width())
+                           .arg(available.height())));
     }
+}
+
+} // namespace
+
+void TScreenFitTest::ResponseWindowOpensWithItsButtonsOnTheScreen()
+{
+    TDesignSheet sheet;
+    TDesignExtras extras;
+    const TDialogs dialogs = QuietDialogs();
+    TFormResponse window(sheet, extras, dialogs, [] {});
+    VerifyOpensWithItsButtonsOnTheScreen(window);
+}
+
+void TScreenFitTest::BuildWindowOpensWithItsButtonsOnTheScreen()
+{
+    TDesignSheet sheet;
+    TDesignExtras extras;
+    const TDialogs dialogs = QuietDialogs();
+    TFormBuild window(sheet, extras, dialogs, [] { return TResponsePrint(); });
+    VerifyOpensWithItsButtonsOnTheScreen(window);
 }
 
 void TScreenFitTest::HelpWindowOpensWithinTheScreen()
 {
-    const TDialogs dialogs = NoDialogs();
+    const TDialogs dialogs = QuietDialogs();
     const QString document =
         QFileInfo(QStringLiteral(__FILE__)).dir().filePath("../../resources/Ventora.rtf");
     TFormHelp window(dialogs, document);
@@ -106,6 +135,49 @@ void TScreenFitTest::HelpWindowOpensWithinTheScreen()
     window.ShowHelp();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(Available(window).contains(window.frameGeometry()));
+}
+
+void TScreenFitTest::MainWindowTooLargeForTheScreenBringsEachFieldIntoView_data()
+{
+    QTest::addColumn<int>("pixelSize"); // the reference font's is 11
+    QTest::addColumn<bool>("scrollsAcross");
+    QTest::newRow("too tall") << 16 << false;
+    QTest::newRow("too tall and too wide") << 22 << true;
+}
+
+// A larger font on this small screen: the window stays within the screen, scrolls only the way
+// it does not fit, and Tab brings every control into view in turn, none of it cut off.
+void TScreenFitTest::MainWindowTooLargeForTheScreenBringsEachFieldIntoView()
+{
+    QFETCH(int, pixelSize);
+    QFETCH(bool, scrollsAcross);
+    QFont larger = ReferenceFont();
+    larger.setPixelSize(pixelSize);
+    const TApplicationFont font(larger);
+    const TDialogs dialogs = QuietDialogs();
+    TFormMain window(dialogs);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(Available(window).contains(window.frameGeometry()));
+    const QList<QScrollBar *> bars = window.findChildren<QScrollBar *>();
+    const auto shown = [&bars](Qt::Orientation orientation) {
+        return std::any_of(bars.begin(), bars.end(), [orientation](QScrollBar *bar) {
+            return bar->orientation() == orientation && bar->isVisible();
+        });
+    };
+    QVERIFY(shown(Qt::Vertical));
+    QCOMPARE(shown(Qt::Horizontal), scrollsAcross);
+    QStringList reached;
+    for (int i = 0; i < 17; ++i) {
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        reached << focused->objectName();
+        QVERIFY2(focused->visibleRegion() == QRegion(focused->rect()),
+            qPrintable(focused->objectName()));
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    QCOMPARE(reached.size(), 17);
+    QCOMPARE(reached.constLast(), QStringLiteral("ButtonRecalc"));
 }
 
 int main(int argc, char *argv[])

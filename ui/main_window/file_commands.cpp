@@ -1,5 +1,7 @@
 #include "ui/main_window/file_commands.h"
 
+#include "files/design_extras.h"
+#include "files/design_file.h"
 #include "files/file_name_proposal.h"
 #include "sheet/design_sheet.h"
 #include "ui/application_title.h"
@@ -26,10 +28,11 @@ std::string FileSystemName(const QString &fileName)
 
 } // namespace
 
-TFileCommands::TFileCommands(TDesignSheet &sheet, const TDialogs &dialogs, QWidget *dialogParent,
-    std::function<void(const QString &)> setTitle, std::function<void()> focusName)
-    : FSheet(sheet), FDialogs(dialogs), FDialogParent(dialogParent), FSetTitle(std::move(setTitle)),
-      FFocusName(std::move(focusName))
+TFileCommands::TFileCommands(TDesignSheet &sheet, TDesignExtras &extras, const TDialogs &dialogs,
+    QWidget *dialogParent, std::function<void(const QString &)> setTitle,
+    std::function<void()> focusName)
+    : FSheet(sheet), FExtras(extras), FDialogs(dialogs), FDialogParent(dialogParent),
+      FSetTitle(std::move(setTitle)), FFocusName(std::move(focusName))
 {
     FSetTitle(UnboundTitle());
 }
@@ -37,6 +40,7 @@ TFileCommands::TFileCommands(TDesignSheet &sheet, const TDialogs &dialogs, QWidg
 void TFileCommands::NewClick()
 {
     FSheet.ResetDesign();
+    FExtras.Clear();
     FHasFile = false;
     FSetTitle(UnboundTitle());
     FFocusName();
@@ -49,7 +53,7 @@ void TFileCommands::OpenClick()
         return;
     // The dialog remembers what was chosen in it, whether or not the file could be read.
     FLastOpenedName = *chosen;
-    FSheet.LoadDesign(FileSystemName(*chosen));
+    LoadDesignFile(FSheet, FExtras, FileSystemName(*chosen));
     FCurrentFileName = *chosen;
     FHasFile = true;
     ShowBoundTitle();
@@ -62,7 +66,7 @@ void TFileCommands::SaveClick()
         SaveasClick();
         return;
     }
-    FSheet.SaveDesign(FileSystemName(FCurrentFileName));
+    SaveDesignFile(FSheet, FExtras, FileSystemName(FCurrentFileName));
 }
 
 void TFileCommands::SaveasClick()
@@ -77,7 +81,7 @@ void TFileCommands::SaveasClick()
     // names the bound file, and Save has to write where the title says.
     if (!FHasFile)
         FCurrentFileName = *chosen;
-    FSheet.SaveDesign(FileSystemName(*chosen));
+    SaveDesignFile(FSheet, FExtras, FileSystemName(*chosen));
     FCurrentFileName = *chosen;
     FHasFile = true;
     ShowBoundTitle();

@@ -5,21 +5,23 @@
 #include <functional>
 
 class QWidget;
+class TDesignExtras;
 class TDesignSheet;
 struct TDialogs;
 
-// New, Open, Save and Save As: which file the sheet is bound to, and the window title that
-// names it. The commands throw; the window runs them under its guard. A command that fails
-// stops there: the steps after the failure (flag, title, focus) do not run. Save As asks before
-// it replaces a file that exists, and a no is a cancelled Save As; Save on a bound file writes
-// without asking.
+// New, Open, Save and Save As: which file the design (the sheet and its extra values) is bound
+// to, and the window title that names it. The commands throw; the window runs them under its
+// guard. A command that fails stops there: the steps after the failure (flag, title, focus) do
+// not run. Save As asks before it replaces a file that exists, and a no is a cancelled Save As;
+// Save on a bound file writes without asking.
 class TFileCommands {
 public:
     // setTitle shows the window title, given as QWidget::setWindowTitle takes it; focusName moves
     // the keyboard focus to Name as an ordinary focus change, so the field left runs its leave
     // handler. The title starts as "Ventora", unbound.
-    TFileCommands(TDesignSheet &sheet, const TDialogs &dialogs, QWidget *dialogParent,
-        std::function<void(const QString &title)> setTitle, std::function<void()> focusName);
+    TFileCommands(TDesignSheet &sheet, TDesignExtras &extras, const TDialogs &dialogs,
+        QWidget *dialogParent, std::function<void(const QString &title)> setTitle,
+        std::function<void()> focusName);
 
     void NewClick();
     void OpenClick();
@@ -36,6 +38,7 @@ private:
     void ShowBoundTitle();
 
     TDesignSheet &FSheet;
+    TDesignExtras &FExtras;
     const TDialogs &FDialogs;
     QWidget *FDialogParent;
     std::function<void(const QString &)> FSetTitle;

@@ -1,15 +1,19 @@
 #include "ui/main_window/form_main.h"
 
+#include "drivers/driver_library.h"
 #include "sheet/field_handlers.h"
 #include "ui/appearance.h"
+#include "ui/build_window/build_window_factory.h"
 #include "ui/byte_text.h"
 #include "ui/dialogs.h"
+#include "ui/driver_library/form_driver_library.h"
 #include "ui/guard.h"
 #include "ui/help/about_box.h"
 #include "ui/help/form_help.h"
 #include "ui/main_window/field_edit.h"
 #include "ui/main_window/field_group.h"
 #include "ui/main_window/layout_scale.h"
+#include "ui/response_window/response_window_factory.h"
 #include "ui/screen_fit.h"
 
 #include <QAction>
@@ -20,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
@@ -73,12 +78,15 @@ void NameAfterField(QWidget *control, TField field)
 TFormMain::TFormMain(const TDialogs &dialogs)
     : FDialogs((RequireAllDialogs(dialogs), dialogs)),
       FFileCommands(
-          FSheet, FDialogs, this, [this](const QString &title) { ShowTitle(title); },
+          FSheet, FExtras, FDialogs, this, [this](const QString &title) { ShowTitle(title); },
           [this] { EditName->setFocus(); }),
       FBinder(FSheet, FDialogs.ShowError),
       FFocusTracker(
           FDialogs.ShowError, [this](TField field) { RunEnterHandler(FSheet, field); },
-          [this](TField field) { RunLeaveHandler(FSheet, field); })
+          [this](TField field) { RunLeaveHandler(FSheet, field); }),
+      FResponseWindowLoader(
+          QStringLiteral("the response window"), QStringLiteral(VENTORA_RESPONSE_MODULE)),
+      FBuildWindowLoader(QStringLiteral("the build window"), QStringLiteral(VENTORA_BUILD_MODULE))
 {
     FSheet.SetMathErrorHandler(
         [this](const std::string &report) { FDialogs.ShowMathReport(report); });
@@ -110,6 +118,11 @@ void TFormMain::ShowTitle(const QString &title)
 TDesignSheet &TFormMain::Sheet()
 {
     return FSheet;
+}
+
+TDesignExtras &TFormMain::Extras()
+{
+    return FExtras;
 }
 
 void TFormMain::SetSecondaryWindows(TAboutBox &aboutBox, TFormHelp &formHelp)
@@ -166,25 +179,51 @@ TLayoutScale TFormMain::LayoutScale() const
 }
 
 // The window's size is its layout's, and so is its minimum: the controls keep their places when
-// the frame is resized, so any less would cut them. Neither exceeds the screen.
+// the frame is resized, so any less would cut them. Neither exceeds the screen; where the screen
+// is smaller, the groups scroll.
 void TFormMain::ApplyLayout()
 {
     const TLayoutScale scale = LayoutScale();
     for (const auto &[control, reference] : FReferenceGeometry)
         control->setGeometry(scale.Map(reference));
     const int belowToolBar = ClientSize.height() - ToolBarHeight;
-    statusBar()->setFixedHeight(
-        scale.MapY(belowToolBar) - scale.MapY(belowToolBar - StatusBarHeight));
-    const QSize window(scale.MapX(ClientSize.width()),
-        menuBar()->sizeHint().height() + ToolBarHeight + scale.MapY(belowToolBar));
-    setMinimumSize(window.boundedTo(AvailableClientSize(*this)));
+    const int scaledBelow = scale.MapY(belowToolBar);
+    const int statusHeight = scaledBelow - scale.MapY(belowToolBar - StatusBarHeight);
+    const int width = scale.MapX(ClientSize.width());
+    statusBar()->setFixedHeight(statusHeight);
+    FClient->resize(width, scaledBelow - statusHeight);
+    QSize window(width, menuBar()->sizeHint().height() + ToolBarHeight + scaledBelow);
+    // Room for the scroll bar that a window too tall (or wide) for the screen shows, so that it
+    // needs no second one the other way.
+    const QSize room = AvailableClientSize(*this);
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    if (window.height() > room.height())
+        window.rwidth() += scrollBar;
+    if (window.width() > room.width())
+        window.rheight() += scrollBar;
+    setMinimumSize(window.boundedTo(room));
     resize(window);
     KeepWithinScreen(*this);
 }
 
-void TFormMain::SetResponseWindowFolder(const QString &folder)
+void TFormMain::SetModuleFolder(const QString &folder)
 {
     FResponseWindowLoader.SetFolder(folder);
+    FBuildWindowLoader.SetFolder(folder);
+}
+
+// Made hidden on first use, then shown, raised and given the focus each time; it does not keep
+// the program running once the main window is closed.
+void TFormMain::ShowOnFirstUse(
+    std::unique_ptr<QWidget> &window, const std::function<QWidget *()> &make)
+{
+    if (!window) {
+        window.reset(make());
+        window->setAttribute(Qt::WA_QuitOnClose, false);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 template<typename Handler> void TFormMain::Guarded(Handler &&handler)
@@ -250,6 +289,9 @@ void TFormMain::BuildMenusAndToolBar()
     QMenu *view = addMenu("View", "&View");
     QAction *response =
         AddCommand(view, "ResponseGraph", "&Response graph...", &TFormMain::ResponseClick);
+    QAction *buildSheet =
+        AddCommand(view, "BuildSheet", "&Build sheet...", &TFormMain::BuildSheetClick);
+    AddCommand(view, "DriverLibrary", "&Driver library...", &TFormMain::DriverLibraryClick);
 
     QMenu *help = addMenu("Help", "&Help");
     AddCommand(help, "About", "&About...", &TFormMain::AboutClick);
@@ -294,11 +336,12 @@ void TFormMain::BuildMenusAndToolBar()
     AddToolSeparator("ToolButtonSep4");
     AddToolButton(
         response, "ToolButtonResponseGraph", "Response graph", ToolIcon(TToolImage::Response));
+    AddToolButton(buildSheet, "ToolButtonBuildSheet", "Build sheet", ToolIcon(TToolImage::Build));
 }
 
 QGroupBox *TFormMain::AddGroup(const char *name, const char *caption, QRect client)
 {
-    auto *group = new TFieldGroup(QString::fromLatin1(caption), centralWidget());
+    auto *group = new TFieldGroup(QString::fromLatin1(caption), FClient);
     group->setObjectName(QString::fromLatin1(name));
     group->setFocusPolicy(Qt::NoFocus);
     // The central widget starts below the tool bar.
@@ -344,9 +387,19 @@ QComboBox *TFormMain::AddList(QGroupBox *group, TField field, int row, int x, in
     return list;
 }
 
+// The groups lie on a sheet of their own size in a scroll area: where the screen is too small for
+// the window a font needs, the window stays within the screen and scrolls, and Tab brings each
+// field into view. Where it fits, no scroll bar shows.
 void TFormMain::BuildGroups()
 {
-    setCentralWidget(new QWidget(this));
+    auto *area = new QScrollArea(this);
+    area->setObjectName(QStringLiteral("ClientArea"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    FClient = new QWidget(area);
+    FClient->setObjectName(QStringLiteral("Client"));
+    area->setWidget(FClient);
+    setCentralWidget(area);
     GroupBoxSpeaker = AddGroup("GroupBoxSpeaker", "Speaker", QRect(8, 32, 185, 193));
     GroupBoxBox = AddGroup("GroupBoxBox", "Box", QRect(200, 32, 185, 97));
     GroupBoxPort = AddGroup("GroupBoxPort", "Port", QRect(200, 128, 185, 97));
@@ -515,12 +568,51 @@ void TFormMain::ShowHelpClick()
 void TFormMain::ResponseClick()
 {
     Guarded([&] {
-        if (!FFormResponse) {
-            FFormResponse = FResponseWindowLoader.MakeWindow(FSheet, FDialogs);
-            FFormResponse->setAttribute(Qt::WA_QuitOnClose, false);
+        ShowOnFirstUse(FFormResponse, [this] {
+            const auto make = reinterpret_cast<TMakeResponseWindow>(
+                FResponseWindowLoader.Function(MakeResponseWindowSymbol));
+            return make(FSheet, FExtras, FDialogs, [this] { DriverLibraryClick(); });
+        });
+    });
+}
+
+void TFormMain::BuildSheetClick()
+{
+    Guarded([&] {
+        ShowOnFirstUse(FFormBuild, [this] {
+            const auto make = reinterpret_cast<TMakeBuildWindow>(
+                FBuildWindowLoader.Function(MakeBuildWindowSymbol));
+            return make(FSheet, FExtras, FDialogs, [this] { return ResponsePrint(); });
+        });
+    });
+}
+
+// Asked by name: the response window lives in a module of its own.
+TResponsePrint TFormMain::ResponsePrint() const
+{
+    TResponsePrint print;
+    if (!FFormResponse)
+        return print;
+    if (!QMetaObject::invokeMethod(FFormResponse.get(), "PrintedFigures", Qt::DirectConnection,
+            Q_RETURN_ARG(QStringList, print.Figures)) ||
+        !QMetaObject::invokeMethod(FFormResponse.get(), "PrintedCharts", Qt::DirectConnection,
+            Q_RETURN_ARG(QList<QPicture>, print.Charts)))
+        throw std::logic_error("The response window gives no figures for the build sheet");
+    return print;
+}
+
+void TFormMain::DriverLibraryClick()
+{
+    Guarded([&] {
+        if (!FFormDriverLibrary) {
+            // The environment is read here, at the edge; the library gets the folder it names.
+            FFormDriverLibrary = std::make_unique<TFormDriverLibrary>(FSheet, FExtras, FDialogs,
+                DriverLibraryFolder(
+                    qgetenv("XDG_DATA_HOME").toStdString(), qgetenv("HOME").toStdString()));
+            FFormDriverLibrary->setAttribute(Qt::WA_QuitOnClose, false);
         }
-        FFormResponse->show();
-        FFormResponse->raise();
-        FFormResponse->activateWindow();
+        FFormDriverLibrary->show();
+        FFormDriverLibrary->raise();
+        FFormDriverLibrary->activateWindow();
     });
 }

@@ -1,15 +1,18 @@
 #pragma once
 
+#include "files/design_extras.h"
 #include "sheet/design_sheet.h"
 #include "ui/main_window/field_binder.h"
 #include "ui/main_window/file_commands.h"
 #include "ui/main_window/focus_tracker.h"
 #include "ui/main_window/layout_scale.h"
-#include "ui/main_window/response_window_loader.h"
+#include "ui/main_window/window_module_loader.h"
+#include "ui/response_print.h"
 
 #include <QMainWindow>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -24,6 +27,7 @@ class QToolBar;
 class TAboutBox;
 class TFieldEdit;
 class TFormHelp;
+class TFormDriverLibrary;
 struct TDialogs;
 
 // The program's working window: the design sheet as five groups of labelled fields, the menus,
@@ -39,11 +43,13 @@ public:
     ~TFormMain() override;
 
     TDesignSheet &Sheet();
+    // The design's values beyond the sheet, which the response window shows and edits.
+    TDesignExtras &Extras();
 
     // The About box and the help window, created hidden after this window.
     void SetSecondaryWindows(TAboutBox &aboutBox, TFormHelp &formHelp);
-    // Where the response window's module is: the program's own folder unless set.
-    void SetResponseWindowFolder(const QString &folder);
+    // Where the response and build windows' modules are: the program's own folder unless set.
+    void SetModuleFolder(const QString &folder);
 
 public slots:
     void NewClick();
@@ -58,12 +64,17 @@ public slots:
     void AboutClick();
     void ShowHelpClick();
     void ResponseClick();
+    void BuildSheetClick();
+    void DriverLibraryClick();
 
 protected:
     bool event(QEvent *event) override;
 
 private:
     void ShowTitle(const QString &title);
+    TResponsePrint ResponsePrint() const;
+    static void ShowOnFirstUse(
+        std::unique_ptr<QWidget> &window, const std::function<QWidget *()> &make);
     void BuildMenusAndToolBar();
     void BuildGroups();
     void BuildStatusBar();
@@ -85,13 +96,19 @@ private:
 
     const TDialogs &FDialogs;
     TDesignSheet FSheet;
+    TDesignExtras FExtras;
     TFileCommands FFileCommands;
     TFieldBinder FBinder;
     TFocusTracker FFocusTracker;
     TAboutBox *FAboutBox = nullptr;
     TFormHelp *FFormHelp = nullptr;
-    TResponseWindowLoader FResponseWindowLoader;
+    TWindowModuleLoader FResponseWindowLoader;
+    TWindowModuleLoader FBuildWindowLoader;
     std::unique_ptr<QWidget> FFormResponse;
+    std::unique_ptr<QWidget> FFormBuild;
+    std::unique_ptr<TFormDriverLibrary> FFormDriverLibrary;
+    // What the groups lie on, in the window's scroll area.
+    QWidget *FClient = nullptr;
     // Each control's place at the reference font, in its parent.
     std::vector<std::pair<QWidget *, QRect>> FReferenceGeometry;
     QTimer FLayoutTimer;

@@ -1,120 +1,249 @@
 #include "ui/response_window/form_response.h"
 
+#include "files/atomic_file_writer.h"
+#include "files/design_extra_keys.h"
 #include "response/cabin_gain.h"
-#include "response/response_texts.h"
+#include "response/response_data_text.h"
+#include "response/response_settings_reader.h"
+#include "response/saved_design_response.h"
 #include "sheet/design_sheet.h"
 #include "ui/byte_text.h"
 #include "ui/dialogs.h"
 #include "ui/guard.h"
+#include "ui/response_window/extras_panel.h"
+#include "ui/response_window/figure_label.h"
+#include "ui/response_window/quantity_chart.h"
 #include "ui/response_window/response_chart.h"
 #include "ui/response_window/response_image.h"
 #include "ui/screen_fit.h"
 
 #include <QChart>
 #include <QClipboard>
-#include <QDoubleSpinBox>
-#include <QFormLayout>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
-#include <QSpinBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpacerItem>
+#include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <stdexcept>
 
 namespace {
 
-constexpr int SidePanelWidth = 280;
+// The side columns keep their width, so a figure that takes another line never resizes the
+// chart, whose new layout would cost more than all the rest of a redraw.
+constexpr int FiguresWidth = 280;
+constexpr int InputsWidth = 290;
+constexpr int ChartsWidth = 540;
+// Only where the screen has no room for the columns do the figures scroll and the charts narrow,
+// down to these, so that the window and all its buttons fit.
+constexpr int LeastFiguresWidth = 120;
+constexpr int LeastChartsWidth = 300;
 
-QLabel *PlainLabel(const char *name, const char *text)
+TFigureLabel *AddFigure(QVBoxLayout &layout, const char *name)
 {
-    auto *label = new QLabel(text);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-QLabel *AddFigure(QVBoxLayout &layout, const char *name)
-{
-    QLabel *label = PlainLabel(name, "");
-    label->setWordWrap(true);
+    const QMargins margins = layout.contentsMargins();
+    auto *label = new TFigureLabel(name, FiguresWidth - margins.left() - margins.right());
     layout.addWidget(label);
     return label;
 }
 
-// An empty figure takes no room, so the others stay together.
-void ShowFigure(QLabel &label, const std::string &text)
+// A side column keeps its width where there is room; on a small screen it gives way to the
+// chart, whose legend needs its own minimum, and scrolls, so that the window fits the screen.
+QScrollArea *SideColumn(QWidget *panel, const char *name)
 {
-    label.setText(BytesToText(text)); // an unreadable field's bytes may be quoted in it
-    label.setVisible(!text.empty());
+    auto *column = new QScrollArea;
+    column->setObjectName(name);
+    column->setFrameShape(QFrame::NoFrame);
+    column->setWidgetResizable(true);
+    column->setWidget(panel);
+    return column;
 }
+
+std::string Lines(const std::vector<std::string> &sentences)
+{
+    std::string lines;
+    for (const std::string &sentence : sentences)
+        lines += (lines.empty() ? "" : "\n") + sentence;
+    return lines;
+}
+
+QPushButton *AddButton(QHBoxLayout &layout, const char *name, const char *text)
+{
+    auto *button = new QPushButton(text);
+    button->setObjectName(name);
+    layout.addWidget(button);
+    return button;
+}
+
+std::optional<double> XmaxOf(const TResponse &response)
+{
+    return response.XmaxLine;
+}
+
+std::optional<double> PortVelocityLimitOf(const TResponse &)
+{
+    return static_cast<double>(PortVelocityLimit);
+}
+
+const QColor SplColour(0x1f, 0x5f, 0xbf);
+const QColor InCarColour(0xc0, 0x39, 0x2b);
+const QColor ExcursionColour(0x8e, 0x44, 0xad);
+const QColor PortColour(0x16, 0xa0, 0x85);
+const QColor DelayColour(0xd3, 0x54, 0x00);
+const QColor ImpedanceColour(0x2c, 0x3e, 0x50);
 
 } // namespace
 
-TFormResponse::TFormResponse(TDesignSheet &sheet, const TDialogs &dialogs)
-    : FSheet(sheet), FDialogs(dialogs)
+TFormResponse::TFormResponse(TDesignSheet &sheet, TDesignExtras &extras, const TDialogs &dialogs,
+    std::function<void()> openDriverLibrary)
+    : FSheet(sheet), FExtras(extras), FDialogs(dialogs)
 {
     RequireAllDialogs(dialogs);
     setObjectName("FormResponse");
     setWindowTitle("Ventora Response");
 
-    ChartViewResponse = new TResponseChart;
-    ChartViewResponse->setObjectName("ChartViewResponse");
-    ChartViewResponse->setMinimumSize(420, 300);
+    TabWidgetCharts = new QTabWidget;
+    TabWidgetCharts->setObjectName("TabWidgetCharts");
+    TabWidgetCharts->setMinimumSize(ChartsWidth, 320);
+    AddChart(
+        new TResponseChart, "ChartViewResponse", "Level", [](const TResponse &) { return true; });
+    AddChart(new TQuantityChart("SPL (dB)",
+                 { { "SPL", &TCurvePoint::SplDb, SplColour },
+                     { "SPL in the car", &TCurvePoint::SplInCarDb, InCarColour } },
+                 false),
+        "ChartViewSpl", "SPL", [](const TResponse &response) { return response.Has.Spl; });
+    AddChart(new TQuantityChart("Cone excursion (mm)",
+                 { { "Cone excursion", &TCurvePoint::ExcursionMm, ExcursionColour } }, true,
+                 TQuantityLimit { "Xmax", XmaxOf }),
+        "ChartViewExcursion", "Excursion",
+        [](const TResponse &response) { return response.Has.Excursion; });
+    AddChart(new TQuantityChart("Port air velocity (m/s)",
+                 { { "Port air velocity", &TCurvePoint::PortVelocity, PortColour } }, true,
+                 TQuantityLimit { "17 m/s", PortVelocityLimitOf }),
+        "ChartViewPortVelocity", "Port air",
+        [](const TResponse &response) { return response.Has.PortVelocity; });
+    AddChart(new TQuantityChart("Group delay (ms)",
+                 { { "Group delay", &TCurvePoint::GroupDelayMs, DelayColour } }, true),
+        "ChartViewGroupDelay", "Group delay",
+        [](const TResponse &response) { return !response.Curve.empty(); });
+    AddChart(new TQuantityChart("Impedance (Ω)",
+                 { { "Impedance", &TCurvePoint::ImpedanceOhm, ImpedanceColour } }, true),
+        "ChartViewImpedance", "Impedance",
+        [](const TResponse &response) { return response.Has.Impedance; });
 
-    auto *side = new QVBoxLayout;
-    LabelNote = AddFigure(*side, "LabelNote");
-    LabelTarget = AddFigure(*side, "LabelTarget");
-    LabelF3FreeSpace = AddFigure(*side, "LabelF3FreeSpace");
-    LabelF3InCar = AddFigure(*side, "LabelF3InCar");
-    LabelPortCheck = AddFigure(*side, "LabelPortCheck");
+    auto *figuresPanel = new QWidget;
+    figuresPanel->setObjectName("PanelFigures");
+    figuresPanel->setFixedWidth(FiguresWidth);
+    // In its column before its layout: a widget of its own would have a window's wider margins,
+    // and the figures sized for them would leave the column short of the panel's width.
+    ScrollAreaFigures = SideColumn(figuresPanel, "ScrollAreaFigures");
+    // Its height follows the window, never the figures: a longer one does not lay it out again.
+    ScrollAreaFigures->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    auto *figures = new QVBoxLayout(figuresPanel);
+    LabelNote = AddFigure(*figures, "LabelNote");
+    LabelInputNotes = AddFigure(*figures, "LabelInputNotes");
+    LabelTarget = AddFigure(*figures, "LabelTarget");
+    LabelF3FreeSpace = AddFigure(*figures, "LabelF3FreeSpace");
+    LabelF3InCar = AddFigure(*figures, "LabelF3InCar");
+    LabelPortCheck = AddFigure(*figures, "LabelPortCheck");
+    LabelExcursion = AddFigure(*figures, "LabelExcursion");
+    LabelSubsonic = AddFigure(*figures, "LabelSubsonic");
+    LabelPortVelocity = AddFigure(*figures, "LabelPortVelocity");
+    LabelPortSize = AddFigure(*figures, "LabelPortSize");
+    LabelPower = AddFigure(*figures, "LabelPower");
+    LabelSpl = AddFigure(*figures, "LabelSpl");
+    // The column's width even while every figure is hidden, which its scroll area asks for.
+    const QMargins margins = figures->contentsMargins();
+    figures->addSpacerItem(new QSpacerItem(FiguresWidth - margins.left() - margins.right(), 0,
+        QSizePolicy::Fixed, QSizePolicy::Expanding));
 
-    SpinBoxQL = new QDoubleSpinBox;
-    SpinBoxQL->setObjectName("SpinBoxQL");
-    SpinBoxQL->setRange(1, 100);
-    SpinBoxQL->setDecimals(1);
-    SpinBoxQL->setSingleStep(0.5);
-    SpinBoxQL->setValue(static_cast<double>(TResponseSettings {}.QL));
-    SpinBoxFt = new QSpinBox;
-    SpinBoxFt->setObjectName("SpinBoxFt");
-    SpinBoxFt->setRange(static_cast<int>(ResponseLowHz), static_cast<int>(ResponseHighHz));
-    SpinBoxFt->setSuffix(" Hz");
-    auto *settings = new QFormLayout;
-    settings->addRow(PlainLabel("LabelQL", "Box losses QL"), SpinBoxQL);
-    settings->addRow(PlainLabel("LabelFt", "Cabin corner ft"), SpinBoxFt);
-    side->addLayout(settings);
-    side->addStretch();
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    ButtonSaveImage = AddButton(*buttons, "ButtonSaveImage", "Save image...");
+    ButtonCopyData = AddButton(*buttons, "ButtonCopyData", "&Copy data");
+    ButtonSaveData = AddButton(*buttons, "ButtonSaveData", "Save data...");
+    // The compared designs in one row of names, so that the charts keep their height.
+    auto *comparing = new QHBoxLayout;
+    ButtonCompare = AddButton(*comparing, "ButtonCompare", "Co&mpare with...");
+    ButtonCompare->setToolTip("Draw a saved design's curves beside these, dashed");
+    ListCompared = new QListWidget;
+    ListCompared->setObjectName("ListCompared");
+    ListCompared->setFlow(QListView::LeftToRight);
+    ListCompared->setWrapping(false);
+    ListCompared->setSpacing(2);
+    ListCompared->setFixedHeight(ButtonCompare->sizeHint().height());
+    ListCompared->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListCompared->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    comparing->addWidget(ListCompared, 1);
+    ButtonRemoveCompared = AddButton(*comparing, "ButtonRemoveCompared", "&Remove");
+    auto *middle = new QVBoxLayout;
+    middle->addWidget(TabWidgetCharts, 1);
+    middle->addLayout(comparing);
+    middle->addLayout(buttons);
 
-    ButtonSaveImage = new QPushButton("Save image...");
-    ButtonSaveImage->setObjectName("ButtonSaveImage");
-    ButtonCopyData = new QPushButton("Copy data");
-    ButtonCopyData->setObjectName("ButtonCopyData");
-    side->addWidget(ButtonSaveImage);
-    side->addWidget(ButtonCopyData);
+    PanelExtras = new TExtrasPanel(FExtras, FDialogs.ShowError, std::move(openDriverLibrary));
+    PanelExtras->setObjectName("PanelExtras");
+    PanelExtras->setFixedWidth(InputsWidth);
+    PanelExtras->ShowDefault(
+        DesignExtraKey::QL, BytesToText(FSheet.FormatGeneral(TResponseSettings {}.QL)));
+    PanelExtras->ShowDefault(
+        DesignExtraKey::CabinGainLimit, BytesToText(FSheet.FormatGeneral(DefaultCabinGainLimitDb)));
+    auto *inputsPanel = new QWidget;
+    auto *inputs = new QVBoxLayout(inputsPanel);
+    inputs->setContentsMargins(0, 0, 0, 0);
+    inputs->addWidget(PanelExtras);
+    inputs->addStretch();
 
-    auto *sidePanel = new QWidget;
-    sidePanel->setLayout(side);
-    sidePanel->setFixedWidth(SidePanelWidth);
     auto *layout = new QHBoxLayout(this);
-    layout->addWidget(ChartViewResponse, 1);
-    layout->addWidget(sidePanel);
-    resize(960, 540);
+    layout->addWidget(ScrollAreaFigures);
+    layout->addLayout(middle, 1);
+    ScrollAreaInputs = SideColumn(inputsPanel, "ScrollAreaInputs");
+    layout->addWidget(ScrollAreaInputs);
+    resize(1180, 600);
 
     FRedrawTimer.setSingleShot(true);
     FRedrawTimer.setInterval(0);
     connect(&FRedrawTimer, &QTimer::timeout, this, &TFormResponse::Redraw);
-    // Queued: refitting the axis from inside the chart's own layout pass starts another pass.
-    connect(ChartViewResponse->chart(), &QChart::plotAreaChanged, this,
-        &TFormResponse::ChartPlotAreaChanged, Qt::QueuedConnection);
-    connect(SpinBoxQL, &QDoubleSpinBox::valueChanged, this, &TFormResponse::SettingChanged);
-    connect(SpinBoxFt, &QSpinBox::valueChanged, this, &TFormResponse::SettingChanged);
+    connect(TabWidgetCharts, &QTabWidget::currentChanged, this,
+        [this] { RunGuarded(FDialogs.ShowError, [this] { DrawCurrentChart(); }); });
     connect(ButtonSaveImage, &QPushButton::clicked, this, &TFormResponse::ButtonSaveImageClick);
     connect(ButtonCopyData, &QPushButton::clicked, this, &TFormResponse::ButtonCopyDataClick);
+    connect(ButtonSaveData, &QPushButton::clicked, this, &TFormResponse::ButtonSaveDataClick);
+    connect(ButtonCompare, &QPushButton::clicked, this, &TFormResponse::ButtonCompareClick);
+    connect(ButtonRemoveCompared, &QPushButton::clicked, this,
+        &TFormResponse::ButtonRemoveComparedClick);
+    connect(ListCompared, &QListWidget::currentRowChanged, this,
+        [this] { ButtonRemoveCompared->setEnabled(ListCompared->currentRow() >= 0); });
+    ShowCompared();
     FSheet.AddObserver(this);
+    FExtras.AddObserver(this);
 }
 
 TFormResponse::~TFormResponse()
 {
+    FExtras.RemoveObserver(this);
     FSheet.RemoveObserver(this);
+}
+
+void TFormResponse::AddChart(TFrequencyChart *chart, const char *name, const char *tabText,
+    bool (*hasInputs)(const TResponse &response))
+{
+    chart->setObjectName(name);
+    FCharts.push_back({ chart, hasInputs, 0 });
+    TabWidgetCharts->addTab(chart, QString::fromUtf8(tabText));
+    // Queued: refitting the axis from inside the chart's own layout pass starts another pass.
+    connect(
+        chart->chart(), &QChart::plotAreaChanged, this,
+        [this, chart] { RunGuarded(FDialogs.ShowError, [chart] { chart->FitValueAxis(); }); },
+        Qt::QueuedConnection);
 }
 
 void TFormResponse::FieldChanged(TField)
@@ -124,7 +253,13 @@ void TFormResponse::FieldChanged(TField)
 
 void TFormResponse::StatusChanged() { }
 
-// Called from inside the sheet's writes, so it only takes note; the redraw comes after.
+void TFormResponse::ExtrasChanged()
+{
+    MarkStale();
+}
+
+// Called from inside the sheet's and the extras' writes, so it only takes note; the redraw
+// comes after.
 void TFormResponse::MarkStale()
 {
     FStale = true;
@@ -135,20 +270,33 @@ void TFormResponse::MarkStale()
 void TFormResponse::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        FitColumnsToScreen();
         KeepWithinScreen(*this);
+    }
     if (FStale)
         Redraw();
 }
 
-void TFormResponse::SettingChanged()
+void TFormResponse::FitColumnsToScreen()
 {
-    RunGuarded(FDialogs.ShowError, [this] { MarkStale(); });
-}
-
-void TFormResponse::ChartPlotAreaChanged()
-{
-    RunGuarded(FDialogs.ShowError, [this] { ChartViewResponse->FitLevelAxis(); });
+    // The columns' own widths, and room for the scroll bar a long text brings. The inputs keep
+    // theirs: a panel cut at its side would hide its values and its button.
+    const int scrollBarWidth = ScrollAreaFigures->verticalScrollBar()->sizeHint().width();
+    const int figuresWidth = FiguresWidth + scrollBarWidth;
+    ScrollAreaFigures->setMinimumWidth(figuresWidth);
+    ScrollAreaInputs->setMinimumWidth(InputsWidth + scrollBarWidth);
+    TabWidgetCharts->setMinimumWidth(ChartsWidth);
+    layout()->activate();
+    const int excess = minimumSizeHint().width() - AvailableClientSize(*this).width();
+    if (excess <= 0)
+        return;
+    const int fromFigures = std::min(excess, figuresWidth - LeastFiguresWidth);
+    ScrollAreaFigures->setMinimumWidth(figuresWidth - fromFigures);
+    TabWidgetCharts->setMinimumWidth(
+        std::max(LeastChartsWidth, ChartsWidth - (excess - fromFigures)));
+    // The window's own minimum follows its layout's only once the layout has run again.
+    layout()->activate();
 }
 
 void TFormResponse::Redraw()
@@ -156,26 +304,95 @@ void TFormResponse::Redraw()
     RunGuarded(FDialogs.ShowError, [this] {
         FRedrawTimer.stop();
         FStale = false;
-        const int carType = FSheet.SelectedIndex(TField::ComboBoxCartype);
-        if (carType != FCarTypeShown) {
-            const QSignalBlocker blocker(SpinBoxFt);
-            SpinBoxFt->setValue(CabinCornerHz[static_cast<std::size_t>(carType)]);
-            FCarTypeShown = carType;
-        }
-        TResponseSettings settings;
-        settings.QL = SpinBoxQL->value();
-        settings.CabinCorner = SpinBoxFt->value();
-        FResponse = ComputeResponse(FSheet, settings);
-        ShowFigure(*LabelNote, FResponse.Note);
-        ShowFigure(*LabelTarget, FResponse.TargetText);
-        ShowFigure(*LabelF3FreeSpace, FResponse.F3FreeSpaceText);
-        ShowFigure(*LabelF3InCar, FResponse.F3InCarText);
-        ShowFigure(*LabelPortCheck, FResponse.PortText);
-        ChartViewResponse->ShowResponse(FResponse);
+        FResponse = ComputeResponse(FSheet, ReadResponseSettings(FSheet, FExtras));
+        ++FRevision;
+        ShowFigures();
+        ShowTabs();
+        DrawCurrentChart();
         const bool hasCurve = !FResponse.Curve.empty();
         ButtonSaveImage->setEnabled(hasCurve);
         ButtonCopyData->setEnabled(hasCurve);
+        ButtonSaveData->setEnabled(hasCurve);
     });
+}
+
+void TFormResponse::ShowFigures()
+{
+    LabelNote->ShowFigure(FResponse.Note);
+    LabelInputNotes->ShowFigure(Lines(FResponse.InputNotes));
+    LabelTarget->ShowFigure(FResponse.TargetText);
+    LabelF3FreeSpace->ShowFigure(FResponse.F3FreeSpaceText);
+    LabelF3InCar->ShowFigure(FResponse.F3InCarText);
+    LabelPortCheck->ShowFigure(FResponse.PortText);
+    LabelExcursion->ShowFigure(FResponse.PowerTexts.Excursion);
+    LabelSubsonic->ShowFigure(FResponse.PowerTexts.Subsonic);
+    LabelPortVelocity->ShowFigure(FResponse.PowerTexts.PortVelocity);
+    LabelPortSize->ShowFigure(FResponse.PowerTexts.PortSize);
+    LabelPower->ShowFigure(FResponse.PowerTexts.Power);
+    LabelSpl->ShowFigure(FResponse.PowerTexts.Spl);
+    const int carType = FSheet.SelectedIndex(TField::ComboBoxCartype);
+    PanelExtras->ShowDefault(DesignExtraKey::CabinCorner,
+        QString::number(CabinCornerHz[static_cast<std::size_t>(carType)]));
+}
+
+// A tab that goes hands the view to another one, which then draws.
+void TFormResponse::ShowTabs()
+{
+    for (std::size_t index = 0; index < FCharts.size(); ++index) {
+        const auto inputsOf = FCharts[index].HasInputs;
+        const bool hasInputs = inputsOf(FResponse) ||
+            std::ranges::any_of(FCompared,
+                [inputsOf](const TComparedDesign &design) { return inputsOf(design.Response); });
+        const int tab = static_cast<int>(index);
+        if (TabWidgetCharts->isTabVisible(tab) != hasInputs)
+            TabWidgetCharts->setTabVisible(tab, hasInputs);
+    }
+}
+
+void TFormResponse::DrawCurrentChart()
+{
+    const int tab = TabWidgetCharts->currentIndex();
+    if (tab < 0)
+        return;
+    TChartTab &current = FCharts[static_cast<std::size_t>(tab)];
+    if (current.DrawnRevision == FRevision)
+        return;
+    current.Chart->ShowResponse(FResponse, FCompared);
+    current.DrawnRevision = FRevision;
+}
+
+QStringList TFormResponse::PrintedFigures() const
+{
+    QStringList figures;
+    const TPowerTexts &power = FResponse.PowerTexts;
+    for (const std::string &text :
+        { FResponse.Note, Lines(FResponse.InputNotes), FResponse.TargetText,
+            FResponse.F3FreeSpaceText, FResponse.F3InCarText, FResponse.PortText, power.Excursion,
+            power.Subsonic, power.PortVelocity, power.PortSize, power.Power, power.Spl })
+        if (!text.empty())
+            figures << BytesToText(text);
+    return figures;
+}
+
+QList<QPicture> TFormResponse::PrintedCharts()
+{
+    if (FStale)
+        Redraw();
+    QList<QPicture> charts;
+    for (TChartTab &tab : FCharts) {
+        if (!tab.HasInputs(FResponse))
+            continue;
+        if (tab.DrawnRevision != FRevision) {
+            tab.Chart->ShowResponse(FResponse, FCompared);
+            tab.DrawnRevision = FRevision;
+        }
+        QPicture picture;
+        QPainter painter(&picture);
+        tab.Chart->render(&painter);
+        painter.end();
+        charts << picture;
+    }
+    return charts;
 }
 
 void TFormResponse::ButtonSaveImageClick()
@@ -183,7 +400,7 @@ void TFormResponse::ButtonSaveImageClick()
     RunGuarded(FDialogs.ShowError, [this] {
         const std::optional<QString> fileName = FDialogs.ChooseImageFile(this, "response.png");
         if (fileName)
-            SaveWidgetImage(*ChartViewResponse, *fileName);
+            SaveWidgetImage(*TabWidgetCharts->currentWidget(), *fileName);
     });
 }
 
@@ -191,6 +408,68 @@ void TFormResponse::ButtonCopyDataClick()
 {
     RunGuarded(FDialogs.ShowError, [this] {
         QGuiApplication::clipboard()->setText(
-            QString::fromStdString(ResponseTable(FResponse.Curve, FSheet.DecimalSeparator())));
+            BytesToText(ResponseDataText(FResponse, FSheet.DecimalSeparator())));
     });
+}
+
+void TFormResponse::ButtonSaveDataClick()
+{
+    RunGuarded(FDialogs.ShowError, [this] {
+        const std::optional<QString> fileName = FDialogs.ChooseDataFile(this, "response.tsv");
+        if (fileName)
+            ReplaceFileContent(QFile::encodeName(*fileName).toStdString(),
+                ResponseDataText(FResponse, FSheet.DecimalSeparator()));
+    });
+}
+
+void TFormResponse::ButtonCompareClick()
+{
+    RunGuarded(FDialogs.ShowError, [this] {
+        const std::optional<QString> fileName = FDialogs.ChooseOpenFile(this, FLastComparedName);
+        if (!fileName)
+            return;
+        FLastComparedName = *fileName;
+        TComparedDesign design { *fileName, QFileInfo(*fileName).completeBaseName(),
+            SavedDesignResponse(
+                QFile::encodeName(*fileName).toStdString(), FSheet.DecimalSeparator()) };
+        if (design.Response.Curve.empty())
+            throw std::runtime_error(
+                TextToBytes(design.Name) + " has no curves to compare: " + design.Response.Note);
+        // The same file again is read afresh, in its place.
+        const auto same = std::ranges::find(FCompared, design.FileName, &TComparedDesign::FileName);
+        if (same != FCompared.end()) {
+            design.Colour = same->Colour;
+            *same = std::move(design);
+        } else if (FCompared.size() < MostComparedDesigns) {
+            while (std::ranges::find(FCompared, design.Colour, &TComparedDesign::Colour) !=
+                FCompared.end())
+                ++design.Colour;
+            FCompared.push_back(std::move(design));
+        }
+        ShowCompared();
+        Redraw();
+    });
+}
+
+void TFormResponse::ButtonRemoveComparedClick()
+{
+    RunGuarded(FDialogs.ShowError, [this] {
+        const int row = ListCompared->currentRow();
+        if (row < 0 || static_cast<std::size_t>(row) >= FCompared.size())
+            return;
+        FCompared.erase(FCompared.begin() + row);
+        ShowCompared();
+        Redraw();
+    });
+}
+
+void TFormResponse::ShowCompared()
+{
+    ListCompared->clear();
+    for (const TComparedDesign &design : FCompared) {
+        auto *item = new QListWidgetItem(design.Name, ListCompared);
+        item->setToolTip(design.FileName);
+    }
+    ButtonCompare->setEnabled(FCompared.size() < MostComparedDesigns);
+    ButtonRemoveCompared->setEnabled(ListCompared->currentRow() >= 0);
 }

@@ -1,58 +1,113 @@
 #pragma once
 
+#include "files/design_extras.h"
 #include "response/response_model.h"
 #include "sheet/sheet_observer.h"
+#include "ui/response_window/compared_design.h"
 
+#include <QList>
+#include <QPicture>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
-class QDoubleSpinBox;
-class QLabel;
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class QListWidget;
 class QPushButton;
-class QSpinBox;
+class QScrollArea;
+class QTabWidget;
 class TDesignSheet;
-class TResponseChart;
+class TExtrasPanel;
+class TFigureLabel;
+class TFrequencyChart;
 struct TDialogs;
 
-// The in-car response of the designed box and the check of its port, following the sheet live.
-// A burst of sheet changes (a cascade writes several fields per keystroke) costs one redraw:
-// each change only marks the window stale, and a zero timer, or showing the window, redraws.
-// ft follows the sheet's car type; a value the user sets holds until the car type changes.
-class TFormResponse : public QWidget, private TSheetObserver {
+// The response of the designed box, following the sheet and the design's extra values live: the
+// level, and with the driver and amplifier data the SPL, excursion, port air velocity, group
+// delay and impedance, one chart a tab, each tab there only when its inputs are; the figures in
+// plain words beside them; the inputs beyond the sheet in a panel of their own.
+// A burst of changes (a cascade writes several fields per keystroke) costs one redraw: each
+// change only marks the window stale, and a zero timer, or showing the window, redraws. A
+// redraw works the response out and draws the chart in view; the others are drawn when shown.
+// Up to four saved designs may be compared with it, drawn dashed on every chart; they are read
+// once, each on a sheet of its own, and belong to this window, not to the design.
+class TFormResponse : public QWidget, private TSheetObserver, private TDesignExtrasObserver {
     Q_OBJECT
 
 public:
-    TFormResponse(TDesignSheet &sheet, const TDialogs &dialogs);
+    // openDriverLibrary: what the driver panel's "Driver library..." runs.
+    TFormResponse(TDesignSheet &sheet, TDesignExtras &extras, const TDialogs &dialogs,
+        std::function<void()> openDriverLibrary);
     ~TFormResponse() override;
+
+    // For the printed build sheet, reached by name from outside the window's module: the figures
+    // shown, and each chart that has its inputs, drawn afresh where it is stale.
+    Q_INVOKABLE QStringList PrintedFigures() const;
+    Q_INVOKABLE QList<QPicture> PrintedCharts();
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    struct TChartTab {
+        TFrequencyChart *Chart;
+        bool (*HasInputs)(const TResponse &response);
+        std::uint64_t DrawnRevision;
+    };
+
     void FieldChanged(TField field) override;
     void StatusChanged() override;
+    void ExtrasChanged() override;
+    void AddChart(TFrequencyChart *chart, const char *name, const char *tabText,
+        bool (*hasInputs)(const TResponse &response));
     void MarkStale();
+    // Narrows the figures and the charts as far as the screen needs, and no further.
+    void FitColumnsToScreen();
     void Redraw();
-    void SettingChanged();
-    void ChartPlotAreaChanged();
+    void ShowFigures();
+    void ShowTabs();
+    void DrawCurrentChart();
     void ButtonSaveImageClick();
     void ButtonCopyDataClick();
+    void ButtonSaveDataClick();
+    void ButtonCompareClick();
+    void ButtonRemoveComparedClick();
+    void ShowCompared();
 
     TDesignSheet &FSheet;
+    TDesignExtras &FExtras;
     const TDialogs &FDialogs;
     TResponse FResponse;
-    int FCarTypeShown = -1; // the car type whose ft the spin box was last set to
+    std::uint64_t FRevision = 0; // counts the responses worked out
     bool FStale = true;
     QTimer FRedrawTimer;
+    std::vector<TChartTab> FCharts; // by tab index
+    std::vector<TComparedDesign> FCompared; // in the order they were added
+    QString FLastComparedName;
 
-    TResponseChart *ChartViewResponse;
-    QLabel *LabelNote;
-    QLabel *LabelTarget;
-    QLabel *LabelF3FreeSpace;
-    QLabel *LabelF3InCar;
-    QLabel *LabelPortCheck;
-    QDoubleSpinBox *SpinBoxQL;
-    QSpinBox *SpinBoxFt;
+    QTabWidget *TabWidgetCharts;
+    QScrollArea *ScrollAreaFigures;
+    QScrollArea *ScrollAreaInputs;
+    TFigureLabel *LabelNote;
+    TFigureLabel *LabelInputNotes;
+    TFigureLabel *LabelTarget;
+    TFigureLabel *LabelF3FreeSpace;
+    TFigureLabel *LabelF3InCar;
+    TFigureLabel *LabelPortCheck;
+    TFigureLabel *LabelExcursion;
+    TFigureLabel *LabelSubsonic;
+    TFigureLabel *LabelPortVelocity;
+    TFigureLabel *LabelPortSize;
+    TFigureLabel *LabelPower;
+    TFigureLabel *LabelSpl;
+    TExtrasPanel *PanelExtras;
     QPushButton *ButtonSaveImage;
     QPushButton *ButtonCopyData;
+    QPushButton *ButtonSaveData;
+    QListWidget *ListCompared;
+    QPushButton *ButtonCompare;
+    QPushButton *ButtonRemoveCompared;
 };

@@ -1,12 +1,9 @@
 #include "ui/response_window/response_chart.h"
 
 #include "response/response_model.h"
+#include "ui/response_window/curve_points.h"
 
-#include <QCategoryAxis>
-#include <QChart>
-#include <QFontMetricsF>
 #include <QLineSeries>
-#include <QLogValueAxis>
 #include <QPen>
 #include <QValueAxis>
 
@@ -22,101 +19,45 @@ constexpr double LowestFloorDb = -40;
 constexpr double HighestFloorDb = -10;
 constexpr double LowestCeilingDb = 5;
 constexpr double HighestCeilingDb = 30;
-// Qt Charts elides a level label to "..." when its share of the plot's height is less than its
-// line plus 4 px of padding above and below and 0.5 px of text margin each side, as 15 labels in
-// 5 dB steps are in a short window: the axis then steps in 10 or 20 dB.
+// 15 labels in 5 dB steps do not fit a short window: the axis then steps in 10 or 20 dB.
 constexpr double CoarserStepsDb[] = { 10, 20 };
-constexpr double LabelRoomPx = 10; // beyond the line: 8 px padding, 1 px margins, 1 px to spare
 
-QLineSeries *AddSeries(QChart &chart, const QString &name, const QPen &pen)
-{
-    auto *series = new QLineSeries(&chart);
-    series->setName(name);
-    series->setPen(pen);
-    chart.addSeries(series);
-    return series;
-}
-
-QPen MarkerPen(const QColor &colour)
-{
-    QPen pen(colour, 1.5);
-    pen.setStyle(Qt::DashLine);
-    return pen;
-}
+const QColor FreeSpaceColour(0x1f, 0x5f, 0xbf);
+const QColor InCarColour(0xc0, 0x39, 0x2b);
 
 } // namespace
 
-// Made with its chart: a view made without one makes a chart of its own, which setChart would
-// leave to us to delete.
-TResponseChart::TResponseChart() : QChartView(new QChart)
+TResponseChart::TResponseChart() : TFrequencyChart("Level (dB)")
 {
-    QChart *chart = this->chart();
-    setRenderHint(QPainter::Antialiasing);
-    chart->legend()->setAlignment(Qt::AlignBottom);
-
-    const double low = static_cast<double>(ResponseLowHz);
-    const double high = static_cast<double>(ResponseHighHz);
-    FFrequencyAxis = new QLogValueAxis(chart);
-    FFrequencyAxis->setBase(10);
-    FFrequencyAxis->setRange(low, high);
-    FFrequencyAxis->setMinorTickCount(8);
-    FFrequencyAxis->setLabelsVisible(false);
-    chart->addAxis(FFrequencyAxis, Qt::AlignBottom);
-
-    // A log axis labels only the powers of its base; the values a builder reads off a plot
-    // ride on a linear axis over log10 f, which lines up with it exactly.
-    auto *labels = new QCategoryAxis(chart);
-    labels->setRange(std::log10(low), std::log10(high));
-    labels->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    for (const int hertz : { 10, 20, 30, 50, 100, 200 })
-        labels->append(QString::number(hertz), std::log10(hertz));
-    labels->setGridLineVisible(false);
-    labels->setTitleText("Frequency (Hz)");
-    chart->addAxis(labels, Qt::AlignBottom);
-
-    FLevelAxis = new QValueAxis(chart);
-    FLevelAxis->setLabelFormat("%g");
-    FLevelAxis->setTitleText("Level (dB)");
-    chart->addAxis(FLevelAxis, Qt::AlignLeft);
-
-    FFreeSpace = AddSeries(*chart, "Free space", QPen(QColor(0x1f, 0x5f, 0xbf), 2));
-    FInCar = AddSeries(*chart, "In the car", QPen(QColor(0xc0, 0x39, 0x2b), 2));
-    FTargetMarker = AddSeries(*chart, "F-3dB target", MarkerPen(QColor(0x2e, 0x8b, 0x57)));
-    FFcMarker = AddSeries(*chart, "Fc", MarkerPen(QColor(0x80, 0x80, 0x80)));
-    for (QLineSeries *series : { FFreeSpace, FInCar, FTargetMarker, FFcMarker }) {
-        series->attachAxis(FFrequencyAxis);
-        series->attachAxis(FLevelAxis);
-    }
+    FFreeSpace = AddSeries("Free space", DesignedPen(FreeSpaceColour));
+    FInCar = AddSeries("In the car", DesignedPen(InCarColour));
+    FFreeSpaceCut = AddSeries(CutLegendName, CutPen(FreeSpaceColour));
+    FInCarCut = AddSeries("In the car as cut", CutPen(InCarColour));
+    FTargetMarker = AddSeries("F-3dB target", MarkerPen(QColor(0x2e, 0x8b, 0x57)));
+    FFcMarker = AddSeries("Fc", MarkerPen(QColor(0x80, 0x80, 0x80)));
+    AddComparedSeries({ &TCurvePoint::FreeSpaceDb, &TCurvePoint::InCarDb });
 }
 
-void TResponseChart::ShowResponse(const TResponse &response)
+void TResponseChart::ShowResponse(
+    const TResponse &response, std::span<const TComparedDesign> compared)
 {
-    QList<QPointF> freeSpace;
-    QList<QPointF> inCar;
-    double lowest = HighestFloorDb;
-    double highest = LowestCeilingDb;
-    for (const TCurvePoint &point : response.Curve) {
-        if (!std::isfinite(point.FreeSpaceDb) || !std::isfinite(point.InCarDb))
-            continue;
-        freeSpace.append({ point.Frequency, point.FreeSpaceDb });
-        inCar.append({ point.Frequency, point.InCarDb });
-        lowest = std::min({ lowest, point.FreeSpaceDb, point.InCarDb });
-        highest = std::max({ highest, point.FreeSpaceDb, point.InCarDb });
-    }
-    FFreeSpace->replace(freeSpace);
-    FInCar->replace(inCar);
-
-    FLowestDb = std::max(LowestFloorDb, std::floor(lowest / LevelStepDb) * LevelStepDb);
-    FHighestDb = std::min(HighestCeilingDb, std::ceil(highest / LevelStepDb) * LevelStepDb);
+    TValueSpan span { HighestFloorDb, LowestCeilingDb };
+    ShowCurve(*FFreeSpace, response.Curve, &TCurvePoint::FreeSpaceDb, span);
+    ShowCurve(*FInCar, response.Curve, &TCurvePoint::InCarDb, span);
+    ShowCurve(*FFreeSpaceCut, response.CutCurve, &TCurvePoint::FreeSpaceDb, span);
+    ShowCurve(*FInCarCut, response.CutCurve, &TCurvePoint::InCarDb, span);
+    KeepOutOfLegend(*FInCarCut);
+    ShowCompared(compared, span);
+    FLowestDb = std::max(LowestFloorDb, std::floor(span.Low / LevelStepDb) * LevelStepDb);
+    FHighestDb = std::min(HighestCeilingDb, std::ceil(span.High / LevelStepDb) * LevelStepDb);
     FTargetFrequency = response.TargetMarker;
     FFcFrequency = response.FcMarker;
-    FitLevelAxis();
+    FitValueAxis();
 }
 
-void TResponseChart::FitLevelAxis()
+void TResponseChart::FitValueAxis()
 {
-    const double room = QFontMetricsF(FLevelAxis->labelsFont()).height() + LabelRoomPx;
-    const double labelsThatFit = chart()->plotArea().height() / room;
+    const double labelsThatFit = LabelsThatFit();
     double step = LevelStepDb;
     double low = FLowestDb;
     double high = FHighestDb;
@@ -127,20 +68,7 @@ void TResponseChart::FitLevelAxis()
         low = std::floor(FLowestDb / step) * step;
         high = std::ceil(FHighestDb / step) * step;
     }
-    FLevelAxis->setRange(low, high);
-    FLevelAxis->setTickCount(static_cast<int>(std::lround((high - low) / step)) + 1);
-    ShowMarker(*FTargetMarker, FTargetFrequency, low, high);
-    ShowMarker(*FFcMarker, FFcFrequency, low, high);
-}
-
-void TResponseChart::ShowMarker(
-    QLineSeries &marker, const std::optional<double> &frequency, double lowDb, double highDb)
-{
-    const bool onThePlot = frequency && *frequency >= static_cast<double>(ResponseLowHz) &&
-        *frequency <= static_cast<double>(ResponseHighHz);
-    if (onThePlot)
-        marker.replace({ { *frequency, lowDb }, { *frequency, highDb } });
-    else
-        marker.clear();
-    marker.setVisible(onThePlot);
+    SetValueRange(low, high, step);
+    ShowMarker(*FTargetMarker, FTargetFrequency);
+    ShowMarker(*FFcMarker, FFcFrequency);
 }

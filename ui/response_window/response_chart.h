@@ -1,33 +1,27 @@
 #pragma once
 
-#include <QChartView>
+#include "ui/response_window/frequency_chart.h"
 
 #include <optional>
 
 class QLineSeries;
-class QLogValueAxis;
-class QValueAxis;
-struct TResponse;
 
-// The free-space and in-car curves over a log frequency axis, with vertical markers at the
-// sheet's F-3dB target and at Fc.
-class TResponseChart : public QChartView {
+// The box's own level, free space and in the car, as designed and as cut, with vertical
+// markers at the sheet's F-3dB target and at Fc; a compared design's free space dashed, its in
+// the car dotted.
+class TResponseChart : public TFrequencyChart {
 public:
     TResponseChart();
 
-    void ShowResponse(const TResponse &response);
-    // Steps the level axis as finely as the plot's height lets every label show; run it when
-    // the plot area changes size.
-    void FitLevelAxis();
+    void ShowResponse(
+        const TResponse &response, std::span<const TComparedDesign> compared) override;
+    void FitValueAxis() override;
 
 private:
-    void ShowMarker(
-        QLineSeries &marker, const std::optional<double> &frequency, double lowDb, double highDb);
-
-    QLogValueAxis *FFrequencyAxis;
-    QValueAxis *FLevelAxis;
     QLineSeries *FFreeSpace;
     QLineSeries *FInCar;
+    QLineSeries *FFreeSpaceCut;
+    QLineSeries *FInCarCut;
     QLineSeries *FTargetMarker;
     QLineSeries *FFcMarker;
     double FLowestDb = 0; // the level axis's range in its finest steps

@@ -1,0 +1,186 @@
+#include "construction/build_plan.h"
+
+#include "construction/build_checks.h"
+#include "construction/build_reading.h"
+#include "response/response_texts.h"
+#include "sheet/design_sheet.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double MillimetresPerCentimetre = 10;
+// The slot box's inside is repeated until it changes by less than this share of itself; each
+// round shrinks the change by about the slot's share of the box, so a few rounds do.
+constexpr double SettledShare = 1e-12;
+constexpr int MostRounds = 200;
+
+// The first problem among the readings, or nothing.
+const TBuildNumber *FirstProblem(std::initializer_list<const TBuildNumber *> numbers)
+{
+    for (const TBuildNumber *number : numbers)
+        if (!number->Problem.empty())
+            return number;
+    return nullptr;
+}
+
+// A sheet number the box cannot do without: its problem, or the sentence asking for it.
+std::string RequiredProblem(
+    const TBuildNumber &number, TField edit, std::string_view purpose = BoxPurpose)
+{
+    if (!number.Problem.empty())
+        return number.Problem;
+    return number.Value ? std::string() : MissingSentence(edit, purpose);
+}
+
+bool SizeTheBox(TBuildPlan &plan, double volume, const TOuterLimits &limits)
+{
+    const TInnerSizing sizing = GoldenInnerSize(volume, limits, plan.Walls);
+    if (!sizing.Problem.empty()) {
+        plan.Problem = sizing.Problem;
+        return false;
+    }
+    plan.GrossVolume = volume;
+    plan.Inner = sizing.Inner;
+    plan.Outer = OuterSize(sizing.Inner, plan.Walls);
+    return true;
+}
+
+// Sizes the slot box: its inside holds the net volume, the drivers, the slot's air and its walls.
+bool SizeTheSlotBox(TBuildPlan &plan, const TDesignSheet &sheet, const TOuterLimits &limits,
+    double gap, char separator)
+{
+    using enum TField;
+    const TBuildNumber netVolume = ReadSheetBuildNumber(sheet, EditNetVolume);
+    const TBuildNumber fc = ReadSheetBuildNumber(sheet, EditFc);
+    const TBuildNumber speakerVolume = ReadSheetBuildNumber(sheet, EditSpeakerVolume);
+    for (const auto &[number, edit] : { std::pair { &netVolume, EditNetVolume },
+             std::pair { &fc, EditFc }, std::pair { &speakerVolume, EditSpeakerVolume } }) {
+        plan.Problem = edit == EditSpeakerVolume ? number->Problem : RequiredProblem(*number, edit);
+        if (!plan.Problem.empty())
+            return false;
+    }
+    const double fixedPart = *netVolume.Value + plan.Drivers * speakerVolume.Value.value_or(0);
+    const double baffle = plan.Walls.Thickness * (plan.Walls.DoubleBaffle ? 2 : 1);
+    double volume = fixedPart;
+    for (int round = 0; round < MostRounds; ++round) {
+        if (!SizeTheBox(plan, volume, limits))
+            return false;
+        TSlotPort slot =
+            SlotPortFor(plan.Inner, gap, plan.Walls.Thickness, baffle, *fc.Value, *netVolume.Value);
+        if (!slot.Tunes) {
+            plan.Problem = "A slot of " + FormatFixed(slot.Width, 0, separator) + " × " +
+                FormatFixed(gap, 0, separator) + " mm cannot tune as high as " +
+                FormatFixed(*fc.Value, 1, separator) + " Hz: choose a larger slot height";
+            return false;
+        }
+        const double next = fixedPart + slot.AirLitres + slot.WallLitres;
+        plan.Slot = slot;
+        if (std::fabs(next - volume) <= SettledShare * next)
+            return SizeTheBox(plan, next, limits);
+        volume = next;
+    }
+    // A free width widens the slot with the box, so its air can outgrow any box.
+    plan.Problem = "No box holds this slot: a wider box makes the slot wider and longer still. "
+                   "Choose a smaller slot height or fix the outer width";
+    return false;
+}
+
+bool SizeTheRoundPortBox(TBuildPlan &plan, const TDesignSheet &sheet, const TOuterLimits &limits)
+{
+    using enum TField;
+    const TBuildNumber total = ReadSheetBuildNumber(sheet, EditTotalVolume);
+    plan.Problem = RequiredProblem(total, EditTotalVolume);
+    return plan.Problem.empty() && SizeTheBox(plan, *total.Value, limits);
+}
+
+TRoundPortPlace PlaceRoundPort(const TBuildPlan &plan)
+{
+    const double baffle = plan.Walls.Thickness * (plan.Walls.DoubleBaffle ? 2 : 1);
+    if (RoundPortNeed(plan, baffle) <= plan.Inner.Depth)
+        return TRoundPortPlace::Baffle;
+    if (RoundPortNeed(plan, plan.Walls.Thickness) <= plan.Inner.Width)
+        return TRoundPortPlace::SidePanel;
+    return TRoundPortPlace::Nowhere;
+}
+
+// The round port's check, or why it cannot be made.
+TCheck CheckRoundPort(TBuildPlan &plan, const TDesignSheet &sheet)
+{
+    using enum TField;
+    const TBuildNumber diameter = ReadSheetBuildNumber(sheet, EditPortDiameter, PortPurpose);
+    const TBuildNumber length = ReadSheetBuildNumber(sheet, EditPortLength, PortPurpose);
+    for (const auto &[number, edit] :
+        { std::pair { &diameter, EditPortDiameter }, std::pair { &length, EditPortLength } })
+        if (!number->Value)
+            return { false, RequiredProblem(*number, edit, PortPurpose) };
+    plan.RoundPortDiameter = *diameter.Value * MillimetresPerCentimetre;
+    plan.RoundPortLength = *length.Value * MillimetresPerCentimetre;
+    plan.RoundPortPlace = PlaceRoundPort(plan);
+    return RoundPortCheck(plan, sheet.DecimalSeparator());
+}
+
+} // namespace
+
+TBuildPlan PlanBuild(const TDesignSheet &sheet, const TBuildTexts &texts)
+{
+    using enum TField;
+    const char separator = sheet.DecimalSeparator();
+    TBuildPlan plan;
+    plan.Port = texts.Port;
+    plan.Drivers = sheet.ParseInteger(sheet.Text(ComboBoxElements));
+    const TDriverSize driver = DriverSizeFor(sheet.SelectedIndex(ComboBoxSize));
+    plan.Frame = driver.Frame;
+
+    const TBuildNumber thickness = ReadSheetBuildNumber(sheet, EditThickness);
+    const TBuildNumber cutout =
+        ReadBuildNumber(texts.CutoutDiameter, "the cut-out diameter", separator);
+    const TBuildNumber depth =
+        ReadBuildNumber(texts.MountingDepth, "the mounting depth", separator);
+    const TBuildNumber width = ReadBuildNumber(texts.OuterWidth, "the outer width", separator);
+    const TBuildNumber height = ReadBuildNumber(texts.OuterHeight, "the outer height", separator);
+    const TBuildNumber outerDepth = ReadBuildNumber(texts.OuterDepth, "the outer depth", separator);
+    const TBuildNumber gap = ReadBuildNumber(texts.SlotHeight, "the slot height", separator);
+    const TBuildNumber density = ReadBuildNumber(texts.Density, "the density", separator);
+    plan.Problem = RequiredProblem(thickness, EditThickness);
+    if (!plan.Problem.empty())
+        return plan;
+    if (const TBuildNumber *problem =
+            FirstProblem({ &cutout, &depth, &width, &height, &outerDepth, &gap, &density })) {
+        plan.Problem = problem->Problem;
+        return plan;
+    }
+    plan.Walls = { *thickness.Value * MillimetresPerCentimetre, texts.DoubleBaffle };
+    plan.Cutout = cutout.Value.value_or(driver.Cutout);
+    plan.MountingDepth = depth.Value.value_or(driver.MountingDepth);
+    plan.Density = density.Value.value_or(MdfDensity);
+    if (const TBuildNumber total = ReadSheetBuildNumber(sheet, EditTotalVolume); total.Value)
+        plan.SheetTotalVolume = total.Value;
+
+    const TOuterLimits limits { width.Value, height.Value, outerDepth.Value };
+    TCheck portCheck;
+    if (plan.Port == TPortKind::Slot) {
+        if (!gap.Value) {
+            plan.Problem = "Enter the slot height to work out the box";
+            return plan;
+        }
+        if (!SizeTheSlotBox(plan, sheet, limits, *gap.Value * MillimetresPerCentimetre, separator))
+            return plan;
+        portCheck = SlotPortCheck(plan, separator);
+    } else {
+        if (!SizeTheRoundPortBox(plan, sheet, limits))
+            return plan;
+        portCheck = CheckRoundPort(plan, sheet);
+    }
+
+    const bool portOnBaffle = plan.RoundPortPlace == TRoundPortPlace::Baffle ||
+        plan.RoundPortPlace == TRoundPortPlace::Nowhere;
+    plan.Baffle = LayOutBaffle(plan.Inner, plan.Walls.Thickness,
+        { plan.Drivers, plan.Cutout, plan.Frame, portOnBaffle ? plan.RoundPortDiameter : 0,
+            plan.Slot ? plan.Slot->Height : 0 });
+    plan.Checks = { BaffleCheck(plan, separator), MountingDepthCheck(plan, separator), portCheck };
+    plan.Panels = CutList(plan.Inner, plan.Walls, plan.Slot ? &*plan.Slot : nullptr);
+    plan.PanelArea = PanelAreaSquareMetres(plan.Panels);
+    plan.Weight = PanelWeightKilograms(plan.Panels, plan.Density);
+    return plan;
+}

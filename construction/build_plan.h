@@ -1,0 +1,72 @@
+#pragma once
+
+#include "construction/baffle_layout.h"
+#include "construction/box_size.h"
+#include "construction/cut_list.h"
+#include "construction/driver_sizes.h"
+#include "construction/slot_port.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class TDesignSheet;
+
+enum class TPortKind { Round, Slot };
+
+// The build window's choices as the user typed them; an empty text is not set and takes its
+// default (the Size list's cut-out and depth, no fixed dimension, MDF).
+struct TBuildTexts {
+    std::string CutoutDiameter; // mm
+    std::string MountingDepth; // mm
+    std::string OuterWidth; // mm
+    std::string OuterHeight; // mm
+    std::string OuterDepth; // mm
+    bool DoubleBaffle = false;
+    TPortKind Port = TPortKind::Round;
+    std::string SlotHeight; // cm, the gap
+    std::string Density; // kg/m³
+};
+
+inline constexpr double MdfDensity = 750; // kg/m³
+
+// Where the sheet's round port goes.
+enum class TRoundPortPlace { Baffle, SidePanel, Nowhere };
+
+// One check in plain words; Passed false says what to change.
+struct TCheck {
+    bool Passed = false;
+    std::string Text;
+};
+
+// The box to build, mm, litres, m², kg.
+struct TBuildPlan {
+    std::string Problem; // why there is no box; when set, nothing else holds
+    TWalls Walls;
+    int Drivers = 1;
+    double Cutout = 0;
+    double MountingDepth = 0;
+    double Frame = 0;
+    double GrossVolume = 0; // the inside: the sheet's Total volume, or the slot box's own
+    std::optional<double> SheetTotalVolume; // when it reads
+    TBoxSize Inner;
+    TBoxSize Outer;
+    TPortKind Port = TPortKind::Round;
+    double RoundPortDiameter = 0; // 0 when the sheet has none
+    double RoundPortLength = 0;
+    TRoundPortPlace RoundPortPlace = TRoundPortPlace::Nowhere;
+    std::optional<TSlotPort> Slot;
+    TBaffleLayout Baffle;
+    std::vector<TCheck> Checks; // cut-outs, mounting depth, port
+    std::vector<TPanel> Panels;
+    double PanelArea = 0;
+    double Density = MdfDensity;
+    double Weight = 0;
+};
+
+// The box for the sheet's design. Reads Thickness, Elements and Size, and for a round port the
+// Total volume, Diameter and Length; for a slot the Net volume, Volume (empty counts as none) and
+// Fc. The slot box's inside is its own: Net volume + N × Volume + the slot's air + its walls,
+// found by repeating the sizing until it no longer changes (the slot's width is the box's).
+// An input missing, unreadable or out of range becomes the Problem. Never raises.
+TBuildPlan PlanBuild(const TDesignSheet &sheet, const TBuildTexts &texts);

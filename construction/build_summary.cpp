@@ -1,0 +1,54 @@
+#include "construction/build_summary.h"
+
+#include "construction/unit_texts.h"
+#include "response/response_texts.h"
+
+namespace {
+
+constexpr double SquareFeetPerSquareMetre = 1 / (0.3048 * 0.3048);
+constexpr double PoundsPerKilogram = 1 / 0.45359237;
+
+std::string Size(const TBoxSize &size, bool imperialFirst, char separator)
+{
+    const std::string metric = FormatFixed(size.Width, 1, separator) + " × " +
+        FormatFixed(size.Height, 1, separator) + " × " + FormatFixed(size.Depth, 1, separator) +
+        " mm";
+    const auto inches = [](double value) {
+        std::string text = InchText(value);
+        text.pop_back(); // one inch sign for the three
+        return text;
+    };
+    const std::string imperial =
+        inches(size.Width) + " × " + inches(size.Height) + " × " + inches(size.Depth) + "\"";
+    return InBothSystems(metric, imperial, imperialFirst);
+}
+
+} // namespace
+
+TBuildSummary SummarizeBuild(const TBuildPlan &plan, bool imperialFirst, char separator)
+{
+    TBuildSummary summary;
+    summary.Outside = "Outside: " + Size(plan.Outer, imperialFirst, separator);
+    summary.Inside = "Inside: " + Size(plan.Inner, imperialFirst, separator);
+    summary.GrossVolume = "Gross volume: " + VolumeText(plan.GrossVolume, imperialFirst, separator);
+    if (plan.Port == TPortKind::Round)
+        summary.GrossVolume += ", the sheet's Total volume";
+    else if (plan.SheetTotalVolume)
+        summary.GrossVolume += " with the slot; the sheet's Total volume for its round port: " +
+            LitreText(*plan.SheetTotalVolume, separator);
+    summary.PanelArea = "Panel area: " +
+        InBothSystems(FormatFixed(plan.PanelArea, 2, separator) + " m²",
+            FormatFixed(plan.PanelArea * SquareFeetPerSquareMetre, 2, separator) + " ft²",
+            imperialFirst);
+    summary.Weight = "Weight: " +
+        InBothSystems(FormatFixed(plan.Weight, 1, separator) + " kg",
+            FormatFixed(plan.Weight * PoundsPerKilogram, 1, separator) + " lb", imperialFirst) +
+        " at " + FormatFixed(plan.Density, 0, separator) + " kg/m³";
+    summary.CutList.push_back({ "Panel", "Count", "Length", "Width", "Thickness" });
+    for (const TPanel &panel : plan.Panels)
+        summary.CutList.push_back({ panel.Name, std::to_string(panel.Count),
+            LengthText(panel.Length, imperialFirst, separator),
+            LengthText(panel.Width, imperialFirst, separator),
+            LengthText(panel.Thickness, imperialFirst, separator) });
+    return summary;
+}

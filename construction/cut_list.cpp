@@ -1,0 +1,82 @@
+#include "construction/cut_list.h"
+
+#include "response/response_texts.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr double SquareMillimetresPerSquareMetre = 1e6;
+constexpr double CubicMillimetresPerCubicMetre = 1e9;
+
+TPanel Panel(std::string name, int count, double side, double otherSide, double thickness)
+{
+    return { std::move(name), count, std::max(side, otherSide), std::min(side, otherSide),
+        thickness };
+}
+
+std::string Cell(double value, char separator)
+{
+    // Appended, not "\t" + text: GCC 12 at -O3 takes the latter for an overlapping copy
+    // (-Wrestrict), a false alarm that stops the optimised build.
+    std::string cell(1, '\t');
+    cell += FormatFixed(value, 1, separator);
+    return cell;
+}
+
+} // namespace
+
+std::vector<TPanel> CutList(const TBoxSize &inner, const TWalls &walls, const TSlotPort *slot)
+{
+    const double t = walls.Thickness;
+    const TBoxSize outer = OuterSize(inner, walls);
+    const double shellDepth = inner.Depth + 2 * t;
+    const double baffleHeight = slot ? inner.Height - slot->Height : inner.Height;
+    std::vector<TPanel> panels {
+        Panel("Front baffle", 1, inner.Width, baffleHeight, t),
+        Panel("Back", 1, inner.Width, inner.Height, t),
+        Panel("Top", 1, outer.Width, shellDepth, t),
+        Panel("Bottom", 1, outer.Width, shellDepth, t),
+        Panel("Sides", 2, shellDepth, inner.Height, t),
+    };
+    if (slot) {
+        panels.push_back(Panel("Slot wall", 1, slot->Width, slot->WallLength, t));
+        if (slot->RisingWallHeight > 0)
+            panels.push_back(Panel("Slot rising wall", 1, slot->Width, slot->RisingWallHeight, t));
+    }
+    if (walls.DoubleBaffle)
+        panels.push_back(Panel("Second baffle", 1, outer.Width, outer.Height, t));
+    return panels;
+}
+
+double PanelAreaSquareMetres(const std::vector<TPanel> &panels)
+{
+    double area = 0;
+    for (const TPanel &panel : panels)
+        area += panel.Count * panel.Length * panel.Width;
+    return area / SquareMillimetresPerSquareMetre;
+}
+
+double PanelWeightKilograms(const std::vector<TPanel> &panels, double density)
+{
+    double volume = 0;
+    for (const TPanel &panel : panels)
+        volume += panel.Count * panel.Length * panel.Width * panel.Thickness;
+    return volume / CubicMillimetresPerCubicMetre * density;
+}
+
+std::string CutListTable(
+    const TBoxSize &outer, const TBoxSize &inner, const std::vector<TPanel> &panels, char separator)
+{
+    std::string table = "Dimension\tWidth (mm)\tHeight (mm)\tDepth (mm)\n";
+    for (const auto &[name, size] :
+        { std::pair { "Outside", outer }, std::pair { "Inside", inner } })
+        table += name + Cell(size.Width, separator) + Cell(size.Height, separator) +
+            Cell(size.Depth, separator) + "\n";
+    table += "\nPanel\tCount\tLength (mm)\tWidth (mm)\tThickness (mm)\n";
+    for (const TPanel &panel : panels)
+        table += panel.Name + "\t" + std::to_string(panel.Count) + Cell(panel.Length, separator) +
+            Cell(panel.Width, separator) + Cell(panel.Thickness, separator) + "\n";
+    return table;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "construction/box_size.h"
+#include "construction/slot_port.h"
+
+#include <string>
+#include <vector>
+
+// One kind of panel to cut, mm; Length is the longer side.
+struct TPanel {
+    std::string Name;
+    int Count = 1;
+    double Length = 0;
+    double Width = 0;
+    double Thickness = 0;
+};
+
+// The panels of a box with butt joints. Top and bottom run full size: the outer width by the
+// depth of the box behind any second baffle. The sides fit between them, the front baffle and
+// the back between all four: inner width by inner height, the front baffle less a slot along
+// the bottom, which opens under it. A second baffle covers the whole front. A slot adds its
+// wall panels, the inner width wide. So the panels but the slot's take exactly the outer volume
+// less the inner one and, with a slot, less its mouth in the front baffle.
+// In the order front baffle, back, top, bottom, sides, slot walls, second baffle.
+std::vector<TPanel> CutList(const TBoxSize &inner, const TWalls &walls, const TSlotPort *slot);
+
+double PanelAreaSquareMetres(const std::vector<TPanel> &panels); // whole panels, before any hole
+double PanelWeightKilograms(const std::vector<TPanel> &panels, double density); // kg/m³
+
+// The "Copy cut list" text: the box's outside and inside, an empty line, then the panels; one
+// decimal with the given separator, rows ended by "\n".
+std::string CutListTable(const TBoxSize &outer, const TBoxSize &inner,
+    const std::vector<TPanel> &panels, char separator);

@@ -1,0 +1,46 @@
+#include "construction/slot_port.h"
+
+#include "response/port_tuning.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double MillimetresPerCentimetre = 10;
+constexpr double CubicMillimetresPerLitre = 1e6;
+
+} // namespace
+
+TSlotPort SlotPortFor(const TBoxSize &inner, double gap, double thickness, double baffle,
+    double tuning, double netVolume)
+{
+    TSlotPort slot;
+    slot.Width = inner.Width;
+    slot.Height = gap;
+    slot.EquivalentDiameter = 2 * std::sqrt(slot.Width * slot.Height / std::numbers::pi);
+    // The port check's formula works in cm; its figures need no more than a double here.
+    slot.Length = MillimetresPerCentimetre *
+        static_cast<double>(
+            PortLengthFor(tuning, slot.EquivalentDiameter / MillimetresPerCentimetre, netVolume));
+    slot.InsideLength = slot.Length - baffle;
+    slot.Tunes = slot.InsideLength > 0;
+    if (!slot.Tunes)
+        return slot;
+    slot.AirLitres = slot.Width * gap * slot.InsideLength / CubicMillimetresPerLitre;
+    slot.Folded = slot.InsideLength + gap > inner.Depth;
+    if (!slot.Folded) {
+        slot.WallLength = slot.InsideLength;
+        slot.Fits = true;
+    } else {
+        // On the centreline: along the bottom to the middle of the turn, then up to the rising
+        // wall's top, so the top stands InsideLength - depth + gap above the inner bottom.
+        slot.WallLength = inner.Depth - gap;
+        slot.RisingWallHeight = std::fmax(0, slot.InsideLength - inner.Depth - thickness);
+        const double top = slot.InsideLength - inner.Depth + gap;
+        slot.Fits = slot.WallLength > thickness && top + gap <= inner.Height;
+    }
+    slot.WallLitres = slot.Width * thickness * (slot.WallLength + slot.RisingWallHeight) /
+        CubicMillimetresPerLitre;
+    return slot;
+}

@@ -1,0 +1,67 @@
+#include "construction/unit_texts.h"
+
+#include "response/response_texts.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <numeric>
+
+namespace {
+
+constexpr double MillimetresPerInch = 25.4;
+constexpr long long SixteenthsPerInch = 16;
+constexpr double LitresPerCubicFoot = 28.316846592;
+
+} // namespace
+
+std::string InBothSystems(
+    const std::string &metric, const std::string &imperial, bool imperialFirst)
+{
+    return imperialFirst ? imperial + " (" + metric + ")" : metric + " (" + imperial + ")";
+}
+
+std::string InchText(double millimetres)
+{
+    const long long sixteenths = std::llround(millimetres / MillimetresPerInch * SixteenthsPerInch);
+    const long long magnitude = std::llabs(sixteenths);
+    const long long whole = magnitude / SixteenthsPerInch;
+    const long long fraction = magnitude % SixteenthsPerInch;
+    std::string text = sixteenths < 0 ? "-" : "";
+    if (whole > 0 || fraction == 0)
+        text += std::to_string(whole);
+    if (fraction > 0) {
+        const long long common = std::gcd(fraction, SixteenthsPerInch);
+        if (whole > 0)
+            text += " ";
+        text +=
+            std::to_string(fraction / common) + "/" + std::to_string(SixteenthsPerInch / common);
+    }
+    return text + "\"";
+}
+
+std::string MillimetreText(double millimetres, char separator)
+{
+    return FormatFixed(millimetres, 1, separator) + " mm";
+}
+
+std::string LitreText(double litres, char separator)
+{
+    return FormatFixed(litres, 2, separator) + " l";
+}
+
+std::string CubicFootText(double litres, char separator)
+{
+    return FormatFixed(litres / LitresPerCubicFoot, 2, separator) + " ft³";
+}
+
+std::string LengthText(double millimetres, bool imperialFirst, char separator)
+{
+    return InBothSystems(
+        MillimetreText(millimetres, separator), InchText(millimetres), imperialFirst);
+}
+
+std::string VolumeText(double litres, bool imperialFirst, char separator)
+{
+    return InBothSystems(
+        LitreText(litres, separator), CubicFootText(litres, separator), imperialFirst);
+}

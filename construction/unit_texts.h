@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+// mm as inches to the nearest sixteenth, fraction reduced, with the Size list's inch sign:
+// 513.4 → 20 3/16", 25.4 → 1", 1.6 → 1/16", 0.4 → 0". Negative values get a "-".
+std::string InchText(double millimetres);
+
+// "513.4 mm" with one decimal and the separator.
+std::string MillimetreText(double millimetres, char separator);
+
+// "31.95 l" and "1.13 ft³": litres with two decimals; 1 ft³ = 12³ · 2.54³ cm³ = 28.316846592 l.
+std::string LitreText(double litres, char separator);
+std::string CubicFootText(double litres, char separator);
+
+// "metric (imperial)", or the other way round.
+std::string InBothSystems(
+    const std::string &metric, const std::string &imperial, bool imperialFirst);
+
+// A length in the one system, then the other in parentheses: "513.4 mm (20 3/16")" or
+// "20 3/16" (513.4 mm)".
+std::string LengthText(double millimetres, bool imperialFirst, char separator);
+std::string VolumeText(double litres, bool imperialFirst, char separator);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "drivers/driver_record.h"
+
+#include <string>
+
+// A driver's values in the units the design sheet and the response window's driver panel show,
+// as texts with the user's decimal separator; "" where the record has no such value.
+struct TDriverTexts {
+    std::string Maker;
+    std::string Model;
+    std::string Vas; // litres
+    std::string Fs; // Hz
+    std::string Qts;
+    std::string Size; // the sheet's Size item nearest the frame diameter
+    std::string Volume; // litres, the driver's own displacement
+    std::string Sd; // cm²
+    std::string Xmax; // mm, one-way
+    std::string Re; // Ω
+    std::string Qes;
+    std::string Pe; // W
+
+    bool operator==(const TDriverTexts &) const = default;
+};
+
+// Numbers in the general format, 15 significant digits, which hides the last bit a unit's
+// factor leaves: Vas=0.0566 gives "56.6", Sd=0.033 gives "330", Outer=0.31 gives "12\"".
+// Throws TConvertError for a number that does not read.
+TDriverTexts DriverTexts(const TDriverRecord &record, char decimalSeparator);
+
+// Writes back into the record, in SI units, each text that differs from what DriverTexts gives
+// for it, so that values left alone keep their notation and an unchanged Size its real frame
+// diameter; a new Size writes its nominal diameter. An emptied text empties its value.
+// Throws TConvertError for a number that does not read.
+void StoreDriverTexts(const TDriverTexts &texts, char decimalSeparator, TDriverRecord &record);
+
+// "Maker Model", or whichever of the two there is.
+std::string DriverName(const std::string &maker, const std::string &model);
+std::string DriverName(const TDriverRecord &record);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string_view>
+
+// The text without the blanks (spaces and tabs) at either end.
+std::string_view TrimBlanks(std::string_view text);
+
+// ASCII letters compared without regard to case, every other byte as it is: by hand rather
+// than tolower, so that the C locale does not decide which bytes pair.
+bool EqualIgnoringAsciiCase(std::string_view left, std::string_view right);

@@ -1,0 +1,36 @@
+#include "files/design_extra_keys.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array Keys {
+    DesignExtraKey::Sd,
+    DesignExtraKey::Xmax,
+    DesignExtraKey::Re,
+    DesignExtraKey::Qes,
+    DesignExtraKey::Pe,
+    DesignExtraKey::AmplifierPower,
+    DesignExtraKey::SubsonicFrequency,
+    DesignExtraKey::SubsonicOrder,
+    DesignExtraKey::QL,
+    DesignExtraKey::CabinCorner,
+    DesignExtraKey::CabinGainLimit,
+    DesignExtraKey::CutoutDiameter,
+    DesignExtraKey::MountingDepth,
+    DesignExtraKey::OuterWidth,
+    DesignExtraKey::OuterHeight,
+    DesignExtraKey::OuterDepth,
+    DesignExtraKey::DoubleBaffle,
+    DesignExtraKey::PortType,
+    DesignExtraKey::SlotHeight,
+    DesignExtraKey::Density,
+    DesignExtraKey::Units,
+};
+
+} // namespace
+
+std::span<const std::string_view> DesignExtraKeys()
+{
+    return Keys;
+}

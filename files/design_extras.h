@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TDesignExtrasObserver {
+public:
+    virtual void ExtrasChanged() = 0;
+
+protected:
+    ~TDesignExtrasObserver() = default;
+};
+
+// The design's values beyond the sixteen fields: texts as the user typed them, under the keys
+// the design file writes them with (DesignExtraKeys). An empty text is a value not set.
+// A key that is none of DesignExtraKeys is a slip of the caller's: std::invalid_argument.
+class TDesignExtras {
+public:
+    TDesignExtras();
+    TDesignExtras(const TDesignExtras &) = delete;
+    TDesignExtras &operator=(const TDesignExtras &) = delete;
+
+    std::string Text(std::string_view key) const; // "" when not set
+    // Notifies the observers when the text changes.
+    void SetText(std::string_view key, const std::string &text);
+    // Nothing set, as for a new design; notifies when anything was set.
+    void Clear();
+
+    void AddObserver(TDesignExtrasObserver *observer);
+    void RemoveObserver(TDesignExtrasObserver *observer);
+
+private:
+    std::size_t IndexOf(std::string_view key) const;
+    void NotifyChanged();
+
+    std::vector<std::string> FTexts; // one per key, in the order of DesignExtraKeys
+    std::vector<TDesignExtrasObserver *> FObservers;
+};

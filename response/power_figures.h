@@ -1,0 +1,59 @@
+#pragma once
+
+#include "response/driver_system.h"
+#include "sheet/extended.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// 5 % of c: from here on the air rushing through a port is heard.
+inline constexpr TExtended PortVelocityLimit = 17; // m/s
+
+// The numbers behind the window's sentences, as designed; each unset without its inputs.
+struct TPowerFigures {
+    std::optional<double> XmaxPassedBelowHz; // where the cone last reaches Xmax on the way down
+    std::optional<double> SubsonicForXmaxHz; // the lowest corner that keeps it within; 0: none
+                                             // needed; +infinity: none up to ResponseHighHz
+    std::optional<double> PeakPortVelocity; // m/s
+    std::optional<double> PeakPortVelocityHz;
+    std::optional<double> MinPortDiameter; // cm: the round port that peaks at exactly 17 m/s
+    std::optional<double> MinPortLength; // cm, to cut MinPortDiameter to for the tuning
+    std::optional<double> ExcursionPowerLimit; // W: Xmax reached above the subsonic filter
+    std::optional<double> ThermalPowerLimit; // W: N·Pe
+    std::optional<double> SplInCarAtTuningDb;
+    std::optional<double> MaxSplInCarDb;
+    std::optional<double> MaxSplInCarHz;
+};
+
+// The sentences the window shows, each empty without its inputs.
+struct TPowerTexts {
+    std::string Excursion; // "At 500 W the cone passes Xmax (12 mm) below 31 Hz"
+    std::string Subsonic; // "A subsonic filter of order 4 at 24 Hz or higher keeps it within Xmax"
+    std::string PortVelocity; // "Port air peaks at 26 m/s at 39 Hz: above 17 m/s, ..."
+    std::string PortSize; // "A round port of 12.4 cm or more keeps ...: cut it to 45.1 cm ..."
+    std::string Power; // "Largest amplifier power: 420 W, where the cone reaches Xmax; ...";
+                       // without the cone's limit "The thermal rating allows 300 W, ..."
+    std::string Spl; // "In the car at 500 W: 127.4 dB at the tuning (42.8 Hz), ..."
+};
+
+// What the box and its drivers do at the amplifier's power and where their limits lie.
+struct TPowerInputs {
+    TDriverSystem System; // as designed; Power may be unset for the limits alone
+    std::optional<TExtended> Xmax; // mm
+    std::optional<TExtended> Pe; // W, one driver's
+    int SubsonicOrder = 4; // the order the filter advice is for
+    TExtended CabinCorner = 0; // Hz
+    TExtended CabinGainLimit = 0; // dB
+};
+
+struct TPowerReport {
+    TPowerFigures Figures;
+    TPowerTexts Texts;
+};
+
+// Over the frequencies of grid (ascending, Hz), refining the extremes between its points;
+// atOneWatt is inputs.System with 1 W along grid. Everything set in inputs is valid, as
+// TDriverSystem requires. Never raises.
+TPowerReport ComputePowerReport(const TPowerInputs &inputs, const std::vector<TExtended> &grid,
+    const std::vector<TSystemPoint> &atOneWatt, char separator);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "response/response_model.h"
+
+class TDesignExtras;
+class TDesignSheet;
+
+// The design's extra values (driver, amplifier and the response window's settings) read with the
+// sheet's ParseNumber and decimal separator. Not set: QL 7, the car type's cabin corner, a
+// cabin gain limit of 20 dB, no subsonic filter (its frequency turns it on), order 4. Each
+// driver or amplifier value missing, and each value that does not read or is out of range,
+// becomes a sentence in Problems, and the value stays unset or at its default:
+//   "Enter Sd to see the cone excursion",
+//   "Correct Qes to see SPL, excursion, port air velocity and impedance: 'x' is not a valid
+//    floating point value",
+//   "Re must be above zero to see the impedance", "The subsonic filter order must be 2 or 4",
+//   "The cabin gain limit must be 0 to 40 dB to set the cabin's gain".
+// Never raises.
+TResponseSettings ReadResponseSettings(const TDesignSheet &sheet, const TDesignExtras &extras);

@@ -1,0 +1,400 @@
+#include "construction/baffle_layout.h"
+#include "construction/box_size.h"
+#include "construction/build_plan.h"
+#include "construction/build_summary.h"
+#include "construction/cut_list.h"
+#include "construction/driver_sizes.h"
+#include "construction/unit_texts.h"
+#include "sheet/design_sheet.h"
+#include "tests/core/typed_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using enum TField;
+
+struct TInput {
+    TField Field;
+    const char *Text; // with "." for the separator
+};
+
+// A sheet of the given texts, then the plan for the window's choices.
+class BuildPlanTest : public testing::TestWithParam<char> {
+protected:
+    BuildPlanTest() { Sheet.SetDecimalSeparator(GetParam()); }
+
+    TBuildPlan Plan(const std::vector<TInput> &inputs, TBuildTexts texts = {})
+    {
+        for (const TInput &input : inputs)
+            Sheet.SetText(input.Field, Typed(input.Text, GetParam()));
+        for (std::string *text : { &texts.CutoutDiameter, &texts.MountingDepth, &texts.OuterWidth,
+                 &texts.OuterHeight, &texts.OuterDepth, &texts.SlotHeight, &texts.Density })
+            *text = Typed(*text, GetParam());
+        return PlanBuild(Sheet, texts);
+    }
+
+    TDesignSheet Sheet;
+};
+
+// The walkthrough's box: Total volume 31.95 l, 2.2 cm material, a 10 cm port 50.23 cm long.
+const std::vector<TInput> WalkthroughBox { { EditThickness, "2.2" }, { EditTotalVolume, "31.95" },
+    { EditPortDiameter, "10" }, { EditPortLength, "50.23" }, { EditNetVolume, "26.18" },
+    { EditSpeakerVolume, "2" }, { EditFc, "36.9" } };
+
+double PanelsVolume(const TBuildPlan &plan, bool withSlotWalls)
+{
+    double volume = 0;
+    for (const TPanel &panel : plan.Panels)
+        if (withSlotWalls || panel.Name.rfind("Slot", 0) != 0)
+            volume += panel.Count * panel.Length * panel.Width * panel.Thickness;
+    return volume;
+}
+
+double Product(const TBoxSize &size)
+{
+    return size.Width * size.Height * size.Depth;
+}
+
+void ExpectSize(const TBoxSize &size, double width, double height, double depth)
+{
+    EXPECT_NEAR(size.Width, width, 1e-3);
+    EXPECT_NEAR(size.Height, height, 1e-3);
+    EXPECT_NEAR(size.Depth, depth, 1e-3);
+}
+
+TEST_P(BuildPlanTest, GoldenBoxOfTheWalkthrough)
+{
+    const TBuildPlan plan = Plan(WalkthroughBox);
+    ASSERT_EQ(plan.Problem, "");
+    // h = ∛(31 950 000 mm³ / (1.618 · 0.618)) = 317.3228 mm; w = 1.618·h, d = 0.618·h.
+    ExpectSize(plan.Inner, 513.4283, 317.3228, 196.1055);
+    ExpectSize(plan.Outer, 557.4283, 361.3228, 240.1055);
+    EXPECT_NEAR(plan.Inner.Depth / plan.Inner.Height, 0.618, 1e-12);
+    EXPECT_NEAR(plan.Inner.Width / plan.Inner.Height, 1.618, 1e-12);
+    EXPECT_DOUBLE_EQ(plan.GrossVolume, 31.95);
+}
+
+TEST_P(BuildPlanTest, FixedDimensionsKeepTheOthersGolden)
+{
+    struct TCase {
+        const char *Name;
+        std::vector<TInput> Inputs;
+        TBuildTexts Texts;
+        double Width, Height, Depth; // inner, mm, worked out by hand
+        double OuterDepth;
+    };
+    const std::vector<TInput> forty { { EditThickness, "1.8" }, { EditTotalVolume, "40" } };
+    TBuildTexts height;
+    height.OuterHeight = "300";
+    TBuildTexts doubleBaffle;
+    doubleBaffle.DoubleBaffle = true;
+    TBuildTexts doubleBaffleDepth = doubleBaffle;
+    doubleBaffleDepth.OuterDepth = "300";
+    TBuildTexts widthAndHeight;
+    widthAndHeight.OuterWidth = "600";
+    widthAndHeight.OuterHeight = "400";
+    const TCase cases[] = {
+        // h = 300 - 36 = 264; s = √(40e6 / (264 · 1.618 · 0.618)) = 389.2644
+        { "height fixed", forty, height, 629.8296, 264, 240.5653, 276.5653 },
+        // the golden inside; the depth gains a third thickness: 196.1055 + 3 · 22
+        { "double baffle", WalkthroughBox, doubleBaffle, 513.4283, 317.3228, 196.1055, 262.1055 },
+        // d = 300 - 3 · 22 = 234; h = √(31.95e6 / (234 · 1.618)) = 290.4947
+        { "double baffle with the depth fixed", WalkthroughBox, doubleBaffleDepth, 470.0205,
+            290.4947, 234, 300 },
+        // d = 40e6 / (564 · 364)
+        { "width and height fixed", forty, widthAndHeight, 564, 364, 194.8406, 230.8406 },
+    };
+    for (const TCase &row : cases) {
+        SCOPED_TRACE(row.Name);
+        const TBuildPlan plan = Plan(row.Inputs, row.Texts);
+        ASSERT_EQ(plan.Problem, "");
+        ExpectSize(plan.Inner, row.Width, row.Height, row.Depth);
+        EXPECT_NEAR(plan.Outer.Depth, row.OuterDepth, 1e-3);
+        EXPECT_NEAR(Product(plan.Inner) / 1e6, plan.GrossVolume, 1e-9);
+        EXPECT_NEAR(PanelsVolume(plan, false), Product(plan.Outer) - Product(plan.Inner),
+            1e-6 * Product(plan.Outer));
+    }
+}
+
+// Outer 600 × 400 mm: with 18 mm material 564 × 364 inside, a slot 564 mm wide.
+TBuildTexts SlotIn600By400(const char *slotHeight)
+{
+    TBuildTexts texts;
+    texts.OuterWidth = "600";
+    texts.OuterHeight = "400";
+    texts.Port = TPortKind::Slot;
+    texts.SlotHeight = slotHeight;
+    return texts;
+}
+
+TEST_P(BuildPlanTest, SlotBoxHoldsItsOwnAirAndWalls)
+{
+    const std::vector<TInput> sheet { { EditThickness, "1.8" }, { EditNetVolume, "50" },
+        { EditFc, "50" }, { EditSpeakerVolume, "2" }, { EditTotalVolume, "53" } };
+    const TBuildPlan plan = Plan(sheet, SlotIn600By400("2"));
+    ASSERT_EQ(plan.Problem, "");
+    ASSERT_TRUE(plan.Slot);
+    // 564 × 20 mm = 112.8 cm², De = 2√(112.8/π) = 11.98422 cm;
+    // L = 23562.5 · De² / (50² · 50) - 0.732 · De = 18.30019 cm, 165.0019 mm behind the baffle.
+    EXPECT_NEAR(plan.Slot->EquivalentDiameter, 119.8422, 1e-3);
+    EXPECT_NEAR(plan.Slot->Length, 183.0019, 1e-3);
+    EXPECT_FALSE(plan.Slot->Folded);
+    // air 564 · 20 · 165.0019 = 1.861222 l, wall 564 · 18 · 165.0019 = 1.675099 l:
+    // 50 + 2 + both = 55.53632 l, so 270.5183 mm deep.
+    EXPECT_NEAR(plan.GrossVolume, 55.53632, 1e-5);
+    EXPECT_NEAR(plan.Inner.Depth, 270.5183, 1e-3);
+    EXPECT_NEAR(*plan.SheetTotalVolume, 53, 1e-12);
+    EXPECT_NEAR(Product(plan.Inner) / 1e6, plan.GrossVolume, 1e-9);
+    EXPECT_NEAR(PanelsVolume(plan, true) - PanelsVolume(plan, false), 1.675099e6, 1);
+    // The front baffle stops above the slot's mouth, which is no panel's.
+    EXPECT_NEAR(PanelsVolume(plan, false),
+        Product(plan.Outer) - Product(plan.Inner) - 564.0 * 20 * 18, 1e-6 * Product(plan.Outer));
+    EXPECT_TRUE(plan.Checks.at(2).Passed);
+}
+
+TEST_P(BuildPlanTest, LongSlotFoldsUpTheBack)
+{
+    const std::vector<TInput> sheet { { EditThickness, "1.8" }, { EditNetVolume, "50" },
+        { EditFc, "40" } };
+    const TBuildPlan plan = Plan(sheet, SlotIn600By400("3"));
+    ASSERT_EQ(plan.Problem, "");
+    ASSERT_TRUE(plan.Slot);
+    // De = 2√(564 · 30 / π) = 146.7761 mm, L = 527.0749 mm, 509.0749 behind the baffle; air
+    // 564 · 30 · 509.0749 = 8.613547 l. Folded, the walls are 564 · 18 · (509.0749 - 30 - 18):
+    // 4.680832 l, so 63.29438 l and d = 308.3079 mm; the bottom wall 308.3079 - 30, the rising
+    // one 509.0749 - 308.3079 - 18; its top, 230.77 mm up, leaves more than a gap below 364.
+    EXPECT_TRUE(plan.Slot->Folded);
+    EXPECT_NEAR(plan.GrossVolume, 63.29438, 1e-5);
+    EXPECT_NEAR(plan.Inner.Depth, 308.3079, 1e-3);
+    EXPECT_NEAR(plan.Slot->WallLength, 278.3079, 1e-3);
+    EXPECT_NEAR(plan.Slot->RisingWallHeight, 182.7670, 1e-3);
+    EXPECT_TRUE(plan.Slot->Fits);
+    EXPECT_TRUE(plan.Checks.at(2).Passed);
+    EXPECT_NE(plan.Checks.at(2).Text.find("folded once"), std::string::npos);
+}
+
+TEST_P(BuildPlanTest, RoundPortFitsBehindTheBaffleTheSideOrNowhere)
+{
+    struct TCase {
+        const char *Length; // cm
+        TRoundPortPlace Place;
+        bool Passed;
+        const char *Says;
+        const char *BaffleSays; // a port that fits nowhere starts on the baffle, as an elbow
+    };
+    // Inside 513.4 × 317.3 × 196.1 mm: a port needs its length less 22 mm plus 100 mm. On the
+    // baffle, the 234 mm cut-out and the port need 10 + 234 + 10 + 100 + 10 = 374 mm.
+    const char *const both = "The cut-outs and the port fit the baffle: they need 374 × 254 mm";
+    const char *const alone = "The cut-out fits the baffle: it needs 254 × 254 mm";
+    const TCase cases[] = {
+        { "11.8", TRoundPortPlace::Baffle, true, "fits through the baffle", both }, // 196 mm
+        { "11.9", TRoundPortPlace::SidePanel, true, "side panel", alone }, // 197 mm
+        { "43.5", TRoundPortPlace::SidePanel, true, "side panel", alone }, // 513 mm
+        { "50.23", TRoundPortPlace::Nowhere, false, "Use a slot port or a port with an elbow",
+            both },
+    };
+    for (const TCase &row : cases) {
+        SCOPED_TRACE(row.Length);
+        Sheet.SetText(EditPortLength, Typed(row.Length, GetParam()));
+        std::vector<TInput> inputs = WalkthroughBox;
+        inputs.erase(inputs.begin() + 3);
+        const TBuildPlan plan = Plan(inputs);
+        ASSERT_EQ(plan.Problem, "");
+        EXPECT_EQ(plan.RoundPortPlace, row.Place);
+        EXPECT_EQ(plan.Checks.at(2).Passed, row.Passed);
+        EXPECT_NE(plan.Checks.at(2).Text.find(row.Says), std::string::npos)
+            << plan.Checks.at(2).Text;
+        EXPECT_EQ(plan.Checks.at(0).Text.rfind(row.BaffleSays, 0), 0u) << plan.Checks.at(0).Text;
+    }
+}
+
+TEST_P(BuildPlanTest, CutListOfAButtJointedBox)
+{
+    // 500 × 300 mm outside of 20 mm material, 23.92 l = 460 × 260 × 200 mm inside.
+    TBuildTexts texts;
+    texts.OuterWidth = "500";
+    texts.OuterHeight = "300";
+    const TBuildPlan plan = Plan({ { EditThickness, "2" }, { EditTotalVolume, "23.92" } }, texts);
+    ASSERT_EQ(plan.Problem, "");
+    const std::string expected = Typed("Dimension\tWidth (mm)\tHeight (mm)\tDepth (mm)\n"
+                                       "Outside\t500.0\t300.0\t240.0\n"
+                                       "Inside\t460.0\t260.0\t200.0\n"
+                                       "\n"
+                                       "Panel\tCount\tLength (mm)\tWidth (mm)\tThickness (mm)\n"
+                                       "Front baffle\t1\t460.0\t260.0\t20.0\n"
+                                       "Back\t1\t460.0\t260.0\t20.0\n"
+                                       "Top\t1\t500.0\t240.0\t20.0\n"
+                                       "Bottom\t1\t500.0\t240.0\t20.0\n"
+                                       "Sides\t2\t260.0\t240.0\t20.0\n",
+        GetParam());
+    EXPECT_EQ(CutListTable(plan.Outer, plan.Inner, plan.Panels, GetParam()), expected);
+    // 2 · 460 · 260 + 2 · 500 · 240 + 2 · 260 · 240 mm² = 0.604 m²; 36 l - 23.92 l of MDF.
+    EXPECT_NEAR(plan.PanelArea, 0.604, 1e-9);
+    EXPECT_NEAR(plan.Weight, 0.01208 * 750, 1e-9);
+}
+
+TEST_P(BuildPlanTest, ChecksSayWhatDoesNotFit)
+{
+    // 460 × 260 × 200 mm inside, 20 mm material.
+    const std::vector<TInput> box { { EditThickness, "2" }, { EditTotalVolume, "23.92" } };
+    struct TCase {
+        const char *Name;
+        int Size;
+        const char *Cutout;
+        const char *Depth;
+        bool BafflePassed;
+        bool DepthPassed;
+    };
+    const TCase cases[] = {
+        // 234 + 2 · 10 = 254 of 260 mm; 127 + 10 of 220 mm behind the mounting face
+        { "10-inch defaults", 1, "", "", true, true },
+        // 282 + 20 = 302 mm of 260
+        { "12-inch default cut-out", 2, "", "", false, true },
+        { "cut-out of 240 mm", 1, "240", "", true, true },
+        { "cut-out of 241 mm", 1, "241", "", false, true },
+        { "mounting depth of 210 mm", 1, "", "210", true, true },
+        { "mounting depth of 211 mm", 1, "", "211", true, false },
+    };
+    for (const TCase &row : cases) {
+        SCOPED_TRACE(row.Name);
+        Sheet.SelectIndex(ComboBoxSize, row.Size);
+        TBuildTexts texts;
+        texts.OuterWidth = "500";
+        texts.OuterHeight = "300";
+        texts.CutoutDiameter = row.Cutout;
+        texts.MountingDepth = row.Depth;
+        const TBuildPlan plan = Plan(box, texts);
+        ASSERT_EQ(plan.Problem, "");
+        EXPECT_EQ(plan.Checks.at(0).Passed, row.BafflePassed) << plan.Checks.at(0).Text;
+        EXPECT_EQ(plan.Checks.at(1).Passed, row.DepthPassed) << plan.Checks.at(1).Text;
+    }
+}
+
+TEST_P(BuildPlanTest, TwoDriversAndThePortSitInARow)
+{
+    // Two 10-inch drivers (frames 254 mm) and a 10 cm port on a 460 mm wide face:
+    // 10 + 117 + 264 + 127 + 10 + 100 + 10 = 638 mm needed.
+    Sheet.SelectIndex(ComboBoxElements, 1);
+    TBuildTexts texts;
+    texts.OuterWidth = "700";
+    const TBuildPlan plan = Plan({ { EditThickness, "2" }, { EditTotalVolume, "40" },
+                                     { EditPortDiameter, "10" }, { EditPortLength, "10" } },
+        texts);
+    ASSERT_EQ(plan.Problem, "");
+    ASSERT_EQ(plan.Baffle.Cutouts.size(), 2u);
+    EXPECT_NEAR(plan.Baffle.NeededWidth, 638, 1e-9);
+    EXPECT_NEAR(plan.Baffle.Cutouts[1].X - plan.Baffle.Cutouts[0].X, 264, 1e-9);
+    ASSERT_TRUE(plan.Baffle.RoundPort);
+    EXPECT_NEAR(plan.Baffle.RoundPort->X - plan.Baffle.Cutouts[1].X, 127 + 10 + 50, 1e-9);
+    // The row is centred on the 660 mm inside: 11 mm spare either side of the margins.
+    EXPECT_NEAR(plan.Baffle.Cutouts[0].X, 20 + 11 + 10 + 117, 1e-9);
+}
+
+TEST_P(BuildPlanTest, InputsThatDoNotServeAreNamed)
+{
+    struct TCase {
+        const char *Name;
+        std::vector<TInput> Inputs;
+        TBuildTexts Texts;
+        const char *Problem;
+    };
+    const std::vector<TInput> box { { EditThickness, "2" }, { EditTotalVolume, "23.92" } };
+    TBuildTexts unreadable;
+    unreadable.OuterHeight = "3x";
+    TBuildTexts allFixed;
+    allFixed.OuterWidth = allFixed.OuterHeight = allFixed.OuterDepth = "400";
+    TBuildTexts thin;
+    thin.OuterHeight = "40";
+    TBuildTexts slot;
+    slot.Port = TPortKind::Slot;
+    TBuildTexts narrowSlot = slot;
+    narrowSlot.SlotHeight = "0.1";
+    narrowSlot.OuterWidth = "500";
+    const TCase cases[] = {
+        { "no thickness", { { EditTotalVolume, "23.92" } }, {},
+            "Enter the thickness to work out the box" },
+        { "no total volume", { { EditThickness, "2" } }, {},
+            "Enter the total volume to work out the box" },
+        { "unreadable outer height", box, unreadable,
+            "Correct the outer height to work out the box: '3x' is not a valid floating point "
+            "value" },
+        { "zero thickness", { { EditThickness, "0" } }, {},
+            "The thickness must be above zero to work out the box" },
+        { "all three fixed", box, allFixed,
+            "Leave one of the outer width, height and depth free: the volume sets it" },
+        { "height within the walls", box, thin,
+            "An outer height of 40 mm leaves no room inside walls of 40 mm in all" },
+        { "slot without a height", box, slot, "Enter the slot height to work out the box" },
+        { "slot without Fc", { { EditThickness, "2" }, { EditNetVolume, "30" } }, narrowSlot,
+            "Enter Fc to work out the box" },
+        // 460 × 1 mm: De = 2√(46/π) cm = 2.42 cm needs 23562.5 · 5.86 / (60² · 30) = 1.28 cm
+        // less its end correction of 1.77 cm, shorter than nothing.
+        { "slot too small to tune",
+            { { EditThickness, "2" }, { EditNetVolume, "30" }, { EditFc, "60" } }, narrowSlot,
+            "A slot of 460 × 1 mm cannot tune as high as 60.0 Hz: choose a larger slot height" },
+    };
+    for (const TCase &row : cases) {
+        SCOPED_TRACE(row.Name);
+        Sheet.ResetDesign();
+        EXPECT_EQ(Plan(row.Inputs, row.Texts).Problem, Typed(row.Problem, GetParam()));
+    }
+}
+
+TEST_P(BuildPlanTest, SummaryGivesBothSystemsEitherWayRound)
+{
+    TBuildTexts texts;
+    texts.OuterWidth = "500";
+    texts.OuterHeight = "300";
+    texts.Density = "600";
+    const TBuildPlan plan = Plan({ { EditThickness, "2" }, { EditTotalVolume, "23.92" } }, texts);
+    ASSERT_EQ(plan.Problem, "");
+    // 500 mm = 19.685″ → 19 11/16″; 300 mm = 11.811″ → 11 13/16″; 240 mm = 9.449″ → 9 7/16″;
+    // 0.604 m² = 6.50 ft²; 0.01208 m³ · 600 = 7.248 kg = 15.98 lb.
+    const TBuildSummary metric = SummarizeBuild(plan, false, GetParam());
+    EXPECT_EQ(metric.Outside,
+        Typed("Outside: 500.0 × 300.0 × 240.0 mm (19 11/16 × 11 13/16 × 9 7/16\")", GetParam()));
+    EXPECT_EQ(metric.GrossVolume,
+        Typed("Gross volume: 23.92 l (0.84 ft³), the sheet's Total volume", GetParam()));
+    EXPECT_EQ(metric.PanelArea, Typed("Panel area: 0.60 m² (6.50 ft²)", GetParam()));
+    EXPECT_EQ(metric.Weight, Typed("Weight: 7.2 kg (16.0 lb) at 600 kg/m³", GetParam()));
+    const TBuildSummary imperial = SummarizeBuild(plan, true, GetParam());
+    EXPECT_EQ(imperial.Inside,
+        Typed("Inside: 18 1/8 × 10 1/4 × 7 7/8\" (460.0 × 260.0 × 200.0 mm)", GetParam()));
+    ASSERT_EQ(imperial.CutList.size(), 6u);
+    EXPECT_EQ(imperial.CutList[5],
+        (std::vector<std::string> { "Sides", "2", Typed("10 1/4\" (260.0 mm)", GetParam()),
+            Typed("9 7/16\" (240.0 mm)", GetParam()), Typed("13/16\" (20.0 mm)", GetParam()) }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, BuildPlanTest, testing::Values('.', ','), SeparatorName);
+
+TEST(UnitTexts, InchesToTheSixteenth)
+{
+    struct TCase {
+        double Millimetres;
+        const char *Expected;
+    };
+    const TCase cases[] = { { 513.4, "20 3/16\"" }, { 25.4, "1\"" }, { 1.6, "1/16\"" },
+        { 0.4, "0\"" }, { 12.7, "1/2\"" }, { 25.4 * 15.97, "16\"" }, { -12.7, "-1/2\"" },
+        { 25.4 * (3 + 6.0 / 16), "3 3/8\"" } };
+    for (const TCase &row : cases) {
+        SCOPED_TRACE(row.Millimetres);
+        EXPECT_EQ(InchText(row.Millimetres), row.Expected);
+    }
+    EXPECT_EQ(VolumeText(28.316846592, false, ','), "28,32 l (1,00 ft³)");
+    EXPECT_EQ(LengthText(25.4, true, '.'), "1\" (25.4 mm)");
+}
+
+TEST(DriverSizes, FramesAreTheListsInches)
+{
+    EXPECT_DOUBLE_EQ(DriverSizeFor(0).Frame, 203.2);
+    EXPECT_DOUBLE_EQ(DriverSizeFor(2).Frame, 304.8);
+    for (int index : { 0, 1, 2 })
+        EXPECT_LT(DriverSizeFor(index).Cutout, DriverSizeFor(index).Frame);
+}
+
+} // namespace

@@ -1,0 +1,122 @@
+#include "drivers/driver_file.h"
+#include "drivers/driver_keys.h"
+#include "sheet/errors.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+struct TReadCase {
+    const char *Name;
+    std::string Content;
+};
+
+// The same driver, written as different tools write it.
+const TReadCase ReadCases[] = {
+    { "LF, keys in file order",
+        "[Driver]\nBrand=Acme\nModel=W12\nFs=28.5\nQts=0.38\nVas=0.0566\n" },
+    { "CR LF", "[Driver]\r\nBrand=Acme\r\nModel=W12\r\nFs=28.5\r\nQts=0.38\r\nVas=0.0566\r\n" },
+    { "CR alone, no end on the last line",
+        "[Driver]\rBrand=Acme\rModel=W12\rFs=28.5\rQts=0.38\rVas=0.0566" },
+    { "keys in any case and order",
+        "[DRIVER]\nvas=0.0566\nQTS=0.38\nmodel=W12\nfS=28.5\nBRAND=Acme\n" },
+    { "decimal comma", "[Driver]\nBrand=Acme\nModel=W12\nFs=28,5\nQts=0,38\nVas=0,0566\n" },
+    { "blanks, comments and other sections",
+        "; written by hand\n[Info]\nFs=99\n\n  [Driver]  \n# the woofer\n Brand = Acme \n"
+        "Model=W12\nFs = 28.5\t\nQts=0.38\nVas=5.66E-2\n[Other]\nQts=1\n" },
+    { "a UTF-8 byte order mark",
+        "\xEF\xBB\xBF[Driver]\r\nBrand=Acme\r\nModel=W12\r\nFs=28.5\r\nQts=0.38\r\nVas=0."
+        "0566\r\n" },
+    { "the first of a key twice wins",
+        "[Driver]\nBrand=Acme\nModel=W12\nFs=28.5\nQts=0.38\nVas=0.0566\nFs=30\n" },
+};
+
+TEST(TDriverFileTest, ReadsTheSameDriverHoweverItIsWritten)
+{
+    for (const TReadCase &row : ReadCases) {
+        SCOPED_TRACE(row.Name);
+        const TDriverRecord record = ParseDriverFile(row.Content, "w12.wdr");
+        EXPECT_EQ(record.Value(DriverKey::Brand), "Acme");
+        EXPECT_EQ(record.Value(DriverKey::Model), "W12");
+        EXPECT_EQ(record.Number(DriverKey::Fs), 28.5);
+        EXPECT_EQ(record.Number(DriverKey::Qts), 0.38);
+        EXPECT_EQ(record.Number(DriverKey::Vas), 0.0566);
+        EXPECT_EQ(record.Number(DriverKey::Xmax), std::nullopt);
+    }
+}
+
+TEST(TDriverFileTest, AnEmptyValueIsNoValue)
+{
+    const TDriverRecord record = ParseDriverFile("[Driver]\nXmax=\nPe= \n", "d.wdr");
+    EXPECT_EQ(record.Number(DriverKey::Xmax), std::nullopt);
+    EXPECT_EQ(record.Number(DriverKey::Pe), std::nullopt);
+}
+
+struct TBrokenCase {
+    const char *Name;
+    std::string Content;
+    const char *Message;
+};
+
+const TBrokenCase BrokenCases[] = {
+    { "empty", "", "d.wdr: no [Driver] section" },
+    { "another section only", "[Box]\nVb=0.05\n", "d.wdr: no [Driver] section" },
+    { "a line that is no key=value", "[Driver]\nFs=28\r\nQts 0.38\r\n",
+        "d.wdr, line 3: 'Qts 0.38' is no key=value line" },
+    { "a number that does not read", "[Driver]\nBrand=Acme\nFs=28 Hz\n",
+        "d.wdr, line 3: Fs: '28 Hz' is not a valid floating point value" },
+    { "a number beyond double", "[Driver]\nVas=1e400\n",
+        "d.wdr, line 2: Vas: Floating point overflow" },
+    { "both separators", "[Driver]\nSd=1,234.5\n",
+        "d.wdr, line 2: Sd: '1,234.5' is not a valid floating point value" },
+    { "a NUL", std::string("[Driver]\r\nFs=28\r\nQts=0", 20) + '\0' + "38\r\n",
+        "d.wdr, line 3: holds a NUL byte, so the file is no text" },
+    { "a NUL starting a line", std::string("[Driver]\n", 9) + '\0',
+        "d.wdr, line 2: holds a NUL byte, so the file is no text" },
+};
+
+TEST(TDriverFileTest, AFileThatDoesNotReadIsNamedWithItsLine)
+{
+    for (const TBrokenCase &row : BrokenCases) {
+        SCOPED_TRACE(row.Name);
+        try {
+            ParseDriverFile(row.Content, "d.wdr");
+            ADD_FAILURE() << "read";
+        } catch (const TFileError &error) {
+            EXPECT_STREQ(error.what(), row.Message);
+        }
+    }
+}
+
+TEST(TDriverFileTest, JunkOutsideTheDriverSectionIsNoConcern)
+{
+    const TDriverRecord record =
+        ParseDriverFile("free text\n[Notes]\nnot a key\nFs=abc\n[Driver]\nFs=30\n", "d.wdr");
+    EXPECT_EQ(record.Number(DriverKey::Fs), 30);
+}
+
+TEST(TDriverFileTest, RewritingKeepsEveryOtherLineInItsPlace)
+{
+    TDriverRecord record = ParseDriverFile("\xEF\xBB\xBF; by hand\n[Driver]\nBrand=Acme\nSpl=88.5\n"
+                                           "fs=28,5\nBL=17.2\n\n[Extra]\nFs=1\n",
+        "d.wdr");
+    record.SetNumber(DriverKey::Fs, 31.25);
+    record.SetValue(DriverKey::Xmax, "0.0125");
+    EXPECT_EQ(ComposeDriverFile(record),
+        "\xEF\xBB\xBF; by hand\r\n[Driver]\r\nBrand=Acme\r\nSpl=88.5\r\nfs=31.25\r\nBL=17.2\r\n"
+        "Xmax=0.0125\r\n\r\n[Extra]\r\nFs=1\r\n");
+}
+
+TEST(TDriverFileTest, ANewRecordIsADriverSection)
+{
+    TDriverRecord record;
+    record.SetValue(DriverKey::Brand, "Acme");
+    record.SetNumber(DriverKey::Vas, 0.0566);
+    record.SetValue(DriverKey::Model, "W12\nFs=99");
+    EXPECT_EQ(ComposeDriverFile(record), "[Driver]\r\nBrand=Acme\r\nVas=0.0566\r\nModel=W12\r\n");
+}
+
+} // namespace

@@ -1,0 +1,249 @@
+#include "drivers/driver_checks.h"
+#include "drivers/driver_file.h"
+#include "drivers/driver_keys.h"
+#include "drivers/driver_library.h"
+#include "drivers/driver_units.h"
+#include "sheet/errors.h"
+#include "tests/core/temporary_folder.h"
+#include "tests/core/typed_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+
+namespace {
+
+TEST(TDriverLibraryFolderTest, ComesFromTheEnvironmentAsPassedIn)
+{
+    struct TCase {
+        const char *XdgDataHome;
+        const char *Home;
+        const char *Folder;
+    };
+    const TCase cases[] = {
+        { "/data", "/home/ann", "/data/Ventora/drivers" },
+        { "", "/home/ann", "/home/ann/.local/share/Ventora/drivers" },
+        { "relative/data", "/home/ann", "/home/ann/.local/share/Ventora/drivers" },
+    };
+    for (const TCase &row : cases) {
+        SCOPED_TRACE(row.XdgDataHome);
+        EXPECT_EQ(DriverLibraryFolder(row.XdgDataHome, row.Home), row.Folder);
+    }
+    EXPECT_THROW(DriverLibraryFolder("", ""), TFileError);
+}
+
+class TDriverLibraryTest : public TTemporaryFolderTest {
+protected:
+    std::string Library() const { return PathOf("data/Ventora/drivers"); }
+};
+
+TEST_F(TDriverLibraryTest, IsMadeWhenFirstNeededForTheUserAlone)
+{
+    EXPECT_TRUE(ReadDriverLibrary(Library()).empty());
+    EXPECT_EQ(Entries(), std::vector<std::string> {});
+    CreateDriverLibraryFolder(Library());
+    EXPECT_EQ(PermissionsOf(PathOf("data")), 0700u);
+    WriteBytes(PathOf("file"), "");
+    try {
+        CreateDriverLibraryFolder(PathOf("file/Ventora/drivers"));
+        ADD_FAILURE() << "made";
+    } catch (const TFileError &error) {
+        EXPECT_EQ(error.what(), "Cannot create folder " + PathOf("file/Ventora"));
+    }
+    EXPECT_EQ(PermissionsOf(Library()), 0700u);
+    CreateDriverLibraryFolder(Library());
+}
+
+TEST_F(TDriverLibraryTest, ListsDriverFilesByNameAndLeavesOthersOut)
+{
+    CreateDriverLibraryFolder(Library());
+    WriteBytes(Library() + "/b.wdr", "[Driver]\nModel=B\n");
+    WriteBytes(Library() + "/a.WDR", "[Driver]\nModel=A\n");
+    WriteBytes(Library() + "/notes.txt", "[Driver]\nModel=N\n");
+    WriteBytes(Library() + "/.hidden.wdr", "[Driver]\nModel=H\n");
+    const std::vector<TDriverLibraryEntry> entries = ReadDriverLibrary(Library());
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].FileName, Library() + "/a.WDR");
+    EXPECT_EQ(entries[0].Record->Value(DriverKey::Model), "A");
+    EXPECT_EQ(entries[1].FileName, Library() + "/b.wdr");
+}
+
+TEST_F(TDriverLibraryTest, ABrokenFileIsListedAsUnreadableAndLeftAsItWas)
+{
+    CreateDriverLibraryFolder(Library());
+    const std::string broken = Library() + "/broken.wdr";
+    const std::string bytes = "[Driver]\r\nFs=28\r\nQts=zero point four\r\n";
+    WriteBytes(broken, bytes);
+    ASSERT_EQ(::chmod(broken.c_str(), 0640), 0);
+    struct stat before { };
+    ASSERT_EQ(::stat(broken.c_str(), &before), 0);
+    MakeFifo(Library() + "/fifo.wdr");
+    MakeFolder(Library() + "/folder.wdr");
+    WriteBytes(Library() + "/good.wdr", "[Driver]\nModel=G\n");
+
+    const std::vector<TDriverLibraryEntry> entries = ReadDriverLibrary(Library());
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_FALSE(entries[0].Record);
+    EXPECT_EQ(entries[0].Problem,
+        broken + ", line 3: Qts: 'zero point four' is not a valid floating point value");
+    EXPECT_EQ(entries[1].Problem, "Cannot open file " + Library() + "/fifo.wdr");
+    EXPECT_EQ(entries[2].Problem, "Cannot open file " + Library() + "/folder.wdr");
+    EXPECT_TRUE(entries[3].Record);
+    EXPECT_EQ(entries[3].Problem, "");
+
+    struct stat after { };
+    ASSERT_EQ(::stat(broken.c_str(), &after), 0);
+    EXPECT_EQ(ReadBytes(broken), bytes);
+    EXPECT_EQ(PermissionsOf(broken), 0640u);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+}
+
+TEST_F(TDriverLibraryTest, FreeNamesNeitherOverwriteNorLeaveTheFolder)
+{
+    CreateDriverLibraryFolder(Library());
+    const std::string folder = Library();
+    EXPECT_EQ(FreeDriverFileName(folder, "Acme W12"), folder + "/Acme W12.wdr");
+    WriteBytes(folder + "/Acme W12.wdr", "");
+    WriteBytes(folder + "/Acme W12 (2).wdr", "");
+    EXPECT_EQ(FreeDriverFileName(folder, "Acme W12"), folder + "/Acme W12 (3).wdr");
+    EXPECT_EQ(FreeDriverFileName(folder, "../up/and\naway"), folder + "/_up_and_away.wdr");
+    EXPECT_EQ(FreeDriverFileName(folder, ".."), folder + "/Driver.wdr");
+    // 199 bytes and a two-byte "é" would be cut in its middle at 200.
+    const std::string longBase = std::string(199, 'a') + "\xc3\xa9" + "more";
+    EXPECT_EQ(FreeDriverFileName(folder, longBase), folder + "/" + std::string(199, 'a') + ".wdr");
+    MakeLink(folder + "/nowhere", folder + "/dangling.wdr");
+    EXPECT_EQ(FreeDriverFileName(folder, "dangling"), folder + "/dangling (2).wdr");
+}
+
+TEST_F(TDriverLibraryTest, ImportTakesWhatReadsAndSaysWhyNotForTheRest)
+{
+    const std::string good = "[Driver]\r\nModel=W12\r\nUnknownKey=7\r\n";
+    WriteBytes(PathOf("w12.wdr"), good);
+    WriteBytes(PathOf("broken.wdr"), "[Driver]\nFs\n");
+    WriteBytes(PathOf("plain.txt"), "[Driver]\nModel=P\n");
+    const std::vector<std::string> sources { PathOf("w12.wdr"), PathOf("broken.wdr"),
+        PathOf("missing.wdr"), PathOf("w12.wdr"), PathOf("plain.txt") };
+
+    const std::vector<TDriverImport> imports = ImportDriverFiles(sources, Library());
+    ASSERT_EQ(imports.size(), 5u);
+    EXPECT_EQ(imports[0].Target, Library() + "/w12.wdr");
+    EXPECT_EQ(imports[1].Target, "");
+    EXPECT_EQ(imports[1].Problem, PathOf("broken.wdr") + ", line 2: 'Fs' is no key=value line");
+    EXPECT_EQ(imports[2].Problem, "Cannot open file " + PathOf("missing.wdr"));
+    EXPECT_EQ(imports[3].Target, Library() + "/w12 (2).wdr");
+    EXPECT_EQ(imports[4].Target, Library() + "/plain.txt.wdr");
+    EXPECT_EQ(ReadBytes(Library() + "/w12.wdr"), good);
+    EXPECT_EQ(ReadDriverLibrary(Library()).size(), 3u);
+}
+
+TEST_F(TDriverLibraryTest, ExportWritesTheFileAsItIs)
+{
+    const std::string bytes = "[Driver]\nModel=W12\nOdd=1\n";
+    WriteBytes(PathOf("in.wdr"), bytes);
+    CopyDriverFile(PathOf("in.wdr"), PathOf("out.wdr"));
+    EXPECT_EQ(ReadBytes(PathOf("out.wdr")), bytes);
+    WriteBytes(PathOf("bad.wdr"), "Model=W12\n");
+    EXPECT_THROW(CopyDriverFile(PathOf("bad.wdr"), PathOf("out.wdr")), TFileError);
+    EXPECT_EQ(ReadBytes(PathOf("out.wdr")), bytes);
+}
+
+// The sheet's and panel's texts of one driver, as the user typed them with ".".
+TDriverTexts TypedDriver(char separator)
+{
+    TDriverTexts texts;
+    texts.Maker = "Acme";
+    texts.Model = "W12 \xe9";
+    texts.Vas = Typed("56.6", separator);
+    texts.Fs = Typed("28.5", separator);
+    texts.Qts = Typed("0.38", separator);
+    texts.Size = "12\"";
+    texts.Volume = Typed("3.1", separator);
+    texts.Sd = Typed("506.7", separator);
+    texts.Xmax = Typed("12.5", separator);
+    texts.Re = Typed("3.6", separator);
+    texts.Qes = Typed("0.41", separator);
+    texts.Pe = "500";
+    return texts;
+}
+
+class TDriverRoundTripTest : public TDriverLibraryTest,
+                             public testing::WithParamInterface<char> { };
+
+TEST_P(TDriverRoundTripTest, ADriverComesBackFromTheLibraryInTheSheetsUnits)
+{
+    const char separator = GetParam();
+    const TDriverTexts typed = TypedDriver(separator);
+    TDriverRecord record;
+    StoreDriverTexts(typed, separator, record);
+    CreateDriverLibraryFolder(Library());
+    WriteDriverFile(record, FreeDriverFileName(Library(), DriverName(record)));
+
+    const std::vector<TDriverLibraryEntry> entries = ReadDriverLibrary(Library());
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].FileName, Library() + "/Acme W12 \xe9.wdr");
+    ASSERT_TRUE(entries[0].Record);
+    const TDriverRecord &read = *entries[0].Record;
+    EXPECT_EQ(DriverTexts(read, separator), typed);
+
+    // SI in the file, always with a full stop, whatever the user's separator.
+    struct TSi {
+        std::string_view Key;
+        const char *Value;
+    };
+    const TSi si[] = { { DriverKey::Vas, "0.0566" }, { DriverKey::Fs, "28.5" },
+        { DriverKey::Qts, "0.38" }, { DriverKey::Outer, "0.3048" }, { DriverKey::DVol, "0.0031" },
+        { DriverKey::Sd, "0.05067" }, { DriverKey::Xmax, "0.0125" }, { DriverKey::Re, "3.6" },
+        { DriverKey::Qes, "0.41" }, { DriverKey::Pe, "500" } };
+    for (const TSi &row : si) {
+        SCOPED_TRACE(row.Key);
+        EXPECT_EQ(read.Value(row.Key), row.Value);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Separators, TDriverRoundTripTest, testing::Values('.', ','), SeparatorName);
+
+TEST(TDriverUnitsTest, SizeIsTheItemNearestTheFrameDiameter)
+{
+    struct TCase {
+        const char *Outer; // m
+        const char *Size;
+    };
+    // 8", 10" and 12" are 0.2032, 0.254 and 0.3048 m; halfway between 8" and 10" is 0.2286.
+    const TCase cases[] = { { "0.15", "8\"" }, { "0.228", "8\"" }, { "0.23", "10\"" },
+        { "0.27", "10\"" }, { "0.31", "12\"" }, { "0.46", "12\"" }, { "", "" } };
+    for (const TCase &row : cases) {
+        SCOPED_TRACE(row.Outer);
+        const TDriverRecord record =
+            ParseDriverFile(std::string("[Driver]\nOuter=") + row.Outer + "\n", "d.wdr");
+        EXPECT_EQ(DriverTexts(record, '.').Size, row.Size);
+    }
+}
+
+TEST(TDriverUnitsTest, StoringChangesOnlyWhatWasChanged)
+{
+    TDriverRecord record =
+        ParseDriverFile("[Driver]\nVas=5.66E-2\nOuter=0.31\nFs=28,5\nXmax=0.012\n", "d.wdr");
+    TDriverTexts texts = DriverTexts(record, ',');
+    texts.Xmax = "";
+    texts.Qes = "0,4";
+    StoreDriverTexts(texts, ',', record);
+    EXPECT_EQ(ComposeDriverFile(record),
+        "[Driver]\r\nVas=5.66E-2\r\nOuter=0.31\r\nFs=28,5\r\nXmax=\r\nQes=0.4\r\n");
+    texts.Vas = "abc";
+    EXPECT_THROW(StoreDriverTexts(texts, ',', record), TConvertError);
+}
+
+TEST(TDriverUnitsTest, NameIsMakerAndModel)
+{
+    EXPECT_EQ(DriverName(ParseDriverFile("[Driver]\nBrand=Acme\nModel=W12\n", "d")), "Acme W12");
+    EXPECT_EQ(DriverName(ParseDriverFile("[Driver]\nModel=W12\n", "d")), "W12");
+    EXPECT_EQ(DriverName(ParseDriverFile("[Driver]\n", "d")), "");
+}
+
+} // namespace

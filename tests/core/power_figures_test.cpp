@@ -1,0 +1,369 @@
+#include "response/driver_system.h"
+#include "response/port_tuning.h"
+#include "response/response_data_text.h"
+#include "response/response_model.h"
+#include "response/vented_box.h"
+#include "sheet/design_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <string>
+
+namespace {
+
+using enum TField;
+
+constexpr TExtended Pi = std::numbers::pi_v<TExtended>;
+
+// The 12-inch example with its driver data and 500 W, its port as yet uncut.
+class PowerFigures : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Sheet.SetDecimalSeparator('.');
+        for (const auto &[field, text] : { std::pair { EditVas, "59.47" }, { EditFs, "44" },
+                 { EditQts, "0.414" }, { EditNetVolume, "64.77" }, { EditFc, "42.84" },
+                 { EditF3dB, "41.46" }, { EditPortDiameter, "10" } })
+            Sheet.SetText(field, text);
+        Settings.Sd = 480;
+        Settings.Xmax = 12;
+        Settings.Re = 3.6L;
+        Settings.Qes = 0.45L;
+        Settings.Pe = 300;
+        Settings.Power = 500;
+    }
+
+    // The same box as the response computes it, for checking its figures along the curve.
+    TDriverSystem System() const
+    {
+        TDriverSystem system;
+        system.Fs = 44;
+        system.Qts = 0.414L;
+        system.Vas = 59.47L;
+        system.Vb = 64.77L;
+        system.Fb = 42.84L;
+        system.QL = Settings.QL;
+        system.Qes = Settings.Qes;
+        system.Re = Settings.Re;
+        system.Sd = Settings.Sd;
+        system.Power = Settings.Power;
+        system.PortDiameter = 10;
+        if (Settings.SubsonicHz)
+            system.Subsonic = { Settings.SubsonicOrder, *Settings.SubsonicHz };
+        return system;
+    }
+
+    TDesignSheet Sheet;
+    TResponseSettings Settings;
+};
+
+// The highest value over 10..200 Hz on a grid ten times finer than the plotted one.
+template<typename TValue> TExtended FineMaximum(const TDriverSystemModel &model, TValue value)
+{
+    TExtended highest = 0;
+    for (int i = 0; i <= 20000; ++i)
+        highest = std::max(highest, value(model.At(10 * std::pow(20.0L, i / 20000.0L))));
+    return highest;
+}
+
+TEST_F(PowerFigures, TheSmallestPortPeaksAtSeventeenMetresPerSecond)
+{
+    const TResponse response = ComputeResponse(Sheet, Settings);
+    ASSERT_TRUE(response.PowerFigures.MinPortDiameter);
+    ASSERT_TRUE(response.PowerFigures.PeakPortVelocity);
+    const TExtended diameter = *response.PowerFigures.MinPortDiameter;
+    TDriverSystem cut = System();
+    cut.PortDiameter = diameter;
+    const TExtended peak =
+        FineMaximum(TDriverSystemModel(cut), [](const TSystemPoint &p) { return p.PortVelocity; });
+    EXPECT_NEAR(static_cast<double>(peak), 17, 1e-6);
+    // The sheet's 10 cm port is faster by the ratio of the areas.
+    EXPECT_NEAR(*response.PowerFigures.PeakPortVelocity,
+        static_cast<double>(17 * diameter * diameter / 100), 1e-6);
+    EXPECT_NEAR(*response.PowerFigures.MinPortLength,
+        static_cast<double>(PortLengthFor(42.84L, diameter, 64.77L)), 1e-9);
+}
+
+TEST_F(PowerFigures, ExcursionLimitsHoldAlongTheCurve)
+{
+    const TResponse first = ComputeResponse(Sheet, Settings);
+    const TPowerFigures &figures = first.PowerFigures;
+    ASSERT_TRUE(figures.XmaxPassedBelowHz);
+    {
+        // Xmax is reached there, and nowhere above it.
+        const TDriverSystemModel model(System());
+        EXPECT_NEAR(
+            static_cast<double>(model.At(*figures.XmaxPassedBelowHz).ExcursionMm), 12, 1e-9);
+        for (const TCurvePoint &point : first.Curve)
+            EXPECT_TRUE(point.Frequency <= *figures.XmaxPassedBelowHz || point.ExcursionMm <= 12)
+                << point.Frequency;
+    }
+    // The lowest subsonic filter brings the highest excursion down to Xmax, and no lower one
+    // does.
+    ASSERT_TRUE(figures.SubsonicForXmaxHz);
+    for (const int order : { 2, 4 }) {
+        SCOPED_TRACE(order);
+        Settings.SubsonicOrder = order;
+        Settings.SubsonicHz.reset();
+        const TExtended corner = *ComputeResponse(Sheet, Settings).PowerFigures.SubsonicForXmaxHz;
+        Settings.SubsonicHz = corner;
+        const TResponse filtered = ComputeResponse(Sheet, Settings);
+        double highest = 0;
+        for (const TCurvePoint &point : filtered.Curve)
+            highest = std::max(highest, point.ExcursionMm);
+        EXPECT_NEAR(highest, 12, 1e-9);
+        Settings.SubsonicHz = corner * 1.001L;
+        EXPECT_FALSE(ComputeResponse(Sheet, Settings).PowerFigures.XmaxPassedBelowHz);
+        Settings.SubsonicHz = corner * 0.999L;
+        EXPECT_TRUE(ComputeResponse(Sheet, Settings).PowerFigures.XmaxPassedBelowHz);
+    }
+    // At the largest power the excursion above the filter peaks at Xmax.
+    Settings.SubsonicOrder = 4;
+    Settings.SubsonicHz = 30;
+    const double largest = *ComputeResponse(Sheet, Settings).PowerFigures.ExcursionPowerLimit;
+    Settings.Power = largest;
+    TDriverSystem system = System();
+    const TDriverSystemModel model(system);
+    TExtended highest = 0;
+    for (int i = 0; i <= 20000; ++i) {
+        const TExtended f = 30 * std::pow(200.0L / 30, i / 20000.0L);
+        highest = std::max(highest, model.At(f).ExcursionMm);
+    }
+    EXPECT_NEAR(static_cast<double>(highest), 12, 1e-6);
+}
+
+TEST_F(PowerFigures, SplInTheCarAtTheTuningFromTheEfficiency)
+{
+    const TResponse response = ComputeResponse(Sheet, Settings);
+    // η0 = 4π²Fs³Vas/(c³Qes); 1 W gives 10·log10(η0·ρc/(2π·(20 µPa)²)) at 1 m in half space.
+    const TExtended c = 344.14L;
+    const TExtended eta0 = 4 * Pi * Pi * std::pow(44.0L, 3) * 59.47e-3L / (std::pow(c, 3) * 0.45L);
+    const TExtended passband = 10 * std::log10(eta0 * 500 * 1.2L * c / (2 * Pi * 400e-12L));
+    const TExtended shape =
+        TVentedBoxResponse({ 44, 0.414L, 59.47L, 64.77L, 42.84L, 7 }).LevelDb(42.84L);
+    const TExtended gain = std::min(10 * std::log10(1 + std::pow(87 / 42.84L, 4)), 20.0L);
+    EXPECT_NEAR(*response.PowerFigures.SplInCarAtTuningDb,
+        static_cast<double>(passband + shape + gain), 1e-9);
+    ASSERT_TRUE(response.PowerFigures.MaxSplInCarDb);
+    for (const TCurvePoint &point : response.Curve)
+        EXPECT_LE(point.SplInCarDb, *response.PowerFigures.MaxSplInCarDb + 1e-12);
+}
+
+TEST_F(PowerFigures, SentencesGiveTheFigures)
+{
+    const TResponse response = ComputeResponse(Sheet, Settings);
+    const TPowerTexts &texts = response.PowerTexts;
+    const TPowerFigures &figures = response.PowerFigures;
+    const auto whole = [](double value) { return std::to_string(std::lround(value)); };
+    EXPECT_EQ(texts.Excursion,
+        "At 500 W the cone passes Xmax (12 mm) below " + whole(*figures.XmaxPassedBelowHz) + " Hz");
+    EXPECT_EQ(texts.Subsonic,
+        "A subsonic filter of order 4 at " + whole(std::ceil(*figures.SubsonicForXmaxHz)) +
+            " Hz or higher keeps it within Xmax");
+    EXPECT_EQ(texts.PortVelocity,
+        "Port air peaks at " + whole(*figures.PeakPortVelocity) + " m/s at " +
+            whole(*figures.PeakPortVelocityHz) + " Hz: above 17 m/s, the port will be heard");
+    EXPECT_EQ(texts.PortSize.substr(0, 16), "A round port of ");
+    const std::string power = "Largest amplifier power: " +
+        std::to_string(static_cast<long>(std::floor(*figures.ExcursionPowerLimit))) +
+        " W, where the cone reaches Xmax; the thermal rating allows 300 W, for up to ";
+    EXPECT_EQ(texts.Power.substr(0, power.size()), power);
+    EXPECT_EQ(texts.Power.substr(texts.Power.size() - 14), " dB in the car");
+
+    // Enough Xmax: the thermal rating of both drivers limits first.
+    Settings.Xmax = 40;
+    Sheet.SelectIndex(ComboBoxElements, 1);
+    const TResponse pair = ComputeResponse(Sheet, Settings);
+    EXPECT_EQ(
+        pair.PowerTexts.Excursion, "At 500 W the cone stays within Xmax (40 mm) down to 10 Hz");
+    EXPECT_EQ(pair.PowerTexts.Subsonic, "It needs no subsonic filter to stay within Xmax");
+    EXPECT_EQ(pair.PowerTexts.Power.substr(0, 68),
+        "Largest amplifier power: 600 W, the thermal rating (2 × 300 W); the");
+
+    // Without Sd the cone's limit is not known, nor which limit comes first: the rating alone.
+    Settings.Sd.reset();
+    const TResponse unknownCone = ComputeResponse(Sheet, Settings);
+    EXPECT_FALSE(unknownCone.PowerFigures.ExcursionPowerLimit);
+    const std::string rating = "The thermal rating (2 × 300 W) allows 600 W, for up to ";
+    EXPECT_EQ(unknownCone.PowerTexts.Power.substr(0, rating.size()), rating);
+    Settings.Qes.reset();
+    EXPECT_EQ(ComputeResponse(Sheet, Settings).PowerTexts.Power,
+        "The thermal rating (2 × 300 W) allows 600 W");
+}
+
+TEST_F(PowerFigures, WhatIsMissingIsLeftOutAndNamed)
+{
+    struct TCase {
+        const char *Name;
+        void (*Drop)(TResponseSettings &);
+        bool Spl, Excursion, PortVelocity, Impedance, PowerText;
+    };
+    const TCase cases[] = {
+        { "everything", [](TResponseSettings &) {}, true, true, true, true, true },
+        { "no power", [](TResponseSettings &s) { s.Power.reset(); }, false, false, false, true,
+            true },
+        { "no Qes", [](TResponseSettings &s) { s.Qes.reset(); }, false, false, false, false, true },
+        { "Qes at Qts", [](TResponseSettings &s) { s.Qes = 0.414; }, false, false, false, false,
+            true },
+        { "no Sd", [](TResponseSettings &s) { s.Sd.reset(); }, true, false, true, true, true },
+        { "no Re", [](TResponseSettings &s) { s.Re.reset(); }, true, true, true, false, true },
+        { "no Xmax, no Pe",
+            [](TResponseSettings &s) {
+                s.Xmax.reset();
+                s.Pe.reset();
+            },
+            true, true, true, true, false },
+    };
+    for (const TCase &row : cases) {
+        SCOPED_TRACE(row.Name);
+        TResponseSettings settings = Settings;
+        row.Drop(settings);
+        const TResponse response = ComputeResponse(Sheet, settings);
+        EXPECT_EQ(response.Has.Spl, row.Spl);
+        EXPECT_EQ(response.Has.Excursion, row.Excursion);
+        EXPECT_EQ(response.Has.PortVelocity, row.PortVelocity);
+        EXPECT_EQ(response.Has.Impedance, row.Impedance);
+        EXPECT_EQ(!response.PowerTexts.Spl.empty(), row.Spl);
+        EXPECT_EQ(!response.PowerTexts.PortVelocity.empty(), row.PortVelocity);
+        EXPECT_EQ(!response.PowerTexts.Power.empty(), row.PowerText);
+        EXPECT_EQ(response.XmaxLine.has_value(), row.Excursion && settings.Xmax.has_value());
+        EXPECT_EQ(response.Curve.size(), static_cast<std::size_t>(ResponsePointCount));
+    }
+    Settings.Qes = 0.4L;
+    EXPECT_EQ(ComputeResponse(Sheet, Settings).InputNotes,
+        std::vector<std::string> { "Qes must be above Qts (0.414) to see SPL, excursion, port air "
+                                   "velocity and impedance" });
+}
+
+TEST_F(PowerFigures, TheSubsonicFilterLeavesTheLevelCurvesTheBoxsOwn)
+{
+    const TResponse open = ComputeResponse(Sheet, Settings);
+    Settings.SubsonicHz = 25;
+    Settings.SubsonicOrder = 4;
+    const TResponse filtered = ComputeResponse(Sheet, Settings);
+    ASSERT_EQ(filtered.Curve.size(), open.Curve.size());
+    for (std::size_t i = 0; i < open.Curve.size(); ++i) {
+        const TCurvePoint &a = open.Curve[i];
+        const TCurvePoint &b = filtered.Curve[i];
+        SCOPED_TRACE(a.Frequency);
+        EXPECT_EQ(b.FreeSpaceDb, a.FreeSpaceDb);
+        EXPECT_EQ(b.InCarDb, a.InCarDb);
+        // The drive alone is filtered: |H|² = 1/(1 + (fc/f)⁸).
+        const double filterDb = -10 * std::log10(1 + std::pow(25 / a.Frequency, 8));
+        EXPECT_NEAR(b.SplDb - a.SplDb, filterDb, 1e-9);
+        EXPECT_NEAR(b.SplInCarDb - a.SplInCarDb, filterDb, 1e-9);
+        EXPECT_GT(b.GroupDelayMs, a.GroupDelayMs);
+    }
+    EXPECT_EQ(filtered.F3FreeSpaceText, open.F3FreeSpaceText);
+    EXPECT_EQ(filtered.F3InCarText, open.F3InCarText);
+}
+
+TEST_F(PowerFigures, CurvesAsCutFollowThePortsRealTuning)
+{
+    EXPECT_FALSE(ComputeResponse(Sheet, Settings).CutTuning);
+    Sheet.SetText(EditPortLength, "20");
+    const TResponse response = ComputeResponse(Sheet, Settings);
+    ASSERT_TRUE(response.CutTuning);
+    const TExtended tuning = PortTuning(10, 20, 64.77L);
+    EXPECT_NEAR(*response.CutTuning, static_cast<double>(tuning), 1e-12);
+    const TVentedBoxResponse cut({ 44, 0.414L, 59.47L, 64.77L, tuning, 7 });
+    ASSERT_EQ(response.CutCurve.size(), response.Curve.size());
+    for (const TCurvePoint &point : response.CutCurve)
+        EXPECT_NEAR(point.FreeSpaceDb, static_cast<double>(cut.LevelDb(point.Frequency)), 1e-9);
+    // The port holds the cone still at its own tuning: the dips of the two excursions differ.
+    const auto dip = [](const std::vector<TCurvePoint> &curve) {
+        return std::min_element(curve.begin() + 50, curve.end() - 50,
+            [](const TCurvePoint &a, const TCurvePoint &b) {
+                return a.ExcursionMm < b.ExcursionMm;
+            })
+            ->Frequency;
+    };
+    EXPECT_NEAR(dip(response.Curve), 42.84, 1.5);
+    EXPECT_NEAR(dip(response.CutCurve), static_cast<double>(tuning), 1.5);
+}
+
+TEST_F(PowerFigures, ExtremeValuesNeverRaiseNorGiveNan)
+{
+    struct TCase {
+        const char *Name;
+        void (*Change)(TResponseSettings &);
+        const char *PortLength;
+    };
+    const TCase cases[] = {
+        { "tiny power", [](TResponseSettings &s) { s.Power = 1e-300L; }, "20" },
+        { "huge power", [](TResponseSettings &s) { s.Power = 1e300L; }, "20" },
+        { "tiny cone", [](TResponseSettings &s) { s.Sd = 1e-300L; }, "20" },
+        { "huge cone", [](TResponseSettings &s) { s.Sd = 1e300L; }, "20" },
+        { "huge Qes", [](TResponseSettings &s) { s.Qes = 1e300L; }, "20" },
+        { "tiny Re", [](TResponseSettings &s) { s.Re = 1e-300L; }, "20" },
+        { "tiny Xmax", [](TResponseSettings &s) { s.Xmax = 1e-300L; }, "20" },
+        { "huge Xmax and Pe", [](TResponseSettings &s) { s.Xmax = s.Pe = 1e300L; }, "20" },
+        { "filter far below", [](TResponseSettings &s) { s.SubsonicHz = 1e-300L; }, "20" },
+        { "filter far above", [](TResponseSettings &s) { s.SubsonicHz = 1e300L; }, "20" },
+        { "second order far above",
+            [](TResponseSettings &s) {
+                s.SubsonicHz = 1e300L;
+                s.SubsonicOrder = 2;
+            },
+            "20" },
+        { "huge port length", [](TResponseSettings &) {}, "1e300" },
+        { "tiny port length", [](TResponseSettings &) {}, "1e-300" },
+        { "lossless box", [](TResponseSettings &s) { s.QL = 1e300L; }, "20" },
+        { "leaking box", [](TResponseSettings &s) { s.QL = 1e-300L; }, "20" },
+    };
+    for (const TCase &row : cases) {
+        SCOPED_TRACE(row.Name);
+        TResponseSettings settings = Settings;
+        row.Change(settings);
+        Sheet.SetText(EditPortLength, row.PortLength);
+        const TResponse response = ComputeResponse(Sheet, settings);
+        EXPECT_EQ(response.Note, "");
+        for (const std::vector<TCurvePoint> *curve : { &response.Curve, &response.CutCurve })
+            for (const TCurvePoint &p : *curve)
+                for (const double value : { p.FreeSpaceDb, p.InCarDb, p.SplDb, p.SplInCarDb,
+                         p.ExcursionMm, p.PortVelocity, p.GroupDelayMs, p.ImpedanceOhm })
+                    ASSERT_FALSE(std::isnan(value)) << p.Frequency;
+        const TPowerTexts &texts = response.PowerTexts;
+        for (const std::string *text : { &texts.Excursion, &texts.Subsonic, &texts.PortVelocity,
+                 &texts.PortSize, &texts.Power, &texts.Spl })
+            EXPECT_EQ(text->find("NAN"), std::string::npos) << *text;
+        EXPECT_FALSE(ResponseDataText(response, '.').empty());
+    }
+}
+
+TEST(ResponseDataText, ColumnsInTheirOrderEachOnlyWithItsInputs)
+{
+    TResponse response;
+    response.Curve = { { 10, -30.126, -1.5, 88.555, 108.5, 36.3425, 14.754, 9.4949, 4.2151 },
+        { 200, -0.004, 0.151, 119.5, 119.65, 1.7614, 0.65, 0.454, 4.17 } };
+    EXPECT_EQ(ResponseDataText(response, ','),
+        "Frequency (Hz)\tFree space (dB)\tIn the car (dB)\tGroup delay (ms)\n"
+        "10,00\t-30,13\t-1,50\t9,49\n"
+        "200,00\t0,00\t0,15\t0,45\n");
+    response.Has = { true, true, true, true };
+    EXPECT_EQ(ResponseDataText(response, '.'),
+        "Frequency (Hz)\tFree space (dB)\tIn the car (dB)\tSPL (dB)\tSPL in the car (dB)\t"
+        "Cone excursion (mm)\tPort air velocity (m/s)\tGroup delay (ms)\tImpedance (ohm)\n"
+        "10.00\t-30.13\t-1.50\t88.56\t108.50\t36.343\t14.75\t9.49\t4.22\n"
+        "200.00\t0.00\t0.15\t119.50\t119.65\t1.761\t0.65\t0.45\t4.17\n");
+    response.Has = { false, true, false, true };
+    const std::string text = ResponseDataText(response, '.');
+    EXPECT_EQ(text.substr(0, text.find('\n')),
+        "Frequency (Hz)\tFree space (dB)\tIn the car (dB)\tCone excursion (mm)\tGroup delay (ms)\t"
+        "Impedance (ohm)");
+    EXPECT_EQ(ResponseDataText(TResponse {}, '.'), "");
+}
+
+TEST_F(PowerFigures, DataTextHasOneLinePerPlottedFrequency)
+{
+    const TResponse response = ComputeResponse(Sheet, Settings);
+    const std::string text = ResponseDataText(response, '.');
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), ResponsePointCount + 1);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\t'), 8 * (ResponsePointCount + 1));
+}
+
+} // namespace

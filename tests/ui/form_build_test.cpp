@@ -1,0 +1,618 @@
+#include "files/design_extra_keys.h"
+#include "files/design_extras.h"
+#include "sheet/design_sheet.h"
+#include "tests/ui/quiet_dialogs.h"
+#include "ui/build_window/build_sheet.h"
+#include "ui/build_window/form_build.h"
+#include "ui/dialogs.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPicture>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTransform>
+
+#include <climits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+using enum TField;
+
+namespace {
+
+// Keeps the texts drawn, line by line, each where it starts on the device, and nothing else.
+class TTextRecorder : public QPaintEngine {
+public:
+    TTextRecorder() : QPaintEngine(QPaintEngine::AllFeatures) { }
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &changed) override
+    {
+        if (changed.state() & QPaintEngine::DirtyTransform)
+            FTransform = changed.transform();
+    }
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
+    void drawPath(const QPainterPath &) override { }
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override { }
+    void drawTextItem(const QPointF &at, const QTextItem &item) override
+    {
+        Texts << item.text();
+        Places << FTransform.map(at);
+    }
+    Type type() const override { return QPaintEngine::User; }
+
+    QStringList Texts;
+    QList<QPointF> Places; // by Texts' index, in the device's dots
+
+private:
+    QTransform FTransform;
+};
+
+// An A4 page's printable area at 300 dpi.
+class TTextPage : public QPaintDevice {
+public:
+    static constexpr int Dpi = 300;
+    static constexpr QSizeF Points { 510, 770 };
+
+    QPaintEngine *paintEngine() const override { return &FRecorder; }
+    QStringList Texts() const { return FRecorder.Texts; }
+    QList<QPointF> Places() const { return FRecorder.Places; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return static_cast<int>(Points.width() * Dpi / 72);
+        case PdmHeight:
+            return static_cast<int>(Points.height() * Dpi / 72);
+        case PdmWidthMM:
+            return static_cast<int>(Points.width() * 25.4 / 72);
+        case PdmHeightMM:
+            return static_cast<int>(Points.height() * 25.4 / 72);
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return Dpi;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    mutable TTextRecorder FRecorder;
+};
+
+QStringList PageTexts(const TBuildSheet &buildSheet)
+{
+    TTextPage page;
+    PaintBuildSheet(page, TTextPage::Points, buildSheet);
+    return page.Texts();
+}
+
+} // namespace
+
+class TFormBuildTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void showsTheSheetsBox();
+    void followsTheSheetLive();
+    void followsItsOwnChoices();
+    void keepsItsChoicesWithTheDesign();
+    void namesAnEntryThatDoesNotRead();
+    void showsBothSystemsEitherWayRound();
+    void takesTheEmphasisFromTheLocale_data();
+    void takesTheEmphasisFromTheLocale();
+    void copiesTheCutListWithAltC();
+    void exportsAPdfWithTheDesignsName();
+    void exportsAPdfWhoseTextHasTheDesign();
+    void showsAPdfThatCannotBeWritten();
+    void printsThroughThePreviewDialog();
+    void printsTheResponseWhenItHasIt();
+    void printsTheChartsWithinThePageAboveTheDrawing();
+    void drawsWhatDoesNotFitWithinTheBox_data();
+    void drawsWhatDoesNotFitWithinTheBox();
+
+private:
+    template<typename T> T *Control(const char *name) const
+    {
+        T *control = FWindow->findChild<T *>(name);
+        if (!control)
+            qFatal("no control %s", name);
+        return control;
+    }
+    QString Text(const char *label) const { return Control<QLabel>(label)->text(); }
+    void Type(const char *edit, const char *text);
+    void Settle() { QTest::qWait(0); }
+    QString ExportPdf(const QTemporaryDir &folder);
+
+    std::unique_ptr<TDesignSheet> FSheet;
+    std::unique_ptr<TDesignExtras> FExtras;
+    TResponsePrint FResponsePrint;
+    TDialogs FDialogs;
+    std::vector<std::string> FErrors;
+    std::optional<QString> FPdfAnswer;
+    std::optional<QString> FPrintTo; // where a preview's pages go
+    QStringList FModals; // the class of each modal dialog run
+    std::unique_ptr<TFormBuild> FWindow;
+};
+
+void TFormBuildTest::init()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    FSheet = std::make_unique<TDesignSheet>();
+    FExtras = std::make_unique<TDesignExtras>();
+    FResponsePrint = TResponsePrint();
+    FSheet->SetDecimalSeparator('.');
+    // The walkthrough's box: 31.95 l of 2.2 cm material, 513.4 × 317.3 × 196.1 mm inside.
+    for (const auto &[field, text] : { std::pair { EditName, "Trunk sub" },
+             { EditThickness, "2.2" }, { EditTotalVolume, "31.95" }, { EditNetVolume, "26.18" },
+             { EditPortDiameter, "10" }, { EditPortLength, "50.23" }, { EditFc, "36.9" } })
+        FSheet->SetText(field, text);
+    FErrors.clear();
+    FPdfAnswer.reset();
+    FPrintTo.reset();
+    FModals.clear();
+    FDialogs = QuietDialogs([this](const std::string &message) { FErrors.push_back(message); });
+    FDialogs.ChooseOpenFile = [](QWidget *, const QString &) -> std::optional<QString> {
+        qFatal("no open dialog expected");
+    };
+    FDialogs.ChooseSaveFile = [](QWidget *, const QString &) -> std::optional<QString> {
+        qFatal("no save dialog expected");
+    };
+    FDialogs.ChooseImageFile = [](QWidget *, const QString &) -> std::optional<QString> {
+        qFatal("no image dialog expected");
+    };
+    FDialogs.ChooseDriverFiles = [](QWidget *) -> QStringList {
+        qFatal("no driver files expected");
+    };
+    FDialogs.ChooseDriverExportFile = [](QWidget *, const QString &) -> std::optional<QString> {
+        qFatal("no driver file expected");
+    };
+    FDialogs.ChooseDataFile = [](QWidget *, const QString &) -> std::optional<QString> {
+        qFatal("no data file dialog expected");
+    };
+    FDialogs.ChoosePdfFile = [this](QWidget *, const QString &proposal) {
+        if (proposal != "Trunk sub.pdf")
+            qFatal("proposed %s", qPrintable(proposal));
+        return FPdfAnswer;
+    };
+    FDialogs.ConfirmReplace = [](QWidget *, const QString &) -> bool {
+        qFatal("no replace question expected");
+    };
+    FDialogs.RunModal = [this](QDialog &dialog) {
+        FModals.push_back(dialog.metaObject()->className());
+        auto *preview = qobject_cast<QPrintPreviewDialog *>(&dialog);
+        if (preview && FPrintTo) {
+            QPrinter printer;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(*FPrintTo);
+            emit preview->paintRequested(&printer);
+        }
+    };
+    FWindow = std::make_unique<TFormBuild>(
+        *FSheet, *FExtras, FDialogs, [this] { return FResponsePrint; });
+    FWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FWindow.get()));
+}
+
+void TFormBuildTest::cleanup()
+{
+    FWindow.reset();
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(FErrors, std::vector<std::string> {});
+}
+
+void TFormBuildTest::Type(const char *edit, const char *text)
+{
+    QLineEdit *control = Control<QLineEdit>(edit);
+    control->setFocus();
+    control->selectAll();
+    QTest::keyClicks(control, text);
+    Settle();
+}
+
+void TFormBuildTest::showsTheSheetsBox()
+{
+    QCOMPARE(FWindow->windowTitle(), "Ventora Build");
+    QVERIFY(FWindow->parentWidget() == nullptr);
+    QCOMPARE(Text("LabelProblem"), "");
+    // 513.4283 + 44, 317.3228 + 44, 196.1055 + 44 mm; 557.4 mm is 21.95″, to the sixteenth 21
+    // 15/16.
+    QCOMPARE(
+        Text("LabelOutside"), "Outside: 557.4 × 361.3 × 240.1 mm (21 15/16 × 14 1/4 × 9 7/16\")");
+    QCOMPARE(
+        Text("LabelGrossVolume"), "Gross volume: 31.95 l (1.13 ft³), the sheet's Total volume");
+    QVERIFY(Text("LabelPortCheck").contains("Use a slot port or a port with an elbow"));
+    QCOMPARE(Control<QTableWidget>("TableCutList")->rowCount(), 5);
+    QCOMPARE(Control<QLineEdit>("EditCutoutDiameter")->placeholderText(), "234");
+    QCOMPARE(Text("LabelCutoutDiameterOther"), "9 3/16\"");
+}
+
+void TFormBuildTest::followsTheSheetLive()
+{
+    // 23.92 l in the golden proportions: h = ∛(23.92e6 / 0.999924) = 288.1 mm, + 44.
+    FSheet->SetText(EditTotalVolume, "50");
+    FSheet->SetText(EditTotalVolume, "23.92");
+    Settle();
+    QVERIFY2(Text("LabelOutside").contains(" × 332.1 × "), qPrintable(Text("LabelOutside")));
+    FSheet->SetText(EditThickness, "");
+    Settle();
+    QCOMPARE(Text("LabelProblem"), "Enter the thickness to work out the box");
+    QVERIFY(!Control<QLabel>("LabelOutside")->isVisible());
+    QVERIFY(!Control<QPushButton>("ButtonCopyCutList")->isEnabled());
+    FSheet->SelectIndex(ComboBoxSize, 2);
+    FSheet->SetText(EditThickness, "2.2");
+    Settle();
+    QCOMPARE(Control<QLineEdit>("EditCutoutDiameter")->placeholderText(), "282");
+}
+
+void TFormBuildTest::followsItsOwnChoices()
+{
+    Type("EditOuterHeight", "300");
+    QVERIFY2(Text("LabelInside").contains(" × 256.0 × "), qPrintable(Text("LabelInside")));
+    QCOMPARE(Text("LabelOuterHeightOther"), "11 13/16\"");
+    Control<QCheckBox>("CheckBoxDoubleBaffle")->click();
+    Settle();
+    QCOMPARE(Control<QTableWidget>("TableCutList")->rowCount(), 6);
+    QComboBox *port = Control<QComboBox>("ComboBoxPortType");
+    QVERIFY(!Control<QLineEdit>("EditSlotHeight")->isEnabled());
+    port->setCurrentIndex(1);
+    emit port->activated(1);
+    Settle();
+    QCOMPARE(Text("LabelProblem"), "Enter the slot height to work out the box");
+    QVERIFY(Control<QLineEdit>("EditSlotHeight")->isEnabled());
+    Type("EditSlotHeight", "1");
+    QCOMPARE(Text("LabelProblem"), "");
+    QVERIFY(Text("LabelGrossVolume").contains("with the slot"));
+    QVERIFY(Text("LabelPortCheck").startsWith("The slot, "));
+
+    // The slot's air speed needs the driver and amplifier data.
+    QVERIFY(!Control<QLabel>("LabelSlotAirSpeed")->isVisible());
+    for (const auto &[field, text] :
+        { std::pair { EditVas, "50" }, { EditFs, "30" }, { EditQts, "0.4" } })
+        FSheet->SetText(field, text);
+    for (const auto &[key, text] : { std::pair { DesignExtraKey::Sd, "480" },
+             { DesignExtraKey::Qes, "0.45" }, { DesignExtraKey::AmplifierPower, "500" } })
+        FExtras->SetText(key, text);
+    Settle();
+    QVERIFY2(Text("LabelSlotAirSpeed").startsWith("The slot's air peaks at "),
+        qPrintable(Text("LabelSlotAirSpeed")));
+    QVERIFY(Control<QLabel>("LabelSlotAirSpeed")->isVisible());
+}
+
+// What the user sets is kept as typed under the window's labels, and only that; a design opened
+// or made new shows its own choices at once.
+void TFormBuildTest::keepsItsChoicesWithTheDesign()
+{
+    namespace Key = DesignExtraKey;
+    const auto setKeys = [this] {
+        QStringList keys;
+        for (std::string_view key : DesignExtraKeys())
+            if (!FExtras->Text(key).empty())
+                keys << QString::fromStdString(std::string(key));
+        return keys;
+    };
+    QCOMPARE(setKeys(), QStringList());
+    Type("EditOuterHeight", "300");
+    Type("EditCutoutDiameter", "28o");
+    Control<QCheckBox>("CheckBoxDoubleBaffle")->click();
+    QComboBox *units = Control<QComboBox>("ComboBoxUnits");
+    units->setCurrentIndex(1);
+    emit units->activated(1);
+    Settle();
+    QCOMPARE(setKeys(),
+        QStringList({ "Cut-out diameter (mm)", "Outer height (mm)", "Double baffle", "Units" }));
+    QCOMPARE(FExtras->Text(Key::CutoutDiameter), "28o");
+    QCOMPARE(FExtras->Text(Key::DoubleBaffle), "on");
+    QCOMPARE(FExtras->Text(Key::Units), "Imperial first");
+    Control<QCheckBox>("CheckBoxDoubleBaffle")->click();
+    QCOMPARE(FExtras->Text(Key::DoubleBaffle), "");
+
+    // As Open sets them: the entries, the port and the units follow, and so does the box.
+    FExtras->Clear();
+    FExtras->SetText(Key::OuterDepth, "250");
+    FExtras->SetText(Key::PortType, "Slot");
+    FExtras->SetText(Key::SlotHeight, "2,5");
+    FExtras->SetText(Key::DoubleBaffle, "on");
+    Settle();
+    QCOMPARE(Control<QLineEdit>("EditOuterHeight")->text(), "");
+    QCOMPARE(Control<QLineEdit>("EditOuterDepth")->text(), "250");
+    QCOMPARE(Control<QLineEdit>("EditSlotHeight")->text(), "2,5");
+    QCOMPARE(Control<QComboBox>("ComboBoxPortType")->currentIndex(), 1);
+    QVERIFY(Control<QCheckBox>("CheckBoxDoubleBaffle")->isChecked());
+    QCOMPARE(units->currentIndex(), 0); // the German desktop's again
+    QCOMPARE(Text("LabelProblem"),
+        "Correct the slot height to work out the box: '2,5' is not a valid floating point value");
+    FExtras->SetText(Key::SlotHeight, "2.5");
+    Settle();
+    QVERIFY2(Text("LabelOutside").contains(" × 250.0 mm"), qPrintable(Text("LabelOutside")));
+    QVERIFY(Text("LabelGrossVolume").contains("with the slot"));
+}
+
+void TFormBuildTest::namesAnEntryThatDoesNotRead()
+{
+    Type("EditOuterWidth", "3x");
+    QCOMPARE(Text("LabelProblem"),
+        "Correct the outer width to work out the box: '3x' is not a valid floating point value");
+    QCOMPARE(Text("LabelOuterWidthOther"), "");
+    Type("EditOuterWidth", "600");
+    QCOMPARE(Text("LabelProblem"), "");
+}
+
+void TFormBuildTest::showsBothSystemsEitherWayRound()
+{
+    QComboBox *units = Control<QComboBox>("ComboBoxUnits");
+    units->setCurrentIndex(1);
+    emit units->activated(1);
+    Settle();
+    QCOMPARE(
+        Text("LabelOutside"), "Outside: 21 15/16 × 14 1/4 × 9 7/16\" (557.4 × 361.3 × 240.1 mm)");
+    QCOMPARE(
+        Text("LabelGrossVolume"), "Gross volume: 1.13 ft³ (31.95 l), the sheet's Total volume");
+    QCOMPARE(Control<QTableWidget>("TableCutList")->item(4, 0)->text(), "Sides");
+    QVERIFY(Control<QTableWidget>("TableCutList")->item(4, 2)->text().endsWith(" mm)"));
+    units->setCurrentIndex(0);
+    emit units->activated(0);
+    Settle();
+    QVERIFY(Text("LabelOutside").startsWith("Outside: 557.4 × "));
+    QVERIFY(Control<QTableWidget>("TableCutList")->item(4, 2)->text().endsWith("\")"));
+}
+
+void TFormBuildTest::takesTheEmphasisFromTheLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("units");
+    QTest::newRow("Germany") << QLocale(QLocale::German, QLocale::Germany) << 0;
+    QTest::newRow("United States") << QLocale(QLocale::English, QLocale::UnitedStates) << 1;
+}
+
+void TFormBuildTest::takesTheEmphasisFromTheLocale()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(int, units);
+    QLocale::setDefault(locale);
+    const TFormBuild window(*FSheet, *FExtras, FDialogs, [] { return TResponsePrint(); });
+    QCOMPARE(window.findChild<QComboBox *>("ComboBoxUnits")->currentIndex(), units);
+}
+
+void TFormBuildTest::copiesTheCutListWithAltC()
+{
+    // 500 × 300 mm outside of 20 mm material around 23.92 l: 460 × 260 × 200 mm inside.
+    FSheet->SetDecimalSeparator(',');
+    FSheet->SetText(EditThickness, "2");
+    FSheet->SetText(EditTotalVolume, "23,92");
+    Type("EditOuterWidth", "500");
+    Type("EditOuterHeight", "300");
+    QGuiApplication::clipboard()->clear();
+    FWindow->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
+    // A mnemonic clicks its button the way a mouse does, after a moment.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(),
+        "Dimension\tWidth (mm)\tHeight (mm)\tDepth (mm)\n"
+        "Outside\t500,0\t300,0\t240,0\n"
+        "Inside\t460,0\t260,0\t200,0\n"
+        "\n"
+        "Panel\tCount\tLength (mm)\tWidth (mm)\tThickness (mm)\n"
+        "Front baffle\t1\t460,0\t260,0\t20,0\n"
+        "Back\t1\t460,0\t260,0\t20,0\n"
+        "Top\t1\t500,0\t240,0\t20,0\n"
+        "Bottom\t1\t500,0\t240,0\t20,0\n"
+        "Sides\t2\t260,0\t240,0\t20,0\n");
+}
+
+QString TFormBuildTest::ExportPdf(const QTemporaryDir &folder)
+{
+    FPdfAnswer = folder.filePath("Trunk sub.pdf");
+    Control<QPushButton>("ButtonExportPdf")->click();
+    return *FPdfAnswer;
+}
+
+// Written in one piece, with the design's name as its title.
+void TFormBuildTest::exportsAPdfWithTheDesignsName()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile file(ExportPdf(folder));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+    // The document's title, a PDF text string in UTF-16 with its byte order mark.
+    QByteArray title("\xfe\xff");
+    for (const char c : QByteArray("Ventora build sheet: Trunk sub"))
+        title.append('\0').append(c);
+    QVERIFY(pdf.contains("/Title (" + title + ")"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList { "Trunk sub.pdf" });
+}
+
+// The page's text, as a PDF reader extracts it.
+void TFormBuildTest::exportsAPdfWhoseTextHasTheDesign()
+{
+    const QString pdfToText = QStandardPaths::findExecutable("pdftotext");
+    if (pdfToText.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is needed: scripts/install-deps");
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QProcess text;
+    text.start(pdfToText, { "-layout", ExportPdf(folder), "-" });
+    QVERIFY(text.waitForFinished());
+    QCOMPARE(text.exitCode(), 0);
+    const QString page = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY2(page.contains("Ventora build sheet: Trunk sub"), qPrintable(page));
+    QVERIFY(page.contains("Outside: 557.4"));
+    QVERIFY(page.contains("Front baffle"));
+}
+
+void TFormBuildTest::showsAPdfThatCannotBeWritten()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    FPdfAnswer = folder.filePath("no such folder/Trunk sub.pdf");
+    Control<QPushButton>("ButtonExportPdf")->click();
+    QCOMPARE(
+        FErrors, std::vector<std::string> { "Cannot create file " + FPdfAnswer->toStdString() });
+    FErrors.clear();
+}
+
+void TFormBuildTest::printsThroughThePreviewDialog()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    FPrintTo = folder.filePath("printed.pdf");
+    FWindow->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+    QTRY_COMPARE(FModals, QStringList { "QPrintPreviewDialog" });
+    QVERIFY(QFileInfo(*FPrintTo).size() > 0);
+}
+
+// The response window's figures and charts go on the sheet as it gives them, each time; without
+// them the sheet has the box alone.
+void TFormBuildTest::printsTheResponseWhenItHasIt()
+{
+    QStringList texts = PageTexts(FWindow->CurrentBuildSheet());
+    QVERIFY(texts.contains("Ventora build sheet: Trunk sub"));
+    QVERIFY(texts.contains("Front baffle"));
+    QVERIFY2(!texts.join('\n').contains("Port air"), qPrintable(texts.join('\n')));
+
+    QPicture chart;
+    QPainter painter(&chart);
+    painter.drawRect(0, 0, 600, 400);
+    painter.drawText(QPointF(20, 20), "Cone excursion (mm)");
+    painter.end();
+    FResponsePrint = { { "Port air peaks at 26 m/s at 39 Hz" }, { chart, chart } };
+    texts = PageTexts(FWindow->CurrentBuildSheet());
+    QVERIFY(texts.contains("Ventora build sheet: Trunk sub"));
+    QVERIFY(texts.contains("Port air peaks at 26 m/s at 39 Hz"));
+    QCOMPARE(texts.count("Cone excursion (mm)"), 2);
+    QVERIFY(texts.contains("Front baffle"));
+}
+
+// The charts come as the screen drew them, the page is at a printer's resolution: each stays
+// within the page, side by side, and above the drawing below them.
+void TFormBuildTest::printsTheChartsWithinThePageAboveTheDrawing()
+{
+    QPicture chart;
+    QPainter painter(&chart);
+    painter.drawRect(0, 0, 600, 400);
+    painter.drawText(QPointF(520, 390), "Chart's corner");
+    painter.end();
+    FResponsePrint = { { "Port air peaks at 26 m/s at 39 Hz" }, { chart, chart, chart } };
+    TTextPage page;
+    PaintBuildSheet(page, TTextPage::Points, FWindow->CurrentBuildSheet());
+    const QStringList texts = page.Texts();
+    const QList<QPointF> places = page.Places();
+    const qsizetype front = texts.indexOf("Front");
+    QVERIFY(front >= 0);
+    const double pageWidth = TTextPage::Points.width() * TTextPage::Dpi / 72;
+    QList<double> lefts;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (texts[i] != "Chart's corner")
+            continue;
+        QVERIFY2(places[i].x() < pageWidth, qPrintable(QString::number(places[i].x())));
+        QVERIFY2(places[i].y() < places[front].y(), qPrintable(QString::number(places[i].y())));
+        lefts << places[i].x();
+    }
+    QCOMPARE(lefts.size(), 3);
+    // Each a third of the page to the right of the one before.
+    QVERIFY(qAbs(lefts[1] - lefts[0] - pageWidth / 3) < 1);
+    QVERIFY(qAbs(lefts[2] - lefts[1] - pageWidth / 3) < 1);
+}
+
+void TFormBuildTest::drawsWhatDoesNotFitWithinTheBox_data()
+{
+    QTest::addColumn<QString>("outerHeight");
+    QTest::addColumn<QString>("slotHeight");
+    QTest::addColumn<QString>("cutout");
+    QTest::addColumn<int>("failedCheck");
+    // The sheet's 502 mm port in a box 196 mm deep and 513 mm wide inside.
+    QTest::newRow("port longer than the box") << ""
+                                              << ""
+                                              << "" << 2;
+    // A 2 cm slot 892 mm wide, 1392 mm long for Fc, folded up the back of a box 256 mm high.
+    QTest::newRow("slot taller than the box") << "300"
+                                              << "2"
+                                              << "" << 2;
+    // A cut-out twice the box's 300 mm height.
+    QTest::newRow("cut-out larger than the front") << "300"
+                                                   << ""
+                                                   << "600" << 0;
+}
+
+// Painted on a page larger than the drawing's area: nothing lands outside the area, so it
+// keeps off the sheet's other parts.
+void TFormBuildTest::drawsWhatDoesNotFitWithinTheBox()
+{
+    QFETCH(QString, outerHeight);
+    QFETCH(QString, slotHeight);
+    QFETCH(QString, cutout);
+    QFETCH(int, failedCheck);
+    Type("EditCutoutDiameter", qPrintable(cutout));
+    if (!slotHeight.isEmpty()) {
+        QComboBox *port = Control<QComboBox>("ComboBoxPortType");
+        port->setCurrentIndex(1);
+        emit port->activated(1);
+        Settle(); // the slot's entry opens with the slot box
+        Type("EditSlotHeight", qPrintable(slotHeight));
+        Control<QCheckBox>("CheckBoxDoubleBaffle")->click();
+    }
+    Type("EditOuterHeight", qPrintable(outerHeight));
+    Settle();
+    const TBuildSheet sheet = FWindow->CurrentBuildSheet();
+    QCOMPARE(QString::fromStdString(sheet.Plan.Problem), "");
+    QVERIFY(!sheet.Plan.Checks.at(static_cast<std::size_t>(failedCheck)).Passed);
+
+    QImage image(900, 700, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const QRect area(150, 150, 600, 400);
+    QPainter painter(&image);
+    painter.setPen(Qt::black);
+    PaintBoxDrawing(painter, area, sheet.Plan, sheet.Units);
+    painter.end();
+    int outside = 0;
+    int inside = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                ++(area.contains(x, y) ? inside : outside);
+    QVERIFY(inside > 0);
+    QCOMPARE(outside, 0);
+}
+
+QTEST_MAIN(TFormBuildTest)
+#include "form_build_test.moc"

@@ -1,0 +1,405 @@
+#include "files/design_extra_keys.h"
+#include "files/design_extras.h"
+#include "sheet/design_sheet.h"
+#include "tests/ui/quiet_dialogs.h"
+#include "ui/dialogs.h"
+#include "ui/main_window/form_main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+using enum TField;
+namespace Key = DesignExtraKey;
+
+namespace {
+
+// Consistent: Qes 0.41 and Qms 5 give Qts 0.379.
+const QByteArray W12File = "[Driver]\r\nBrand=Acme\r\nModel=W12\r\nFs=28.5\r\nQts=0.38\r\n"
+                           "Qes=0.41\r\nQms=5\r\nVas=0.0566\r\nSd=0.05067\r\nXmax=0.0125\r\n"
+                           "Re=3.6\r\nPe=500\r\nDVol=0.0031\r\nOuter=0.31\r\nBL=17.2\r\n";
+// Qes 0.4 and Qms 4 give Qts 0.36, not 0.5; LF and a decimal comma, as some tools write.
+const QByteArray B10File = "[Driver]\nBrand=Bolt\nModel=B10\nFs=35\nQts=0,5\nQes=0,4\nQms=4\n"
+                           "Vas=0,03\nOuter=0,26\n";
+const QByteArray BrokenFile = "[Driver]\r\nFs 30\r\n";
+
+} // namespace
+
+class TFormDriverLibraryTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void opensWithTheSearchFocusedAndEveryFileListed();
+    void searchFiltersAsTheUserTypes_data();
+    void searchFiltersAsTheUserTypes();
+    void enterUsesTheFirstMatchAsIfTyped();
+    void useTakesTheSelectedDriver();
+    void theResponseWindowsDriverPanelOpensTheLibrary();
+    void addCurrentDriverWritesANewFile();
+    void editWritesBackKeepingWhatItDoesNotKnow();
+    void importSaysWhatWasTakenAndWhy();
+    void exportWritesTheFileAsItIs();
+    void deleteMovesToTheTrash();
+
+private:
+    template<typename T> T *Control(const char *name) const
+    {
+        T *control = FLibrary->findChild<T *>(name);
+        if (!control)
+            qFatal("no control %s", name);
+        return control;
+    }
+    QString Library() const { return FData.path() + "/data/Ventora/drivers"; }
+    void WriteFile(const QString &path, const QByteArray &bytes) const;
+    QByteArray ReadFile(const QString &path) const;
+    void OpenLibrary();
+    QStringList VisibleModels() const;
+    QTreeWidgetItem *Row(const QString &model) const;
+
+    QTemporaryDir FData;
+    TDialogs FDialogs;
+    std::vector<std::string> FErrors;
+    std::function<void(QDialog &)> FModal;
+    QStringList FImports;
+    std::optional<QString> FExportAnswer;
+    std::unique_ptr<TFormMain> FForm;
+    QWidget *FLibrary = nullptr;
+};
+
+void TFormDriverLibraryTest::WriteFile(const QString &path, const QByteArray &bytes) const
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray TFormDriverLibraryTest::ReadFile(const QString &path) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "(missing)";
+    return file.readAll();
+}
+
+void TFormDriverLibraryTest::init()
+{
+    QVERIFY(FData.isValid());
+    QVERIFY(QDir().mkpath(Library()));
+    QVERIFY(QDir(Library()).removeRecursively() && QDir().mkpath(Library()));
+    WriteFile(Library() + "/w12.wdr", W12File);
+    WriteFile(Library() + "/b10.wdr", B10File);
+    WriteFile(Library() + "/broken.wdr", BrokenFile);
+    qputenv("XDG_DATA_HOME", QFile::encodeName(FData.path() + "/data"));
+
+    FErrors.clear();
+    FModal = [](QDialog &) { QFAIL("no modal dialog expected"); };
+    FImports.clear();
+    FExportAnswer.reset();
+    FDialogs = QuietDialogs([this](const std::string &message) { FErrors.push_back(message); });
+    FDialogs.ChooseDriverFiles = [this](QWidget *) { return FImports; };
+    FDialogs.ChooseDriverExportFile = [this](QWidget *, const QString &) { return FExportAnswer; };
+    FDialogs.RunModal = [this](QDialog &dialog) { FModal(dialog); };
+    FForm = std::make_unique<TFormMain>(FDialogs);
+    FForm->Sheet().SetDecimalSeparator('.');
+    FForm->show();
+    QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
+    OpenLibrary();
+}
+
+void TFormDriverLibraryTest::cleanup()
+{
+    FForm.reset();
+    FLibrary = nullptr;
+    QCOMPARE(FErrors, std::vector<std::string> {});
+}
+
+void TFormDriverLibraryTest::OpenLibrary()
+{
+    FForm->findChild<QAction *>("DriverLibrary")->trigger();
+    FLibrary = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->objectName() == "FormDriverLibrary")
+            FLibrary = window;
+    QVERIFY(FLibrary);
+    FLibrary->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(FLibrary));
+}
+
+QStringList TFormDriverLibraryTest::VisibleModels() const
+{
+    auto *tree = Control<QTreeWidget>("TreeDrivers");
+    QStringList models;
+    for (int index = 0; index < tree->topLevelItemCount(); ++index)
+        if (!tree->topLevelItem(index)->isHidden())
+            models << tree->topLevelItem(index)->text(1);
+    return models;
+}
+
+QTreeWidgetItem *TFormDriverLibraryTest::Row(const QString &model) const
+{
+    auto *tree = Control<QTreeWidget>("TreeDrivers");
+    const QList<QTreeWidgetItem *> rows = tree->findItems(model, Qt::MatchExactly, 1);
+    if (rows.size() != 1)
+        qFatal("no single row %s", qPrintable(model));
+    return rows.constFirst();
+}
+
+void TFormDriverLibraryTest::opensWithTheSearchFocusedAndEveryFileListed()
+{
+    QCOMPARE(FLibrary->windowTitle(), "Ventora Driver Library");
+    QCOMPARE(QApplication::focusWidget(), Control<QLineEdit>("EditSearch"));
+    QCOMPARE(VisibleModels(), QStringList({ "B10", "broken.wdr", "W12" }));
+
+    const QStringList headers { "Maker", "Model", "Size", "Fs (Hz)", "Qts", "Vas (liter)",
+        "Xmax (mm)", "Checks" };
+    auto *tree = Control<QTreeWidget>("TreeDrivers");
+    for (int column = 0; column < headers.size(); ++column)
+        QCOMPARE(tree->headerItem()->text(column), headers[column]);
+    QStringList w12;
+    for (int column = 0; column < headers.size(); ++column)
+        w12 << Row("W12")->text(column);
+    QCOMPARE(w12, QStringList({ "Acme", "W12", "12\"", "28.5", "0.38", "56.6", "12.5", "" }));
+    QCOMPARE(Row("B10")->text(7), "Qts 0.5 does not match Qes and Qms, which give 0.36");
+    QCOMPARE(Row("broken.wdr")->text(7),
+        "Unreadable: " + Library() + "/broken.wdr, line 2: 'Fs 30' is no key=value line");
+
+    // Nothing in the program may change or remove a file that does not read.
+    tree->setCurrentItem(Row("broken.wdr"));
+    for (const char *button : { "ButtonEdit", "ButtonDelete", "ButtonExport" })
+        QVERIFY2(!Control<QPushButton>(button)->isEnabled(), button);
+    QCOMPARE(ReadFile(Library() + "/broken.wdr"), BrokenFile);
+    tree->setCurrentItem(Row("W12"));
+    QVERIFY(Control<QPushButton>("ButtonDelete")->isEnabled());
+    QTest::keyClicks(Control<QLineEdit>("EditSearch"), "bolt");
+    QVERIFY(!Control<QPushButton>("ButtonDelete")->isEnabled());
+}
+
+void TFormDriverLibraryTest::searchFiltersAsTheUserTypes_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("models");
+    QTest::newRow("maker in any case") << "aCMe" << QStringList { "W12" };
+    QTest::newRow("size") << "10\"" << QStringList { "B10" };
+    QTest::newRow("part of a model") << "1" << QStringList { "B10", "W12" };
+    QTest::newRow("every word") << "bolt b1" << QStringList { "B10" };
+    QTest::newRow("words of two drivers") << "bolt w12" << QStringList {};
+    QTest::newRow("the unreadable by name") << "broken" << QStringList { "broken.wdr" };
+}
+
+void TFormDriverLibraryTest::searchFiltersAsTheUserTypes()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, models);
+    QTest::keyClicks(Control<QLineEdit>("EditSearch"), typed);
+    QCOMPARE(VisibleModels(), models);
+    QTest::keyClick(Control<QLineEdit>("EditSearch"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Control<QLineEdit>("EditSearch"), Qt::Key_Backspace);
+    QCOMPARE(VisibleModels().size(), 3);
+}
+
+void TFormDriverLibraryTest::enterUsesTheFirstMatchAsIfTyped()
+{
+    QTest::keyClicks(Control<QLineEdit>("EditSearch"), "acme");
+    QTest::keyClick(Control<QLineEdit>("EditSearch"), Qt::Key_Return);
+    QVERIFY(!FLibrary->isVisible());
+    const TDesignSheet &used = FForm->Sheet();
+    QCOMPARE(used.Text(EditName), "Acme W12");
+    QCOMPARE(used.Text(EditVas), "56.6");
+    QCOMPARE(used.Text(ComboBoxSize), "12\"");
+    QCOMPARE(used.Text(EditSpeakerVolume), "3.1");
+    QVERIFY(!used.Text(EditNetVolume).empty());
+    const TDesignExtras &panel = FForm->Extras();
+    QCOMPARE(panel.Text(Key::Sd), "506.7");
+    QCOMPARE(panel.Text(Key::Xmax), "12.5");
+    QCOMPARE(panel.Text(Key::Re), "3.6");
+    QCOMPARE(panel.Text(Key::Qes), "0.41");
+    QCOMPARE(panel.Text(Key::Pe), "500");
+
+    // The same driver typed into a second window, field by field, leaving each with Tab, and
+    // into its response window's driver panel.
+    TFormMain typedForm(FDialogs);
+    typedForm.Sheet().SetDecimalSeparator('.');
+    typedForm.show();
+    typedForm.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&typedForm));
+    for (const char *text : { "Acme W12", "56.6", "28.5", "0.38" }) {
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget()->objectName(), "ComboBoxSize");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "3.1");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    for (const TFieldInfo &info : SheetFields())
+        QCOMPARE(used.Text(info.Field), typedForm.Sheet().Text(info.Field));
+
+    typedForm.SetModuleFolder(QStringLiteral(VENTORA_MODULE_FOLDER));
+    typedForm.findChild<QAction *>("ResponseGraph")->trigger();
+    QWidget *response = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->objectName() == "FormResponse" && window->isVisible())
+            response = window;
+    QVERIFY(response);
+    for (const auto &[edit, text] : { std::pair { "EditSd", "506.7" }, { "EditXmax", "12.5" },
+             { "EditRe", "3.6" }, { "EditQes", "0.41" }, { "EditPe", "500" } }) {
+        auto *control = response->findChild<QLineEdit *>(edit);
+        QVERIFY2(control, edit);
+        QTest::keyClicks(control, text);
+        QTest::keyClick(control, Qt::Key_Tab);
+    }
+    for (const std::string_view key : DesignExtraKeys())
+        QCOMPARE(panel.Text(key), typedForm.Extras().Text(key));
+}
+
+void TFormDriverLibraryTest::useTakesTheSelectedDriver()
+{
+    // Down from the search onto the first match, Down again to the next, Use.
+    QTest::keyClicks(Control<QLineEdit>("EditSearch"), "b");
+    QTest::keyClick(Control<QLineEdit>("EditSearch"), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), Control<QTreeWidget>("TreeDrivers"));
+    QCOMPARE(Control<QTreeWidget>("TreeDrivers")->currentItem(), Row("B10"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(Control<QTreeWidget>("TreeDrivers")->currentItem(), Row("broken.wdr"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(FLibrary->isVisible()); // an unreadable file is no driver to use
+    QCOMPARE(Control<QLabel>("LabelReport")->text(),
+        Library() + "/broken.wdr, line 2: 'Fs 30' is no key=value line");
+
+    Control<QTreeWidget>("TreeDrivers")->setCurrentItem(Row("B10"));
+    QTest::mouseClick(Control<QPushButton>("ButtonUse"), Qt::LeftButton);
+    QVERIFY(!FLibrary->isVisible());
+    QCOMPARE(FForm->Sheet().Text(EditVas), "30");
+    QCOMPARE(FForm->Sheet().Text(EditQts), "0.5");
+    QCOMPARE(FForm->Sheet().Text(ComboBoxSize), "10\"");
+}
+
+void TFormDriverLibraryTest::theResponseWindowsDriverPanelOpensTheLibrary()
+{
+    FLibrary->close();
+    FForm->SetModuleFolder(QStringLiteral(VENTORA_MODULE_FOLDER));
+    FForm->findChild<QAction *>("ResponseGraph")->trigger();
+    QWidget *response = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->objectName() == "FormResponse")
+            response = window;
+    QVERIFY(response);
+    QVERIFY(QTest::qWaitForWindowActive(response));
+
+    QTest::mouseClick(response->findChild<QPushButton *>("ButtonDriverLibrary"), Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowActive(FLibrary));
+    QCOMPARE(QApplication::focusWidget(), Control<QLineEdit>("EditSearch"));
+    QTest::keyClicks(Control<QLineEdit>("EditSearch"), "w12");
+    QTest::keyClick(Control<QLineEdit>("EditSearch"), Qt::Key_Return);
+    QVERIFY(!FLibrary->isVisible());
+    QCOMPARE(response->findChild<QLineEdit *>("EditSd")->text(), "506.7");
+    QCOMPARE(response->findChild<QLineEdit *>("EditQes")->text(), "0.41");
+    QCOMPARE(FForm->Sheet().Text(EditFs), "28.5");
+}
+
+void TFormDriverLibraryTest::addCurrentDriverWritesANewFile()
+{
+    TDesignSheet &sheet = FForm->Sheet();
+    sheet.SetText(EditName, "My sub");
+    sheet.SetText(EditVas, "40.5");
+    sheet.SetText(EditFs, "31");
+    sheet.SetText(EditQts, "0.45");
+    sheet.SetText(EditSpeakerVolume, "");
+    sheet.SelectIndex(ComboBoxSize, 0);
+    FForm->Extras().SetText(Key::Re, "1.8");
+    FForm->Extras().SetText(Key::AmplifierPower, "900"); // no driver's value
+    FModal = [](QDialog &dialog) {
+        QCOMPARE(dialog.findChild<QLineEdit *>("EditModel")->text(), "My sub");
+        QCOMPARE(dialog.findChild<QLineEdit *>("EditRe")->text(), "1.8");
+        QCOMPARE(dialog.findChild<QLineEdit *>("EditVas")->text(), "40.5");
+        QCOMPARE(dialog.findChild<QComboBox *>("ComboBoxSize")->currentText(), "8\"");
+        dialog.findChild<QLineEdit *>("EditMaker")->setText("Zed");
+        dialog.findChild<QLineEdit *>("EditXmax")->setText("15");
+        dialog.accept();
+    };
+    QTest::mouseClick(Control<QPushButton>("ButtonAdd"), Qt::LeftButton);
+    QCOMPARE(ReadFile(Library() + "/Zed My sub.wdr"),
+        "[Driver]\r\nBrand=Zed\r\nModel=My sub\r\nVas=0.0405\r\nFs=31\r\nQts=0.45\r\n"
+        "Xmax=0.015\r\nRe=1.8\r\nOuter=0.2032\r\n");
+    QCOMPARE(Control<QTreeWidget>("TreeDrivers")->currentItem(), Row("My sub"));
+    QCOMPARE(Control<QLabel>("LabelReport")->text(), "Zed My sub is saved as Zed My sub.wdr.");
+
+    // Cancelled, or with neither maker nor model, nothing is written.
+    FModal = [](QDialog &dialog) { dialog.reject(); };
+    QTest::mouseClick(Control<QPushButton>("ButtonAdd"), Qt::LeftButton);
+    FModal = [](QDialog &dialog) {
+        dialog.findChild<QLineEdit *>("EditModel")->clear();
+        dialog.accept();
+    };
+    QTest::mouseClick(Control<QPushButton>("ButtonAdd"), Qt::LeftButton);
+    QCOMPARE(QDir(Library()).entryList(QDir::Files).size(), 4);
+}
+
+void TFormDriverLibraryTest::editWritesBackKeepingWhatItDoesNotKnow()
+{
+    Control<QTreeWidget>("TreeDrivers")->setCurrentItem(Row("W12"));
+    FModal = [](QDialog &dialog) {
+        QCOMPARE(dialog.findChild<QLineEdit *>("EditSd")->text(), "506.7");
+        dialog.findChild<QLineEdit *>("EditFs")->setText("30");
+        dialog.accept();
+    };
+    QTest::mouseClick(Control<QPushButton>("ButtonEdit"), Qt::LeftButton);
+    QByteArray expected = W12File;
+    expected.replace("Fs=28.5", "Fs=30");
+    QCOMPARE(ReadFile(Library() + "/w12.wdr"), expected);
+    QCOMPARE(Row("W12")->text(3), "30");
+}
+
+void TFormDriverLibraryTest::importSaysWhatWasTakenAndWhy()
+{
+    WriteFile(FData.path() + "/w12.wdr", W12File);
+    WriteFile(FData.path() + "/new.wdr", B10File);
+    WriteFile(FData.path() + "/bad.wdr", "no section\n");
+    FImports = { FData.path() + "/w12.wdr", FData.path() + "/bad.wdr", FData.path() + "/new.wdr" };
+    QTest::mouseClick(Control<QPushButton>("ButtonImport"), Qt::LeftButton);
+    QCOMPARE(Control<QLabel>("LabelReport")->text(),
+        "w12.wdr is taken as w12 (2).wdr\nbad.wdr is not taken: " + FData.path() +
+            "/bad.wdr: no [Driver] section\nnew.wdr is taken");
+    QCOMPARE(ReadFile(Library() + "/w12 (2).wdr"), W12File);
+    QCOMPARE(ReadFile(Library() + "/new.wdr"), B10File);
+    QCOMPARE(VisibleModels().size(), 5);
+}
+
+void TFormDriverLibraryTest::exportWritesTheFileAsItIs()
+{
+    Control<QTreeWidget>("TreeDrivers")->setCurrentItem(Row("B10"));
+    FExportAnswer = FData.path() + "/out.wdr";
+    QTest::mouseClick(Control<QPushButton>("ButtonExport"), Qt::LeftButton);
+    QCOMPARE(ReadFile(FData.path() + "/out.wdr"), B10File);
+}
+
+void TFormDriverLibraryTest::deleteMovesToTheTrash()
+{
+    Control<QTreeWidget>("TreeDrivers")->setCurrentItem(Row("B10"));
+    QTest::mouseClick(Control<QPushButton>("ButtonDelete"), Qt::LeftButton);
+    QCOMPARE(ReadFile(Library() + "/b10.wdr"), "(missing)");
+    QCOMPARE(VisibleModels(), QStringList({ "broken.wdr", "W12" }));
+    QCOMPARE(Control<QLabel>("LabelReport")->text(), "b10.wdr is in the trash.");
+    QCOMPARE(ReadFile(FData.path() + "/data/Trash/files/b10.wdr"), B10File);
+}
+
+QTEST_MAIN(TFormDriverLibraryTest)
+#include "form_driver_library_test.moc"

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "construction/build_plan.h"
+
+#include <QWidget>
+
+class QPainter;
+class QRectF;
+
+// How the drawing labels its dimensions.
+struct TDrawingUnits {
+    bool ImperialFirst = false;
+    char Separator = '.';
+};
+
+// The box to scale in area: the front (the baffle with its cut-outs, the frames dotted, and the
+// round port or the slot's mouth) and the left side beside it (walls, second baffle, the slot's
+// walls or the port's tube, the drivers' depth dashed), both at one scale, dimensioned outside.
+void PaintBoxDrawing(
+    QPainter &painter, const QRectF &area, const TBuildPlan &plan, const TDrawingUnits &units);
+
+// The drawing as a widget; empty while the plan has a problem.
+class TBoxDrawing : public QWidget {
+    Q_OBJECT
+
+public:
+    TBoxDrawing();
+    void ShowPlan(const TBuildPlan &plan, const TDrawingUnits &units);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    TBuildPlan FPlan;
+    TDrawingUnits FUnits;
+};

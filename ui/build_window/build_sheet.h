@@ -1,0 +1,39 @@
+#pragma once
+
+#include "construction/build_plan.h"
+#include "ui/build_window/box_drawing.h"
+#include "ui/response_print.h"
+
+#include <QByteArray>
+
+#include <string>
+#include <vector>
+
+class QPagedPaintDevice;
+class QPaintDevice;
+class QSizeF;
+class TDesignSheet;
+
+// What the printed build sheet holds: the design's fields, the box's figures and checks, the
+// cut list, the response window's figures and charts when it has them, and the drawing.
+struct TBuildSheet {
+    std::string Title;
+    std::vector<std::string> Fields; // "Vas (liter): 50", in sheet order
+    std::vector<std::string> Figures;
+    TResponsePrint Response;
+    std::vector<std::vector<std::string>> CutList; // header row first
+    TBuildPlan Plan;
+    TDrawingUnits Units;
+};
+
+// slotAirSpeed, when not empty, follows the checks.
+TBuildSheet ComposeBuildSheet(const TDesignSheet &sheet, const TBuildPlan &plan,
+    const TDrawingUnits &units, const std::string &slotAirSpeed, TResponsePrint response);
+
+// One page on device (a printer or a PDF writer), from its top left within the page margins.
+void PaintBuildSheet(QPagedPaintDevice &device, const TBuildSheet &buildSheet);
+// The same on any device, in a printable area of points (1/72″) from its top left.
+void PaintBuildSheet(QPaintDevice &device, const QSizeF &points, const TBuildSheet &buildSheet);
+
+// The sheet as an A4 PDF, in memory, so the file can be written in one step.
+QByteArray BuildSheetPdf(const TBuildSheet &buildSheet);

@@ -1,0 +1,396 @@
+#include "ui/build_window/form_build.h"
+
+#include "construction/build_reading.h"
+#include "construction/build_settings.h"
+#include "construction/build_summary.h"
+#include "construction/cut_list.h"
+#include "construction/driver_sizes.h"
+#include "construction/slot_air_speed.h"
+#include "construction/unit_texts.h"
+#include "files/atomic_file_writer.h"
+#include "files/design_extra_keys.h"
+#include "response/response_model.h"
+#include "response/response_settings_reader.h"
+#include "response/response_texts.h"
+#include "sheet/design_sheet.h"
+#include "ui/build_window/box_drawing.h"
+#include "ui/build_window/build_sheet.h"
+#include "ui/byte_text.h"
+#include "ui/dialogs.h"
+#include "ui/guard.h"
+#include "ui/screen_fit.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <string_view>
+#include <utility>
+
+namespace {
+
+QString Latin1(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+constexpr int InputPanelWidth = 300;
+constexpr double MillimetresPerCentimetre = 10;
+
+QLabel *PlainLabel(const char *name, const QString &text = QString())
+{
+    auto *label = new QLabel(text);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLabel *AddFigure(QVBoxLayout &layout, const char *name)
+{
+    QLabel *label = PlainLabel(name);
+    label->setWordWrap(true);
+    // All its lines, however the drawing below would like the room.
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    layout.addWidget(label);
+    return label;
+}
+
+// An empty figure takes no room, so the others stay together.
+void ShowFigure(QLabel &label, const std::string &text)
+{
+    label.setText(BytesToText(text)); // an unreadable entry's bytes may be quoted in it
+    label.setVisible(!text.empty());
+}
+
+// An entry "Edit<Name>" with its caption "Label<Name>" and, for a length, "Label<Name>Other"
+// beside it for the inches.
+QLineEdit *AddEdit(QFormLayout &form, std::string_view name, const QString &caption, QLabel **other)
+{
+    const std::string label = "Label" + std::string(name.substr(std::string_view("Edit").size()));
+    auto *edit = new QLineEdit;
+    edit->setObjectName(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    auto *row = new QHBoxLayout;
+    row->addWidget(edit, 1);
+    if (other) {
+        *other = PlainLabel((label + "Other").c_str());
+        (*other)->setMinimumWidth(70);
+        row->addWidget(*other);
+    }
+    form.addRow(PlainLabel(label.c_str(), caption), row);
+    return edit;
+}
+
+// Not as typed, so not back to the extras; skipped when the edit shows it already, so typing keeps
+// the cursor and the undo.
+void ShowUntyped(QLineEdit &edit, const QString &text)
+{
+    if (edit.text() == text)
+        return;
+    const QSignalBlocker blocker(&edit);
+    edit.setText(text);
+}
+
+// What a metric entry comes to in inches: the entry's own, or its default's; nothing while it
+// does not read.
+std::string InInches(const QString &entry, double fallback, double toMillimetres, char separator)
+{
+    double millimetres = fallback;
+    if (!entry.isEmpty()) {
+        const TBuildNumber number = ReadBuildNumber(TextToBytes(entry), "", separator);
+        if (!number.Value)
+            return std::string();
+        millimetres = *number.Value * toMillimetres;
+    }
+    if (!(millimetres > 0))
+        return std::string();
+    return InchText(millimetres);
+}
+
+} // namespace
+
+TFormBuild::TFormBuild(TDesignSheet &sheet, TDesignExtras &extras, const TDialogs &dialogs,
+    TResponsePrintSource responsePrint)
+    : FSheet(sheet), FExtras(extras), FDialogs(dialogs), FResponsePrint(std::move(responsePrint))
+{
+    namespace Key = DesignExtraKey;
+    RequireAllDialogs(dialogs);
+    setObjectName("FormBuild");
+    setWindowTitle("Ventora Build");
+
+    auto *form = new QFormLayout;
+    EditCutoutDiameter =
+        AddBoundEdit(*form, "EditCutoutDiameter", Key::CutoutDiameter, &LabelCutoutDiameterOther);
+    EditMountingDepth =
+        AddBoundEdit(*form, "EditMountingDepth", Key::MountingDepth, &LabelMountingDepthOther);
+    EditOuterWidth = AddBoundEdit(*form, "EditOuterWidth", Key::OuterWidth, &LabelOuterWidthOther);
+    EditOuterHeight =
+        AddBoundEdit(*form, "EditOuterHeight", Key::OuterHeight, &LabelOuterHeightOther);
+    EditOuterDepth = AddBoundEdit(*form, "EditOuterDepth", Key::OuterDepth, &LabelOuterDepthOther);
+    for (QLineEdit *edit : { EditOuterWidth, EditOuterHeight, EditOuterDepth })
+        edit->setPlaceholderText("free");
+    CheckBoxDoubleBaffle = new QCheckBox(Latin1(Key::DoubleBaffle));
+    CheckBoxDoubleBaffle->setObjectName("CheckBoxDoubleBaffle");
+    form->addRow(QString(), CheckBoxDoubleBaffle);
+    ComboBoxPortType = new QComboBox;
+    ComboBoxPortType->setObjectName("ComboBoxPortType");
+    ComboBoxPortType->addItems({ Latin1(RoundPortType), Latin1(SlotPortType) });
+    form->addRow(PlainLabel("LabelPortType", Latin1(Key::PortType)), ComboBoxPortType);
+    EditSlotHeight = AddBoundEdit(*form, "EditSlotHeight", Key::SlotHeight, &LabelSlotHeightOther);
+    EditDensity = AddBoundEdit(*form, "EditDensity", Key::Density, nullptr);
+    EditDensity->setPlaceholderText("750 (MDF)");
+    ComboBoxUnits = new QComboBox;
+    ComboBoxUnits->setObjectName("ComboBoxUnits");
+    ComboBoxUnits->addItems({ Latin1(MetricFirstUnits), Latin1(ImperialFirstUnits) });
+    form->addRow(PlainLabel("LabelUnits", Latin1(Key::Units)), ComboBoxUnits);
+
+    auto *inputs = new QVBoxLayout;
+    inputs->addLayout(form);
+    inputs->addStretch();
+    ButtonCopyCutList = new QPushButton("&Copy cut list");
+    ButtonCopyCutList->setObjectName("ButtonCopyCutList");
+    ButtonPrint = new QPushButton("&Print...");
+    ButtonPrint->setObjectName("ButtonPrint");
+    ButtonExportPdf = new QPushButton("Export P&DF...");
+    ButtonExportPdf->setObjectName("ButtonExportPdf");
+    for (QPushButton *button : { ButtonCopyCutList, ButtonPrint, ButtonExportPdf })
+        inputs->addWidget(button);
+    auto *inputPanel = new QWidget;
+    inputPanel->setLayout(inputs);
+    inputPanel->setFixedWidth(InputPanelWidth);
+
+    auto *figures = new QVBoxLayout;
+    LabelProblem = AddFigure(*figures, "LabelProblem");
+    LabelOutside = AddFigure(*figures, "LabelOutside");
+    LabelInside = AddFigure(*figures, "LabelInside");
+    LabelGrossVolume = AddFigure(*figures, "LabelGrossVolume");
+    LabelBaffleCheck = AddFigure(*figures, "LabelBaffleCheck");
+    LabelDepthCheck = AddFigure(*figures, "LabelDepthCheck");
+    LabelPortCheck = AddFigure(*figures, "LabelPortCheck");
+    LabelSlotAirSpeed = AddFigure(*figures, "LabelSlotAirSpeed");
+    TableCutList = new QTableWidget(0, 5);
+    TableCutList->setObjectName("TableCutList");
+    TableCutList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TableCutList->verticalHeader()->hide();
+    TableCutList->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    TableCutList->setMinimumHeight(170);
+    figures->addWidget(TableCutList);
+    LabelConvention = AddFigure(*figures, "LabelConvention");
+    LabelPanelArea = AddFigure(*figures, "LabelPanelArea");
+    LabelWeight = AddFigure(*figures, "LabelWeight");
+    DrawingBox = new TBoxDrawing;
+    DrawingBox->setObjectName("DrawingBox");
+    figures->addWidget(DrawingBox, 1);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(inputPanel);
+    layout->addLayout(figures, 1);
+    resize(1000, 760);
+
+    FRedrawTimer.setSingleShot(true);
+    FRedrawTimer.setInterval(0);
+    connect(&FRedrawTimer, &QTimer::timeout, this, &TFormBuild::Redraw);
+    connect(CheckBoxDoubleBaffle, &QCheckBox::clicked, this,
+        [this](bool on) { SetExtra(Key::DoubleBaffle, on ? DoubleBaffleOn : std::string_view()); });
+    connect(ComboBoxPortType, &QComboBox::activated, this,
+        [this](int index) { SetExtra(Key::PortType, index == 1 ? SlotPortType : RoundPortType); });
+    connect(ComboBoxUnits, &QComboBox::activated, this, [this](int index) {
+        SetExtra(Key::Units, index == 1 ? ImperialFirstUnits : MetricFirstUnits);
+    });
+    connect(ButtonCopyCutList, &QPushButton::clicked, this, &TFormBuild::ButtonCopyCutListClick);
+    connect(ButtonPrint, &QPushButton::clicked, this, &TFormBuild::ButtonPrintClick);
+    connect(ButtonExportPdf, &QPushButton::clicked, this, &TFormBuild::ButtonExportPdfClick);
+    FSheet.AddObserver(this);
+    FExtras.AddObserver(this);
+    ExtrasChanged();
+}
+
+TFormBuild::~TFormBuild()
+{
+    FExtras.RemoveObserver(this);
+    FSheet.RemoveObserver(this);
+}
+
+QLineEdit *TFormBuild::AddBoundEdit(
+    QFormLayout &form, std::string_view name, std::string_view key, QLabel **other)
+{
+    QLineEdit *edit = AddEdit(form, name, Latin1(key), other);
+    FEdits.push_back({ edit, key });
+    connect(edit, &QLineEdit::textEdited, this,
+        [this, key](const QString &text) { SetExtra(key, TextToBytes(text)); });
+    return edit;
+}
+
+void TFormBuild::SetExtra(std::string_view key, std::string_view text)
+{
+    RunGuarded(FDialogs.ShowError, [&] { FExtras.SetText(key, std::string(text)); });
+}
+
+// Called from inside the extras' writes, as the sheet's changes are, so the redraw comes after.
+void TFormBuild::ExtrasChanged()
+{
+    for (const TBoundEdit &bound : FEdits)
+        ShowUntyped(*bound.Edit, BytesToText(FExtras.Text(bound.Key)));
+    const TBuildTexts choices = BuildTextsFromExtras(FExtras);
+    CheckBoxDoubleBaffle->setChecked(choices.DoubleBaffle);
+    ComboBoxPortType->setCurrentIndex(choices.Port == TPortKind::Slot ? 1 : 0);
+    ComboBoxUnits->setCurrentIndex(ImperialFirst() ? 1 : 0);
+    MarkStale();
+}
+
+void TFormBuild::FieldChanged(TField)
+{
+    MarkStale();
+}
+
+void TFormBuild::StatusChanged() { }
+
+// Called from inside the sheet's writes, so it only takes note; the redraw comes after.
+void TFormBuild::MarkStale()
+{
+    FStale = true;
+    if (isVisible())
+        FRedrawTimer.start();
+}
+
+void TFormBuild::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (FStale)
+        Redraw();
+    // With the figures in, and those without a text hidden: they set how small it can be.
+    if (!event->spontaneous()) {
+        layout()->activate();
+        KeepWithinScreen(*this);
+    }
+}
+
+bool TFormBuild::ImperialFirst() const
+{
+    return ImperialComesFirst(FExtras, QLocale().measurementSystem() != QLocale::MetricSystem);
+}
+
+void TFormBuild::Redraw()
+{
+    RunGuarded(FDialogs.ShowError, [this] {
+        FRedrawTimer.stop();
+        FStale = false;
+        const char separator = FSheet.DecimalSeparator();
+        const bool imperialFirst = ImperialFirst();
+        FPlan = PlanBuild(FSheet, BuildTextsFromExtras(FExtras));
+
+        const TDriverSize driver = DriverSizeFor(FSheet.SelectedIndex(TField::ComboBoxSize));
+        EditCutoutDiameter->setPlaceholderText(
+            BytesToText(FormatFixed(driver.Cutout, 0, separator)));
+        EditMountingDepth->setPlaceholderText(
+            BytesToText(FormatFixed(driver.MountingDepth, 0, separator)));
+        EditSlotHeight->setEnabled(FPlan.Port == TPortKind::Slot);
+        const auto other = [separator](
+                               QLabel &label, QLineEdit &edit, double fallback, double scale) {
+            label.setText(BytesToText(InInches(edit.text(), fallback, scale, separator)));
+        };
+        other(*LabelCutoutDiameterOther, *EditCutoutDiameter, driver.Cutout, 1);
+        other(*LabelMountingDepthOther, *EditMountingDepth, driver.MountingDepth, 1);
+        other(*LabelOuterWidthOther, *EditOuterWidth, 0, 1);
+        other(*LabelOuterHeightOther, *EditOuterHeight, 0, 1);
+        other(*LabelOuterDepthOther, *EditOuterDepth, 0, 1);
+        other(*LabelSlotHeightOther, *EditSlotHeight, 0, MillimetresPerCentimetre);
+
+        const bool hasBox = FPlan.Problem.empty();
+        ShowFigure(*LabelProblem, FPlan.Problem);
+        const TBuildSummary summary =
+            hasBox ? SummarizeBuild(FPlan, imperialFirst, separator) : TBuildSummary {};
+        ShowFigure(*LabelOutside, summary.Outside);
+        ShowFigure(*LabelInside, summary.Inside);
+        ShowFigure(*LabelGrossVolume, summary.GrossVolume);
+        QLabel *checks[] = { LabelBaffleCheck, LabelDepthCheck, LabelPortCheck };
+        for (std::size_t i = 0; i < std::size(checks); ++i)
+            ShowFigure(*checks[i], i < FPlan.Checks.size() ? FPlan.Checks[i].Text : "");
+        FSlotAirSpeed = hasBox && FPlan.Slot
+            ? SlotAirSpeedText(*FPlan.Slot,
+                  ComputeResponse(FSheet, ReadResponseSettings(FSheet, FExtras)).PowerFigures,
+                  separator)
+            : std::string();
+        ShowFigure(*LabelSlotAirSpeed, FSlotAirSpeed);
+        ShowFigure(*LabelPanelArea, summary.PanelArea);
+        ShowFigure(*LabelWeight, summary.Weight);
+        ShowFigure(*LabelConvention, hasBox ? CutListConvention : "");
+
+        TableCutList->clear();
+        TableCutList->setRowCount(0);
+        if (!summary.CutList.empty()) {
+            QStringList headers;
+            for (const std::string &header : summary.CutList.front())
+                headers << BytesToText(header);
+            TableCutList->setHorizontalHeaderLabels(headers);
+            TableCutList->setRowCount(static_cast<int>(summary.CutList.size() - 1));
+            for (std::size_t row = 1; row < summary.CutList.size(); ++row)
+                for (std::size_t column = 0; column < summary.CutList[row].size(); ++column)
+                    TableCutList->setItem(static_cast<int>(row - 1), static_cast<int>(column),
+                        new QTableWidgetItem(BytesToText(summary.CutList[row][column])));
+        }
+        TableCutList->setVisible(hasBox);
+        DrawingBox->ShowPlan(FPlan, { imperialFirst, separator });
+        ButtonCopyCutList->setEnabled(hasBox);
+    });
+}
+
+TBuildSheet TFormBuild::CurrentBuildSheet() const
+{
+    return ComposeBuildSheet(FSheet, FPlan, { ImperialFirst(), FSheet.DecimalSeparator() },
+        FSlotAirSpeed, FResponsePrint());
+}
+
+void TFormBuild::ButtonCopyCutListClick()
+{
+    RunGuarded(FDialogs.ShowError, [this] {
+        if (FStale)
+            Redraw();
+        QGuiApplication::clipboard()->setText(BytesToText(
+            CutListTable(FPlan.Outer, FPlan.Inner, FPlan.Panels, FSheet.DecimalSeparator())));
+    });
+}
+
+void TFormBuild::ButtonPrintClick()
+{
+    RunGuarded(FDialogs.ShowError, [this] {
+        const TBuildSheet buildSheet = CurrentBuildSheet();
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(BytesToText(buildSheet.Title));
+        QPrintPreviewDialog dialog(&printer, this);
+        dialog.setObjectName("PrintPreviewDialog");
+        connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
+            [this, &buildSheet](QPrinter *target) {
+                RunGuarded(FDialogs.ShowError, [&] { PaintBuildSheet(*target, buildSheet); });
+            });
+        FDialogs.RunModal(dialog);
+    });
+}
+
+void TFormBuild::ButtonExportPdfClick()
+{
+    RunGuarded(FDialogs.ShowError, [this] {
+        const std::string name = FSheet.Text(TField::EditName);
+        const QString proposal = BytesToText(name.empty() ? "build sheet" : name) + ".pdf";
+        const std::optional<QString> fileName = FDialogs.ChoosePdfFile(this, proposal);
+        if (!fileName)
+            return;
+        const QByteArray pdf = BuildSheetPdf(CurrentBuildSheet());
+        ReplaceFileContent(QFile::encodeName(*fileName).toStdString(),
+            std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+    });
+}

@@ -1,0 +1,385 @@
+#include "ui/driver_library/form_driver_library.h"
+
+#include "drivers/driver_checks.h"
+#include "drivers/driver_design.h"
+#include "drivers/driver_file.h"
+#include "drivers/driver_units.h"
+#include "sheet/design_sheet.h"
+#include "ui/byte_text.h"
+#include "ui/dialogs.h"
+#include "ui/driver_library/driver_editor.h"
+#include "ui/guard.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <cstddef>
+
+namespace {
+
+enum TColumn { Maker, Model, Size, Fs, Qts, Vas, Xmax, Notes, ColumnCount };
+
+constexpr int EntryRole = Qt::UserRole;
+
+QString PathText(const std::string &path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+std::string PathBytes(const QString &path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+std::string BaseName(const std::string &path)
+{
+    return path.substr(path.rfind('/') + 1);
+}
+
+std::string JoinLines(const std::vector<std::string> &lines, const char *separator)
+{
+    std::string joined;
+    for (const std::string &line : lines)
+        joined += (joined.empty() ? "" : separator) + line;
+    return joined;
+}
+
+QPushButton *AddButton(QVBoxLayout &layout, const char *name, const char *caption)
+{
+    auto *button = new QPushButton(caption);
+    button->setObjectName(name);
+    layout.addWidget(button);
+    return button;
+}
+
+// What the list shows of an entry: the driver's texts and checks, or the file and its problem.
+QStringList RowTexts(const TDriverLibraryEntry &entry, char separator)
+{
+    QStringList row;
+    for (int column = 0; column < ColumnCount; ++column)
+        row.append(QString());
+    if (!entry.Record) {
+        row[Model] = PathText(BaseName(entry.FileName));
+        row[Notes] = "Unreadable: " + BytesToText(entry.Problem);
+        return row;
+    }
+    const TDriverTexts texts = DriverTexts(*entry.Record, separator);
+    row[Maker] = BytesToText(texts.Maker);
+    row[Model] = BytesToText(texts.Model.empty() ? BaseName(entry.FileName) : texts.Model);
+    row[Size] = BytesToText(texts.Size);
+    row[Fs] = BytesToText(texts.Fs);
+    row[Qts] = BytesToText(texts.Qts);
+    row[Vas] = BytesToText(texts.Vas);
+    row[Xmax] = BytesToText(texts.Xmax);
+    row[Notes] = BytesToText(JoinLines(DriverConsistencyNotes(*entry.Record, separator), "; "));
+    return row;
+}
+
+QTreeWidgetItem *FirstShownItem(const QTreeWidget &tree)
+{
+    for (int index = 0; index < tree.topLevelItemCount(); ++index)
+        if (!tree.topLevelItem(index)->isHidden())
+            return tree.topLevelItem(index);
+    return nullptr;
+}
+
+} // namespace
+
+TFormDriverLibrary::TFormDriverLibrary(
+    TDesignSheet &sheet, TDesignExtras &extras, const TDialogs &dialogs, std::string folder)
+    : FSheet(sheet), FExtras(extras), FDialogs(dialogs), FFolder(std::move(folder))
+{
+    RequireAllDialogs(dialogs);
+    setObjectName("FormDriverLibrary");
+    setWindowTitle("Ventora Driver Library");
+
+    EditSearch = new QLineEdit;
+    EditSearch->setObjectName("EditSearch");
+    EditSearch->setPlaceholderText("Search maker, model or size");
+    EditSearch->setClearButtonEnabled(true);
+
+    TreeDrivers = new QTreeWidget;
+    TreeDrivers->setObjectName("TreeDrivers");
+    TreeDrivers->setRootIsDecorated(false);
+    TreeDrivers->setUniformRowHeights(true);
+    TreeDrivers->setHeaderLabels(
+        { "Maker", "Model", "Size", "Fs (Hz)", "Qts", "Vas (liter)", "Xmax (mm)", "Checks" });
+    TreeDrivers->header()->setStretchLastSection(true);
+
+    LabelReport = new QLabel;
+    LabelReport->setObjectName("LabelReport");
+    LabelReport->setTextFormat(Qt::PlainText);
+    LabelReport->setWordWrap(true);
+    LabelReport->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto *buttons = new QVBoxLayout;
+    ButtonUse = AddButton(*buttons, "ButtonUse", "&Use");
+    ButtonAdd = AddButton(*buttons, "ButtonAdd", "&Add current driver");
+    ButtonEdit = AddButton(*buttons, "ButtonEdit", "&Edit");
+    ButtonDelete = AddButton(*buttons, "ButtonDelete", "&Delete");
+    ButtonImport = AddButton(*buttons, "ButtonImport", "&Import...");
+    ButtonExport = AddButton(*buttons, "ButtonExport", "E&xport...");
+    buttons->addStretch();
+
+    auto *listSide = new QVBoxLayout;
+    listSide->addWidget(EditSearch);
+    listSide->addWidget(TreeDrivers, 1);
+    listSide->addWidget(LabelReport);
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(listSide, 1);
+    layout->addLayout(buttons);
+    resize(900, 420);
+
+    connect(EditSearch, &QLineEdit::textChanged, this,
+        [this] { RunGuarded(FDialogs.ShowError, [this] { Filter(); }); });
+    connect(EditSearch, &QLineEdit::returnPressed, this, &TFormDriverLibrary::ButtonUseClick);
+    connect(TreeDrivers, &QTreeWidget::itemActivated, this, &TFormDriverLibrary::ButtonUseClick);
+    connect(TreeDrivers, &QTreeWidget::itemSelectionChanged, this,
+        [this] { RunGuarded(FDialogs.ShowError, [this] { SelectionChanged(); }); });
+    connect(ButtonUse, &QPushButton::clicked, this, &TFormDriverLibrary::ButtonUseClick);
+    connect(ButtonAdd, &QPushButton::clicked, this, &TFormDriverLibrary::ButtonAddClick);
+    connect(ButtonEdit, &QPushButton::clicked, this, &TFormDriverLibrary::ButtonEditClick);
+    connect(ButtonDelete, &QPushButton::clicked, this, &TFormDriverLibrary::ButtonDeleteClick);
+    connect(ButtonImport, &QPushButton::clicked, this, &TFormDriverLibrary::ButtonImportClick);
+    connect(ButtonExport, &QPushButton::clicked, this, &TFormDriverLibrary::ButtonExportClick);
+    // Down from the search goes to the list, onto the first match, as in a search box.
+    auto *toList = new QShortcut(QKeySequence(Qt::Key_Down), EditSearch);
+    toList->setContext(Qt::WidgetShortcut);
+    connect(toList, &QShortcut::activated, this, [this] {
+        RunGuarded(FDialogs.ShowError, [this] {
+            QTreeWidgetItem *target = TreeDrivers->currentItem();
+            if (!target || target->isHidden())
+                target = FirstShownItem(*TreeDrivers);
+            if (!target)
+                return;
+            TreeDrivers->setCurrentItem(target);
+            TreeDrivers->setFocus();
+        });
+    });
+    auto *closing = new QShortcut(QKeySequence::Cancel, this);
+    connect(closing, &QShortcut::activated, this, &QWidget::close);
+}
+
+void TFormDriverLibrary::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    RunGuarded(FDialogs.ShowError, [this] {
+        LabelReport->clear();
+        ReadLibrary({});
+        EditSearch->setFocus();
+        EditSearch->selectAll();
+    });
+}
+
+void TFormDriverLibrary::ReadLibrary(const std::string &selectFileName)
+{
+    TreeDrivers->clear();
+    FEntries = ReadDriverLibrary(FFolder);
+    const char separator = FSheet.DecimalSeparator();
+    for (std::size_t index = 0; index < FEntries.size(); ++index) {
+        auto *item = new QTreeWidgetItem(TreeDrivers, RowTexts(FEntries[index], separator));
+        item->setData(0, EntryRole, QVariant::fromValue(index));
+        if (!FEntries[index].Record) {
+            item->setToolTip(Notes, BytesToText(FEntries[index].Problem));
+            item->setForeground(Notes, palette().brush(QPalette::Disabled, QPalette::Text));
+        }
+        if (FEntries[index].FileName == selectFileName)
+            TreeDrivers->setCurrentItem(item);
+    }
+    for (int column = 0; column < Notes; ++column)
+        TreeDrivers->resizeColumnToContents(column);
+    Filter();
+}
+
+// Every word of the search must be in the maker, model or size, in any case.
+void TFormDriverLibrary::Filter()
+{
+    const QStringList words = EditSearch->text().split(' ', Qt::SkipEmptyParts);
+    for (int index = 0; index < TreeDrivers->topLevelItemCount(); ++index) {
+        QTreeWidgetItem *item = TreeDrivers->topLevelItem(index);
+        const QString haystack =
+            item->text(Maker) + ' ' + item->text(Model) + ' ' + item->text(Size);
+        bool matches = true;
+        for (const QString &word : words)
+            matches = matches && haystack.contains(word, Qt::CaseInsensitive);
+        item->setHidden(!matches);
+    }
+    // A selected driver the search hides is no longer the one the buttons act on.
+    SelectionChanged();
+}
+
+const TDriverLibraryEntry &TFormDriverLibrary::EntryOf(const QTreeWidgetItem &item) const
+{
+    return FEntries.at(item.data(0, EntryRole).value<std::size_t>());
+}
+
+const TDriverLibraryEntry *TFormDriverLibrary::SelectedEntry() const
+{
+    const QList<QTreeWidgetItem *> selected = TreeDrivers->selectedItems();
+    if (selected.isEmpty() || selected.constFirst()->isHidden())
+        return nullptr;
+    return &EntryOf(*selected.constFirst());
+}
+
+// The selected driver, or the first that matches the search when none is selected.
+const TDriverLibraryEntry *TFormDriverLibrary::EntryToUse() const
+{
+    if (const TDriverLibraryEntry *selected = SelectedEntry())
+        return selected;
+    for (int index = 0; index < TreeDrivers->topLevelItemCount(); ++index) {
+        const QTreeWidgetItem *item = TreeDrivers->topLevelItem(index);
+        if (!item->isHidden() && EntryOf(*item).Record)
+            return &EntryOf(*item);
+    }
+    return nullptr;
+}
+
+// Only a file that reads may be edited, deleted or passed on.
+std::optional<std::string> TFormDriverLibrary::SelectedReadableFile() const
+{
+    const TDriverLibraryEntry *selected = SelectedEntry();
+    if (!selected || !selected->Record)
+        return std::nullopt;
+    return selected->FileName;
+}
+
+void TFormDriverLibrary::SelectionChanged()
+{
+    const bool readable = SelectedReadableFile().has_value();
+    ButtonEdit->setEnabled(readable);
+    ButtonDelete->setEnabled(readable);
+    ButtonExport->setEnabled(readable);
+}
+
+void TFormDriverLibrary::Report(const std::string &text)
+{
+    LabelReport->setText(BytesToText(text));
+}
+
+void TFormDriverLibrary::ButtonUseClick()
+{
+    RunGuarded(FDialogs.ShowError, [this] {
+        const TDriverLibraryEntry *entry = EntryToUse();
+        if (!entry) {
+            Report("No driver matches the search.");
+            return;
+        }
+        if (!entry->Record) {
+            Report(entry->Problem);
+            return;
+        }
+        TakeDriverIntoDesign(
+            DriverTexts(*entry->Record, FSheet.DecimalSeparator()), FSheet, FExtras);
+        close();
+    });
+}
+
+void TFormDriverLibrary::EditAndWrite(const QString &title, const TDriverTexts &start,
+    TDriverRecord record, const std::optional<std::string> &fileName)
+{
+    TDriverEditor editor(title, start, this);
+    FDialogs.RunModal(editor);
+    if (editor.result() != QDialog::Accepted)
+        return;
+    const TDriverTexts driver = editor.Driver();
+    const std::string name = DriverName(driver.Maker, driver.Model);
+    if (name.empty()) {
+        Report("A driver needs a maker or a model; nothing was written.");
+        return;
+    }
+    StoreDriverTexts(driver, FSheet.DecimalSeparator(), record);
+    std::string target;
+    if (fileName) {
+        target = *fileName;
+    } else {
+        CreateDriverLibraryFolder(FFolder);
+        target = FreeDriverFileName(FFolder, name);
+    }
+    WriteDriverFile(record, target);
+    ReadLibrary(target);
+    Report(name + " is saved as " + BaseName(target) + ".");
+}
+
+void TFormDriverLibrary::ButtonAddClick()
+{
+    RunGuarded(FDialogs.ShowError, [this] {
+        EditAndWrite(
+            "Add current driver", DriverTextsOfDesign(FSheet, FExtras), TDriverRecord(), {});
+    });
+}
+
+void TFormDriverLibrary::ButtonEditClick()
+{
+    RunGuarded(FDialogs.ShowError, [this] {
+        const std::optional<std::string> fileName = SelectedReadableFile();
+        if (!fileName)
+            return;
+        // Read again: what is written back is the file as it is now, with the user's changes.
+        TDriverRecord record = ReadDriverFile(*fileName);
+        const TDriverTexts start = DriverTexts(record, FSheet.DecimalSeparator());
+        EditAndWrite("Edit driver", start, std::move(record), fileName);
+    });
+}
+
+void TFormDriverLibrary::ButtonDeleteClick()
+{
+    RunGuarded(FDialogs.ShowError, [this] {
+        const std::optional<std::string> fileName = SelectedReadableFile();
+        if (!fileName)
+            return;
+        // Only to the trash, from where the user can take it back; where there is none, it stays.
+        if (QFile::moveToTrash(PathText(*fileName))) {
+            ReadLibrary({});
+            Report(BaseName(*fileName) + " is in the trash.");
+        } else {
+            Report(BaseName(*fileName) + " stays: it cannot be moved to a trash here.");
+        }
+    });
+}
+
+void TFormDriverLibrary::ButtonImportClick()
+{
+    RunGuarded(FDialogs.ShowError, [this] {
+        std::vector<std::string> sources;
+        for (const QString &source : FDialogs.ChooseDriverFiles(this))
+            sources.push_back(PathBytes(source));
+        if (sources.empty())
+            return;
+        std::vector<std::string> lines;
+        std::string lastTaken;
+        for (const TDriverImport &import : ImportDriverFiles(sources, FFolder)) {
+            const std::string source = BaseName(import.Source);
+            if (import.Target.empty()) {
+                lines.push_back(source + " is not taken: " + import.Problem);
+                continue;
+            }
+            lastTaken = import.Target;
+            const std::string target = BaseName(import.Target);
+            lines.push_back(source + (target == source ? " is taken" : " is taken as " + target));
+        }
+        ReadLibrary(lastTaken);
+        Report(JoinLines(lines, "\n"));
+    });
+}
+
+void TFormDriverLibrary::ButtonExportClick()
+{
+    RunGuarded(FDialogs.ShowError, [this] {
+        const std::optional<std::string> source = SelectedReadableFile();
+        if (!source)
+            return;
+        const std::optional<QString> target =
+            FDialogs.ChooseDriverExportFile(this, PathText(BaseName(*source)));
+        if (!target)
+            return;
+        CopyDriverFile(*source, PathBytes(*target));
+        Report(BaseName(*source) + " is written to " + PathBytes(*target) + ".");
+    });
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "drivers/driver_library.h"
+
+#include <QWidget>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TDesignExtras;
+class TDesignSheet;
+struct TDialogs;
+struct TDriverTexts;
+
+// The user's driver library: the drivers in the library folder, filtered as the user types in
+// the search field, each with what its values contradict; a file that does not read is listed
+// with the reason and is never changed. Using a driver fills the design, the sheet and the
+// response window's driver panel, and closes the window.
+class TFormDriverLibrary : public QWidget {
+    Q_OBJECT
+
+public:
+    // folder: where the library is, or will be made when a driver is first added to it.
+    TFormDriverLibrary(
+        TDesignSheet &sheet, TDesignExtras &extras, const TDialogs &dialogs, std::string folder);
+
+protected:
+    // Each showing reads the folder again: files may have come or gone meanwhile.
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void ReadLibrary(const std::string &selectFileName);
+    void Filter();
+    void SelectionChanged();
+    const TDriverLibraryEntry *SelectedEntry() const;
+    std::optional<std::string> SelectedReadableFile() const;
+    const TDriverLibraryEntry *EntryToUse() const;
+    const TDriverLibraryEntry &EntryOf(const QTreeWidgetItem &item) const;
+    void Report(const std::string &text);
+    // Writes the record from the editor's texts to fileName and shows the library with it.
+    void EditAndWrite(const QString &title, const TDriverTexts &start, TDriverRecord record,
+        const std::optional<std::string> &fileName);
+
+    void ButtonUseClick();
+    void ButtonAddClick();
+    void ButtonEditClick();
+    void ButtonDeleteClick();
+    void ButtonImportClick();
+    void ButtonExportClick();
+
+    TDesignSheet &FSheet;
+    TDesignExtras &FExtras;
+    const TDialogs &FDialogs;
+    const std::string FFolder;
+    std::vector<TDriverLibraryEntry> FEntries;
+
+    QLineEdit *EditSearch;
+    QTreeWidget *TreeDrivers;
+    QLabel *LabelReport;
+    QPushButton *ButtonUse;
+    QPushButton *ButtonAdd;
+    QPushButton *ButtonEdit;
+    QPushButton *ButtonDelete;
+    QPushButton *ButtonImport;
+    QPushButton *ButtonExport;
+};

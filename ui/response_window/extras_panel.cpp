@@ -1,0 +1,162 @@
+#include "ui/response_window/extras_panel.h"
+
+#include "files/design_extra_keys.h"
+#include "ui/byte_text.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <array>
+#include <utility>
+
+namespace {
+
+namespace Key = DesignExtraKey;
+
+// The subsonic filter's orders, by list index, and the text each keeps in the extras. The filter
+// is on when its frequency is set; without an order it is of order 4.
+constexpr std::array<std::pair<const char *, std::string_view>, 2> SubsonicOrders { {
+    { "Order 2", "2" },
+    { "Order 4", "4" },
+} };
+constexpr int DefaultSubsonicOrderIndex = 1;
+
+// A text the list has no item for (a hand-edited file) shows as the default; it stays in the
+// extras, and the model says what is wrong with it, until the user chooses.
+int SubsonicOrderIndex(const std::string &text)
+{
+    for (std::size_t index = 0; index < SubsonicOrders.size(); ++index)
+        if (SubsonicOrders[index].second == text)
+            return static_cast<int>(index);
+    return DefaultSubsonicOrderIndex;
+}
+
+QLabel *PlainLabel(const char *name, const char *text)
+{
+    auto *label = new QLabel(QString::fromUtf8(text));
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QGroupBox *Group(const char *name, const char *title, QFormLayout *rows)
+{
+    auto *group = new QGroupBox(QString::fromUtf8(title));
+    group->setObjectName(name);
+    group->setLayout(rows);
+    return group;
+}
+
+} // namespace
+
+TExtrasPanel::TExtrasPanel(
+    TDesignExtras &extras, TErrorSink showError, std::function<void()> openDriverLibrary)
+    : FExtras(extras), FShowError(std::move(showError)),
+      FOpenDriverLibrary(std::move(openDriverLibrary))
+{
+    EditSd = AddEdit("EditSd", Key::Sd);
+    EditXmax = AddEdit("EditXmax", Key::Xmax);
+    EditRe = AddEdit("EditRe", Key::Re);
+    EditQes = AddEdit("EditQes", Key::Qes);
+    EditPe = AddEdit("EditPe", Key::Pe);
+    EditAmplifierPower = AddEdit("EditAmplifierPower", Key::AmplifierPower);
+    ComboBoxSubsonicOrder = new QComboBox;
+    ComboBoxSubsonicOrder->setObjectName("ComboBoxSubsonicOrder");
+    for (const auto &[item, text] : SubsonicOrders)
+        ComboBoxSubsonicOrder->addItem(QString::fromLatin1(item));
+    EditSubsonicFrequency = AddEdit("EditSubsonicFrequency", Key::SubsonicFrequency);
+    EditQL = AddEdit("EditQL", Key::QL);
+    EditCabinCorner = AddEdit("EditCabinCorner", Key::CabinCorner);
+    EditCabinGainLimit = AddEdit("EditCabinGainLimit", Key::CabinGainLimit);
+
+    EditSubsonicFrequency->setPlaceholderText("off");
+    ButtonDriverLibrary = new QPushButton("Driver &library...");
+    ButtonDriverLibrary->setObjectName("ButtonDriverLibrary");
+    auto *driver = new QFormLayout;
+    driver->addRow(ButtonDriverLibrary);
+    driver->addRow(PlainLabel("LabelSd", "Sd (cm²)"), EditSd);
+    driver->addRow(PlainLabel("LabelXmax", "Xmax (mm)"), EditXmax);
+    driver->addRow(PlainLabel("LabelRe", "Re (Ω)"), EditRe);
+    driver->addRow(PlainLabel("LabelQes", "Qes"), EditQes);
+    driver->addRow(PlainLabel("LabelPe", "Pe (W)"), EditPe);
+    driver->addRow(
+        PlainLabel("LabelAmplifierPower", "Amplifier (W RMS, total)"), EditAmplifierPower);
+    driver->addRow(
+        PlainLabel("LabelSubsonicFrequency", "Subsonic filter (Hz)"), EditSubsonicFrequency);
+    driver->addRow(
+        PlainLabel("LabelSubsonicOrder", "Subsonic filter order"), ComboBoxSubsonicOrder);
+    auto *cabin = new QFormLayout;
+    cabin->addRow(PlainLabel("LabelQL", "Box losses QL"), EditQL);
+    cabin->addRow(PlainLabel("LabelCabinCorner", "Cabin corner (Hz)"), EditCabinCorner);
+    cabin->addRow(PlainLabel("LabelCabinGainLimit", "Cabin gain limit (dB)"), EditCabinGainLimit);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Group("GroupBoxDriver", "Driver and amplifier", driver));
+    layout->addWidget(Group("GroupBoxCabin", "Box and cabin", cabin));
+
+    EditSd->setToolTip("One driver's cone area");
+    EditXmax->setToolTip("One-way linear excursion");
+    EditRe->setToolTip("One voice coil's DC resistance");
+    EditPe->setToolTip("One driver's thermal rating");
+    EditAmplifierPower->setToolTip("The amplifier's power for all drivers together");
+    ComboBoxSubsonicOrder->setToolTip("A Butterworth high-pass ahead of the amplifier");
+    EditSubsonicFrequency->setToolTip("The subsonic filter's corner; empty: no filter");
+
+    ButtonDriverLibrary->setToolTip("Take a driver's values from your driver library");
+    connect(ButtonDriverLibrary, &QPushButton::clicked, this,
+        [this] { RunGuarded(FShowError, FOpenDriverLibrary); });
+    connect(ComboBoxSubsonicOrder, &QComboBox::activated, this, &TExtrasPanel::SubsonicOrderChosen);
+    FExtras.AddObserver(this);
+    ExtrasChanged();
+}
+
+TExtrasPanel::~TExtrasPanel()
+{
+    FExtras.RemoveObserver(this);
+}
+
+void TExtrasPanel::ShowDefault(std::string_view key, const QString &text)
+{
+    for (const TBoundEdit &bound : FEdits)
+        if (bound.Key == key)
+            bound.Edit->setPlaceholderText(text);
+}
+
+QLineEdit *TExtrasPanel::AddEdit(const char *name, std::string_view key)
+{
+    auto *edit = new QLineEdit;
+    edit->setObjectName(name);
+    FEdits.push_back({ edit, key });
+    connect(edit, &QLineEdit::textEdited, this, [this, key](const QString &text) {
+        RunGuarded(FShowError, [&] { FExtras.SetText(key, TextToBytes(text)); });
+    });
+    return edit;
+}
+
+void TExtrasPanel::SubsonicOrderChosen(int index)
+{
+    RunGuarded(FShowError, [&] {
+        FExtras.SetText(Key::SubsonicOrder,
+            std::string(SubsonicOrders.at(static_cast<std::size_t>(index)).second));
+    });
+}
+
+void TExtrasPanel::ExtrasChanged()
+{
+    for (const TBoundEdit &bound : FEdits) {
+        const QString text = BytesToText(FExtras.Text(bound.Key));
+        if (bound.Edit->text() != text) {
+            const QSignalBlocker blocker(bound.Edit);
+            bound.Edit->setText(text);
+        }
+    }
+    const QSignalBlocker blocker(ComboBoxSubsonicOrder);
+    ComboBoxSubsonicOrder->setCurrentIndex(SubsonicOrderIndex(FExtras.Text(Key::SubsonicOrder)));
+}

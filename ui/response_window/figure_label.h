@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QLabel>
+#include <QTextLayout>
+
+#include <string>
+
+// One figure in plain words, word-wrapped at a fixed width. Its text is laid out once, when it
+// changes, and that layout gives both its size and its picture: a wrapped QLabel lays its text
+// out again for each question the window's layout asks and for each paint, which cost more than
+// all the rest of a redraw while the user types.
+class TFigureLabel : public QLabel {
+public:
+    TFigureLabel(const char *name, int width);
+
+    // Hidden while empty, so the figures shown stay together.
+    void ShowFigure(const std::string &text);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QTextLayout FLayout;
+    QSize FSize;
+};

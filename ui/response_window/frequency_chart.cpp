@@ -1,0 +1,235 @@
+#include "ui/response_window/frequency_chart.h"
+
+#include "response/response_model.h"
+#include "ui/response_window/curve_points.h"
+
+#include <QCategoryAxis>
+#include <QChart>
+#include <QFontMetricsF>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QPainter>
+#include <QPen>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Qt Charts elides a value label to "..." when its share of the plot's height is less than its
+// line plus 4 px of padding above and below and 0.5 px of text margin each side.
+constexpr double LabelRoomPx = 10; // beyond the line: 8 px padding, 1 px margins, 1 px to spare
+// How far towards white the as-cut curves are drawn.
+constexpr double CutLightening = 0.55;
+// One per compared design, apart from the colours of the open design's curves.
+const QColor ComparedColours[MostComparedDesigns] = { QColor(0xe6, 0x7e, 0x22),
+    QColor(0x27, 0xae, 0x60), QColor(0xb7, 0x95, 0x0b), QColor(0xc2, 0x18, 0x5b) };
+
+double LowHz()
+{
+    return static_cast<double>(ResponseLowHz);
+}
+
+double HighHz()
+{
+    return static_cast<double>(ResponseHighHz);
+}
+
+} // namespace
+
+// Made with its chart: a view made without one makes a chart of its own, which setChart would
+// leave to us to delete.
+TFrequencyChart::TFrequencyChart(const QString &valueTitle) : QChartView(new QChart)
+{
+    QChart *chart = this->chart();
+    setRenderHint(QPainter::Antialiasing);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+
+    auto *frequencies = new QLogValueAxis(chart);
+    frequencies->setBase(10);
+    frequencies->setRange(LowHz(), HighHz());
+    frequencies->setMinorTickCount(8);
+    frequencies->setLabelsVisible(false);
+    chart->addAxis(frequencies, Qt::AlignBottom);
+    FFrequencyAxis = frequencies;
+
+    // A log axis labels only the powers of its base; the values a builder reads off a plot
+    // ride on a linear axis over log10 f, which lines up with it exactly.
+    auto *labels = new QCategoryAxis(chart);
+    labels->setRange(std::log10(LowHz()), std::log10(HighHz()));
+    labels->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    for (const int hertz : { 10, 20, 30, 50, 100, 200 })
+        labels->append(QString::number(hertz), std::log10(hertz));
+    labels->setGridLineVisible(false);
+    labels->setLineVisible(false); // the log axis draws the line and its ticks
+    labels->setTitleText("Frequency (Hz)");
+    chart->addAxis(labels, Qt::AlignBottom);
+
+    FValueAxis = new QValueAxis(chart);
+    FValueAxis->setLabelFormat("%g");
+    FValueAxis->setTitleText(valueTitle);
+    chart->addAxis(FValueAxis, Qt::AlignLeft);
+
+    // The background and the grid change only with the plot's size or the value axis's steps,
+    // but as items of the chart they were drawn again under every new curve, at a third of the
+    // cost of a redraw: the view draws them itself, once, into its background cache.
+    FBackground = chart->backgroundBrush();
+    FGridPen = FValueAxis->gridLinePen();
+    FMinorGridPen = frequencies->minorGridLinePen();
+    chart->setBackgroundVisible(false);
+    frequencies->setGridLineVisible(false);
+    frequencies->setMinorGridLineVisible(false);
+    FValueAxis->setGridLineVisible(false);
+    setCacheMode(QGraphicsView::CacheBackground);
+    // Every curve moves with each new response: an index of where the scene's items lie costs
+    // more to keep up than it saves.
+    scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
+    connect(chart, &QChart::plotAreaChanged, this, &QGraphicsView::resetCachedContent);
+}
+
+void TFrequencyChart::drawBackground(QPainter *painter, const QRectF &rect)
+{
+    painter->fillRect(rect, FBackground);
+    const QRectF plot = chart()->mapRectToScene(chart()->plotArea());
+    const double decades = std::log10(HighHz() / LowHz());
+    const auto x = [&](double hertz) {
+        return plot.left() + plot.width() * std::log10(hertz / LowHz()) / decades;
+    };
+    // As the log axis's own grid: its powers of ten solid, the eight steps between dashed.
+    for (double decade = LowHz(); decade <= HighHz(); decade *= 10)
+        for (int step = 1; step <= 9 && decade * step <= HighHz(); ++step) {
+            painter->setPen(step == 1 ? FGridPen : FMinorGridPen);
+            painter->drawLine(
+                QPointF(x(decade * step), plot.top()), QPointF(x(decade * step), plot.bottom()));
+        }
+    painter->setPen(FGridPen);
+    const int ticks = FValueAxis->tickCount();
+    for (int tick = 0; tick < ticks; ++tick) {
+        const double y = plot.bottom() - plot.height() * tick / (ticks - 1);
+        painter->drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+    }
+}
+
+QLineSeries *TFrequencyChart::AddSeries(const QString &name, const QPen &pen)
+{
+    auto *series = new QLineSeries(chart());
+    series->setName(name);
+    series->setPen(pen);
+    chart()->addSeries(series);
+    series->attachAxis(FFrequencyAxis);
+    series->attachAxis(FValueAxis);
+    return series;
+}
+
+QValueAxis &TFrequencyChart::ValueAxis() const
+{
+    return *FValueAxis;
+}
+
+double TFrequencyChart::LabelsThatFit() const
+{
+    const double room = QFontMetricsF(FValueAxis->labelsFont()).height() + LabelRoomPx;
+    return chart()->plotArea().height() / room;
+}
+
+void TFrequencyChart::SetValueRange(double low, double high, double step)
+{
+    const int ticks = static_cast<int>(std::lround((high - low) / step)) + 1;
+    if (low == FValueAxis->min() && high == FValueAxis->max() && ticks == FValueAxis->tickCount())
+        return;
+    // Steps first: the axis lays the chart out at once for a new range, and with the old count
+    // its labels would come out fractional and wide for that layout. The layout the new steps
+    // ask for is done now too: left queued, it would come after a first paint, and paint again.
+    FValueAxis->setTickCount(ticks);
+    FValueAxis->setRange(low, high);
+    chart()->layout()->activate();
+    resetCachedContent();
+}
+
+void TFrequencyChart::ShowMarker(QLineSeries &marker, const std::optional<double> &frequency)
+{
+    const bool onThePlot = frequency && *frequency >= LowHz() && *frequency <= HighHz();
+    if (onThePlot)
+        ReplacePoints(
+            marker, { { *frequency, FValueAxis->min() }, { *frequency, FValueAxis->max() } });
+    marker.setVisible(onThePlot);
+}
+
+void TFrequencyChart::ShowLimit(QLineSeries &limit, const std::optional<double> &value)
+{
+    if (value)
+        ReplacePoints(limit, { { LowHz(), *value }, { HighHz(), *value } });
+    limit.setVisible(value.has_value());
+}
+
+void TFrequencyChart::KeepOutOfLegend(QLineSeries &series)
+{
+    for (QLegendMarker *marker : chart()->legend()->markers(&series))
+        if (marker->isVisible())
+            marker->setVisible(false);
+}
+
+void TFrequencyChart::AddComparedSeries(const std::vector<double TCurvePoint::*> &values)
+{
+    FComparedValues = values;
+    for (std::size_t design = 0; design < MostComparedDesigns; ++design)
+        for (std::size_t value = 0; value < values.size(); ++value) {
+            QLineSeries *series = AddSeries(QString(), ComparedPen(design, value));
+            series->setVisible(false);
+            FComparedSeries[design].push_back(series);
+        }
+}
+
+void TFrequencyChart::ShowCompared(std::span<const TComparedDesign> compared, TValueSpan &span)
+{
+    for (std::size_t colour = 0; colour < MostComparedDesigns; ++colour) {
+        const auto design = std::ranges::find(compared, colour, &TComparedDesign::Colour);
+        const std::vector<QLineSeries *> &series = FComparedSeries[colour];
+        for (std::size_t value = 0; value < series.size(); ++value) {
+            double TCurvePoint::*const shown = FComparedValues[value];
+            if (design == compared.end() || !HoldsValue(design->Response, shown)) {
+                series[value]->setVisible(false);
+                continue;
+            }
+            if (value == 0 && series[value]->name() != design->Name)
+                series[value]->setName(design->Name);
+            ShowCurve(*series[value], design->Response.Curve, shown, span);
+            if (value > 0)
+                KeepOutOfLegend(*series[value]);
+        }
+    }
+}
+
+QPen DesignedPen(const QColor &colour)
+{
+    return QPen(colour, 2);
+}
+
+QPen CutPen(const QColor &colour)
+{
+    const auto towardsWhite = [](int channel) {
+        return channel + static_cast<int>(std::lround((255 - channel) * CutLightening));
+    };
+    return QPen(QColor(towardsWhite(colour.red()), towardsWhite(colour.green()),
+                    towardsWhite(colour.blue())),
+        1.5);
+}
+
+QPen ComparedPen(std::size_t colour, std::size_t value)
+{
+    QPen pen(ComparedColours[colour], 1.5);
+    pen.setStyle(value == 0 ? Qt::DashLine : Qt::DotLine);
+    return pen;
+}
+
+QPen MarkerPen(const QColor &colour)
+{
+    QPen pen(colour, 1.5);
+    pen.setStyle(Qt::DashLine);
+    return pen;
+}

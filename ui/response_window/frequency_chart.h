@@ -1,0 +1,81 @@
+#pragma once
+
+#include "response/curve_point.h"
+#include "ui/response_window/compared_design.h"
+#include "ui/response_window/curve_points.h"
+
+#include <QBrush>
+#include <QChartView>
+#include <QPen>
+#include <QString>
+
+#include <array>
+#include <span>
+#include <vector>
+
+class QAbstractAxis;
+class QColor;
+class QLineSeries;
+class QValueAxis;
+struct TResponse;
+
+// One quantity of the response over its frequencies: a log axis from ResponseLowHz to
+// ResponseHighHz labelled at the values a builder reads off, a value axis at the left and the
+// legend below. The curves are made once; new data replaces their points in one go, and the
+// value axis is touched only when its range or steps change, so a data change repaints the
+// curves without laying the chart out again. Saved designs compared with the open one are drawn
+// dashed, each in a colour of its own under its name, their curves as designed only.
+class TFrequencyChart : public QChartView {
+public:
+    explicit TFrequencyChart(const QString &valueTitle);
+
+    // compared: at most MostComparedDesigns.
+    virtual void ShowResponse(
+        const TResponse &response, std::span<const TComparedDesign> compared) = 0;
+    // Steps the value axis as finely as the plot's height lets every label show; run it when the
+    // plot area changes size.
+    virtual void FitValueAxis() = 0;
+
+protected:
+    void drawBackground(QPainter *painter, const QRectF &rect) override;
+
+    QLineSeries *AddSeries(const QString &name, const QPen &pen);
+    QValueAxis &ValueAxis() const;
+    // How many value labels the plot's height has room for, each whole.
+    double LabelsThatFit() const;
+    void SetValueRange(double low, double high, double step);
+    // A vertical line at frequency over the value axis's range, hidden when off the plot.
+    void ShowMarker(QLineSeries &marker, const std::optional<double> &frequency);
+    // A horizontal line at value across the plot, hidden without one.
+    void ShowLimit(QLineSeries &limit, const std::optional<double> &value);
+    // Leaves a series out of the legend; run it again after the series was shown, which shows its
+    // legend entry too.
+    void KeepOutOfLegend(QLineSeries &series);
+    // Makes the compared designs' curves of these values, the first in the legend with the
+    // design's name, the others dashed otherwise; run once, after the chart's own curves.
+    void AddComparedSeries(const std::vector<double TCurvePoint::*> &values);
+    // Draws each compared design's curves in its colour, hides the colours no design has, and
+    // widens span by what it draws.
+    void ShowCompared(std::span<const TComparedDesign> compared, TValueSpan &span);
+
+private:
+    QAbstractAxis *FFrequencyAxis;
+    QValueAxis *FValueAxis;
+    QBrush FBackground;
+    QPen FGridPen;
+    QPen FMinorGridPen;
+    std::vector<double TCurvePoint::*> FComparedValues;
+    // By compared design's colour, then by value.
+    std::array<std::vector<QLineSeries *>, MostComparedDesigns> FComparedSeries;
+};
+
+// The as-cut curves of a chart share one legend entry, the first's: the legend has no room for
+// one each, and their colours pair them with their curves as designed.
+inline const QString CutLegendName = QStringLiteral("As cut");
+
+// The pens of the curves: as designed, and as cut, the same colour lighter and thinner.
+QPen DesignedPen(const QColor &colour);
+QPen CutPen(const QColor &colour);
+QPen MarkerPen(const QColor &colour);
+// A compared design's pen: its colour, dashed for its first value, dotted for the others.
+QPen ComparedPen(std::size_t colour, std::size_t value);

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "response/curve_point.h"
+#include "ui/response_window/curve_points.h"
+#include "ui/response_window/frequency_chart.h"
+
+#include <QColor>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class QLineSeries;
+
+// One value of the response's points, drawn as designed and, lighter, as cut.
+struct TQuantityCurve {
+    QString Name;
+    double TCurvePoint::*Value;
+    QColor Colour;
+};
+
+// A horizontal line the curves should stay below ("Xmax", "17 m/s"), when the response has it.
+struct TQuantityLimit {
+    QString Name;
+    std::optional<double> (*Of)(const TResponse &response);
+};
+
+// A chart of quantities at the amplifier's power (SPL, excursion, port air velocity, group
+// delay, impedance), its value axis in steps of 1, 2 or 5 times a power of ten that fit the
+// plot's height, from zero for what cannot fall below it.
+class TQuantityChart : public TFrequencyChart {
+public:
+    TQuantityChart(const QString &valueTitle, const std::vector<TQuantityCurve> &curves,
+        bool fromZero, const std::optional<TQuantityLimit> &limit = std::nullopt);
+
+    void ShowResponse(
+        const TResponse &response, std::span<const TComparedDesign> compared) override;
+    void FitValueAxis() override;
+
+private:
+    struct TDrawnCurve {
+        double TCurvePoint::*Value;
+        QLineSeries *Designed;
+        QLineSeries *Cut;
+    };
+
+    std::vector<TDrawnCurve> FCurves;
+    bool FFromZero;
+    std::optional<TQuantityLimit> FLimit;
+    QLineSeries *FLimitLine = nullptr;
+    TValueSpan FSpan { 0, 1 };
+};
