@@ -103,16 +103,17 @@ void TCurveLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
         TCurve &curve = FCurves[index];
         if (!curve.Visible)
             continue;
-        const bool solid = curve.Pen.style() == Qt::SolidLine;
+        // One segment has no dashes to run on.
+        const bool asSegments = curve.Pen.style() == Qt::SolidLine || curve.Points.size() == 2;
         if (!curve.Mapped) {
             curve.Drawn = Drawn(index);
             curve.Segments.clear();
-            for (qsizetype point = 1; solid && point < curve.Drawn.size(); ++point)
+            for (qsizetype point = 1; asSegments && point < curve.Drawn.size(); ++point)
                 curve.Segments.append({ curve.Drawn[point - 1], curve.Drawn[point] });
             curve.Mapped = true;
         }
         painter->setPen(curve.Pen);
-        if (solid)
+        if (asSegments)
             painter->drawLines(curve.Segments);
         else
             painter->drawPolyline(curve.Drawn);

@@ -17,8 +17,9 @@
 // points are mapped to the plot once after they, the plot area or the value range change, take
 // no part in hit tests, and a solid curve goes to the painter as one call of all its segments:
 // the raster engine draws those as the line series' segments were drawn, each a thick line of its
-// own, much faster than it strokes the outline of a polyline. A dashed curve is stroked as one
-// polyline, as the line series stroke it, for its dashes run on from segment to segment.
+// own, much faster than it strokes the outline of a polyline. A dashed curve of more than one
+// segment is stroked as one polyline, as the line series stroke it, for its dashes run on from
+// segment to segment.
 class TCurveLayer : public QGraphicsItem {
 public:
     // On the chart's plot area, whose log frequency axis runs from lowHz to highHz.
@@ -47,7 +48,7 @@ private:
         QList<QPointF> Points;
         bool Visible = false;
         QPolygonF Drawn;
-        QList<QLineF> Segments; // of a solid curve
+        QList<QLineF> Segments; // of a solid curve or a single segment
         bool Mapped = false;
     };
 
