@@ -1,14 +1,70 @@
 #include "ui/response_window/curve_layer.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
 // A curve along an edge of the plot, as a limit at the top of the value axis, shows whole; one
 // that leaves the plot stops within the width of its pen.
 constexpr double EdgeMarginPx = 1;
+
+// How far a solid curve's line on the screen may pass from a point it leaves out: a twentieth of
+// its pen, which no eye sees (the image differs only in the shading of the joints), and five of
+// six segments go, where the curve runs nearly straight. Print and SVG, which may be enlarged,
+// get every point.
+constexpr double ScreenSimplifyingPx = 0.1;
+
+double DistanceFromLine(const QPointF &point, const QLineF &line)
+{
+    const QPointF along = line.p2() - line.p1();
+    const QPointF offset = point - line.p1();
+    const double length = std::hypot(along.x(), along.y());
+    if (length == 0)
+        return std::hypot(offset.x(), offset.y());
+    return std::abs(along.x() * offset.y() - along.y() * offset.x()) / length;
+}
+
+// The segments of the polyline through drawn, without the points that lie within tolerance of
+// the segment that passes them (Douglas and Peucker's simplification).
+QList<QLineF> SimplifiedSegments(const QPolygonF &drawn, double tolerance)
+{
+    QList<QLineF> segments;
+    if (drawn.size() < 2)
+        return segments;
+    std::vector<bool> kept(static_cast<std::size_t>(drawn.size()), false);
+    kept.front() = true;
+    kept.back() = true;
+    std::vector<std::pair<qsizetype, qsizetype>> spans { { 0, drawn.size() - 1 } };
+    while (!spans.empty()) {
+        const auto [first, last] = spans.back();
+        spans.pop_back();
+        const QLineF chord(drawn[first], drawn[last]);
+        double farthest = tolerance;
+        qsizetype split = first;
+        for (qsizetype point = first + 1; point < last; ++point)
+            if (const double distance = DistanceFromLine(drawn[point], chord);
+                distance > farthest) {
+                farthest = distance;
+                split = point;
+            }
+        if (split != first) {
+            kept[static_cast<std::size_t>(split)] = true;
+            spans.push_back({ first, split });
+            spans.push_back({ split, last });
+        }
+    }
+    qsizetype from = 0;
+    for (qsizetype point = 1; point < drawn.size(); ++point)
+        if (kept[static_cast<std::size_t>(point)]) {
+            segments.append({ drawn[from], drawn[point] });
+            from = point;
+        }
+    return segments;
+}
 
 } // namespace
 
@@ -99,6 +155,7 @@ QRectF TCurveLayer::boundingRect() const
 void TCurveLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     painter->setClipRect(boundingRect());
+    const bool onScreen = painter->paintEngine()->type() == QPaintEngine::Raster;
     for (std::size_t index = 0; index < FCurves.size(); ++index) {
         TCurve &curve = FCurves[index];
         if (!curve.Visible)
@@ -107,14 +164,15 @@ void TCurveLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
         const bool asSegments = curve.Pen.style() == Qt::SolidLine || curve.Points.size() == 2;
         if (!curve.Mapped) {
             curve.Drawn = Drawn(index);
-            curve.Segments.clear();
-            for (qsizetype point = 1; asSegments && point < curve.Drawn.size(); ++point)
-                curve.Segments.append({ curve.Drawn[point - 1], curve.Drawn[point] });
+            curve.Segments =
+                asSegments ? SimplifiedSegments(curve.Drawn, ScreenSimplifyingPx) : QList<QLineF>();
             curve.Mapped = true;
         }
         painter->setPen(curve.Pen);
-        if (asSegments)
+        if (asSegments && onScreen)
             painter->drawLines(curve.Segments);
+        else if (asSegments)
+            painter->drawLines(SimplifiedSegments(curve.Drawn, 0));
         else
             painter->drawPolyline(curve.Drawn);
     }

@@ -48,7 +48,7 @@ private:
         QList<QPointF> Points;
         bool Visible = false;
         QPolygonF Drawn;
-        QList<QLineF> Segments; // of a solid curve or a single segment
+        QList<QLineF> Segments; // on the screen, of a solid curve or a single segment
         bool Mapped = false;
     };
 
