@@ -81,6 +81,20 @@ TVentedBox BoxOf(const TDriverSystem &system)
     return { system.Fs, system.Qts, system.Drivers * system.Vas, system.Vb, system.Fb, system.QL };
 }
 
+// Whether a level is below -3 dB (0.501 as a power ratio). Its logarithm in the extended type is
+// most of the F3 search's time: the ratio decides where it is clearly above or below, and the
+// level in dB, as the curves show it, only near the edge, so that the answer is the same.
+template<typename TLevelDb> bool IsDown(TExtended powerRatio, const TLevelDb &levelDb)
+{
+    constexpr TExtended ClearlyUp = 0.6; // -2.2 dB
+    constexpr TExtended ClearlyDown = 0.4; // -4.0 dB
+    if (powerRatio > ClearlyUp)
+        return false;
+    if (powerRatio < ClearlyDown)
+        return true;
+    return IsThreeDbDown(levelDb());
+}
+
 TDriverSystem AtOneWatt(TDriverSystem system)
 {
     system.Power = 1;
@@ -184,12 +198,19 @@ TResponse ComputeResponse(const TDesignSheet &sheet, const TResponseSettings &se
     response.PowerTexts = report.Texts;
 
     const TVentedBoxResponse box(BoxOf(system));
-    const auto freeSpace = [&box](TExtended f) { return box.LevelDb(f); };
-    const auto inCar = [&box, &settings](TExtended f) {
-        return box.LevelDb(f) + CabinGainDb(settings.CabinCorner, f, settings.CabinGainLimit);
+    const auto freeSpaceDown = [&box](TExtended f) {
+        return IsDown(box.PowerRatio(f), [&box, f] { return box.LevelDb(f); });
     };
-    response.F3FreeSpace = FindF3(freeSpace, ResponseLowHz, ResponseHighHz);
-    response.F3InCar = FindF3(inCar, ResponseLowHz, ResponseHighHz);
+    const TExtended gainLimitRatio = std::pow(TExtended(10), settings.CabinGainLimit / 10);
+    const auto inCarDown = [&box, &settings, gainLimitRatio](TExtended f) {
+        const TExtended gainRatio =
+            std::min(CabinGainRatio(settings.CabinCorner, f), gainLimitRatio);
+        return IsDown(box.PowerRatio(f) * gainRatio, [&box, &settings, f] {
+            return box.LevelDb(f) + CabinGainDb(settings.CabinCorner, f, settings.CabinGainLimit);
+        });
+    };
+    response.F3FreeSpace = FindF3Where(freeSpaceDown, ResponseLowHz, ResponseHighHz);
+    response.F3InCar = FindF3Where(inCarDown, ResponseLowHz, ResponseHighHz);
     response.F3FreeSpaceText = F3Sentence("in free space", response.F3FreeSpace, target, separator);
     response.F3InCarText = F3Sentence("in the car", response.F3InCar, target, separator);
     return response;
