@@ -101,26 +101,38 @@ TDriverSystem AtOneWatt(TDriverSystem system)
     return system;
 }
 
-// The curves for one tuning, from the system's points at 1 W along grid. Doubles from here: the
-// points go to the plot and the clipboard.
+// The cabin's gain at each frequency of grid, the same for every tuning.
+std::vector<TExtended> CabinGainsAlong(
+    const std::vector<TExtended> &grid, const TResponseSettings &settings)
+{
+    std::vector<TExtended> gains;
+    gains.reserve(grid.size());
+    for (const TExtended f : grid)
+        gains.push_back(CabinGainDb(settings.CabinCorner, f, settings.CabinGainLimit));
+    return gains;
+}
+
+// The curves for one tuning, from the system's points at 1 W along grid and the cabin's gains
+// there. Doubles from here: the points go to the plot and the clipboard.
 std::vector<TCurvePoint> CurveFor(const TDriverSystem &system,
-    const std::vector<TSystemPoint> &atOneWatt, const TResponseSettings &settings,
+    const std::vector<TSystemPoint> &atOneWatt, const std::vector<TExtended> &cabinGains,
     const std::vector<TExtended> &grid)
 {
     const TVentedBoxResponse box(BoxOf(system));
     const bool hasPower = system.Qes && system.Power;
+    const TPowerScale atPower(hasPower ? *system.Power : 1);
     std::vector<TCurvePoint> curve;
     curve.reserve(grid.size());
     for (std::size_t i = 0; i < grid.size(); ++i) {
         const TExtended f = grid[i];
-        const TExtended gain = CabinGainDb(settings.CabinCorner, f, settings.CabinGainLimit);
+        const TExtended gain = cabinGains[i];
         const TExtended level = box.LevelDb(f);
         TCurvePoint point { static_cast<double>(f), static_cast<double>(level),
             static_cast<double>(level + gain) };
         point.GroupDelayMs = static_cast<double>(atOneWatt[i].GroupDelayMs);
         point.ImpedanceOhm = static_cast<double>(atOneWatt[i].ImpedanceOhm);
         if (hasPower) {
-            const TSystemPoint driven = AtPower(atOneWatt[i], *system.Power);
+            const TSystemPoint driven = atPower(atOneWatt[i]);
             point.SplDb = static_cast<double>(driven.SplDb);
             point.SplInCarDb = static_cast<double>(driven.SplDb + gain);
             point.ExcursionMm = static_cast<double>(driven.ExcursionMm);
@@ -176,7 +188,8 @@ TResponse ComputeResponse(const TDesignSheet &sheet, const TResponseSettings &se
 
     const std::vector<TExtended> grid = ResponseGrid();
     const std::vector<TSystemPoint> atOneWatt = TDriverSystemModel(AtOneWatt(system)).Along(grid);
-    response.Curve = CurveFor(system, atOneWatt, settings, grid);
+    const std::vector<TExtended> cabinGains = CabinGainsAlong(grid, settings);
+    response.Curve = CurveFor(system, atOneWatt, cabinGains, grid);
     const TDriverSystemModel model(system);
     response.Has = { model.HasSpl(), model.HasExcursion(), model.HasPortVelocity(),
         model.HasImpedance() };
@@ -187,7 +200,7 @@ TResponse ComputeResponse(const TDesignSheet &sheet, const TResponseSettings &se
         cut.Fb = PortTuning(diameter.Value, length.Value, netVolume.Value);
         response.CutTuning = static_cast<double>(cut.Fb);
         response.CutCurve =
-            CurveFor(cut, TDriverSystemModel(AtOneWatt(cut)).Along(grid), settings, grid);
+            CurveFor(cut, TDriverSystemModel(AtOneWatt(cut)).Along(grid), cabinGains, grid);
     }
 
     const TPowerReport report =
