@@ -18,3 +18,5 @@ inline constexpr TExtended CabinGainLimitMaxDb = 40;
 // What the closed cabin adds below its corner: min(10·log10(1 + (ft/f)⁴), limit) dB, rising
 // 12 dB per octave well below ft, 3.01 dB at ft, fading above it.
 TExtended CabinGainDb(TExtended cornerFrequency, TExtended frequency, TExtended limitDb);
+// The same gain as a power ratio before its limit: 1 + (ft/f)⁴.
+TExtended CabinGainRatio(TExtended cornerFrequency, TExtended frequency);

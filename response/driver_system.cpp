@@ -178,13 +178,17 @@ std::vector<TSystemPoint> TDriverSystemModel::Along(const std::vector<TExtended>
     return points;
 }
 
-TSystemPoint AtPower(const TSystemPoint &atOneWatt, TExtended power)
+TPowerScale::TPowerScale(TExtended power)
+    : FScale(std::sqrt(power)), FGainDb(10 * std::log10(power))
 {
-    const TExtended scale = std::sqrt(power);
+}
+
+TSystemPoint TPowerScale::operator()(const TSystemPoint &atOneWatt) const
+{
     TSystemPoint point = atOneWatt;
-    point.SplDb += 10 * std::log10(power);
-    point.ExcursionMm *= scale;
-    point.PortFlow *= scale;
-    point.PortVelocity *= scale;
+    point.SplDb += FGainDb;
+    point.ExcursionMm *= FScale;
+    point.PortFlow *= FScale;
+    point.PortVelocity *= FScale;
     return point;
 }

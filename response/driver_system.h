@@ -47,9 +47,19 @@ struct TSystemPoint {
     TExtended ImpedanceOhm = 0; // magnitude, what one driver presents to the amplifier
 };
 
-// A point worked out at 1 W, at power watts: excursion, flow and air speed grow with √P, SPL by
-// 10·log10 P; the rest stays.
-TSystemPoint AtPower(const TSystemPoint &atOneWatt, TExtended power);
+// Points worked out at 1 W, at power watts: excursion, flow and air speed grow with √P, SPL by
+// 10·log10 P; the rest stays. Made once for a whole curve, whose points share the root and the
+// logarithm.
+class TPowerScale {
+public:
+    explicit TPowerScale(TExtended power);
+
+    TSystemPoint operator()(const TSystemPoint &atOneWatt) const;
+
+private:
+    TExtended FScale;
+    TExtended FGainDb;
+};
 
 // The lumped-element circuit in acoustic terms, per driver:
 //   Qms = Qts·Qes/(Qes - Qts), CAS = Vas/(ρc²) = Cms·Sd², MAS = 1/((2πFs)²·CAS) = Mms/Sd²,

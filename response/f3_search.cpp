@@ -5,32 +5,32 @@
 
 namespace {
 
-constexpr TExtended ThreeDbDown = -3;
 constexpr TExtended StepsPerOctave = 96;
 constexpr int Halvings = 80; // more than the 64 bits of the significand need
-
-bool IsDown(const std::function<TExtended(TExtended)> &levelDb, TExtended frequency)
-{
-    return levelDb(frequency) < ThreeDbDown;
-}
 
 } // namespace
 
 TF3 FindF3(const std::function<TExtended(TExtended)> &levelDb, TExtended low, TExtended high)
 {
-    if (IsDown(levelDb, high))
+    return FindF3Where(
+        [&levelDb](TExtended frequency) { return IsThreeDbDown(levelDb(frequency)); }, low, high);
+}
+
+TF3 FindF3Where(const std::function<bool(TExtended)> &isDown, TExtended low, TExtended high)
+{
+    if (isDown(high))
         return { TF3Kind::AboveRange, high };
     const TExtended step = std::exp2(-1 / StepsPerOctave);
     TExtended upper = high; // not down
     while (upper > low) {
         const TExtended lower = std::max(upper * step, low);
-        if (IsDown(levelDb, lower)) {
+        if (isDown(lower)) {
             // Halve on the log scale: the bracket spans a ratio, not a difference.
             TExtended notDown = upper;
             TExtended down = lower;
             for (int i = 0; i < Halvings; ++i) {
                 const TExtended middle = std::sqrt(notDown * down);
-                (IsDown(levelDb, middle) ? down : notDown) = middle;
+                (isDown(middle) ? down : notDown) = middle;
             }
             return { TF3Kind::Found, std::sqrt(notDown * down) };
         }

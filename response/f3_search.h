@@ -15,8 +15,17 @@ struct TF3 {
     TExtended Frequency = 0; // Hz: the -3 dB point, or the end of the range it lies beyond
 };
 
+// Whether a level is more than 3 dB down.
+inline bool IsThreeDbDown(TExtended levelDb)
+{
+    return levelDb < -3;
+}
+
 // The highest frequency in [low, high] Hz where levelDb falls to -3 dB on its way down from the
 // 0 dB passband above. The curve is walked down from high in steps of 1/96 octave to find the
 // first fall below -3 dB, and that step is then halved until it is as narrow as the type
 // allows, so the answer does not depend on any plotting grid. 0 < low < high.
 TF3 FindF3(const std::function<TExtended(TExtended)> &levelDb, TExtended low, TExtended high);
+// The same search, told by isDown(f) whether the level at f is below -3 dB, for a caller that
+// can tell without working the level out in dB.
+TF3 FindF3Where(const std::function<bool(TExtended)> &isDown, TExtended low, TExtended high);

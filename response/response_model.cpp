@@ -81,32 +81,58 @@ TVentedBox BoxOf(const TDriverSystem &system)
     return { system.Fs, system.Qts, system.Drivers * system.Vas, system.Vb, system.Fb, system.QL };
 }
 
+// Whether a level is below -3 dB (0.501 as a power ratio). Its logarithm in the extended type is
+// most of the F3 search's time: the ratio decides where it is clearly above or below, and the
+// level in dB, as the curves show it, only near the edge, so that the answer is the same.
+template<typename TLevelDb> bool IsDown(TExtended powerRatio, const TLevelDb &levelDb)
+{
+    constexpr TExtended ClearlyUp = 0.6; // -2.2 dB
+    constexpr TExtended ClearlyDown = 0.4; // -4.0 dB
+    if (powerRatio > ClearlyUp)
+        return false;
+    if (powerRatio < ClearlyDown)
+        return true;
+    return IsThreeDbDown(levelDb());
+}
+
 TDriverSystem AtOneWatt(TDriverSystem system)
 {
     system.Power = 1;
     return system;
 }
 
-// The curves for one tuning, from the system's points at 1 W along grid. Doubles from here: the
-// points go to the plot and the clipboard.
+// The cabin's gain at each frequency of grid, the same for every tuning.
+std::vector<TExtended> CabinGainsAlong(
+    const std::vector<TExtended> &grid, const TResponseSettings &settings)
+{
+    std::vector<TExtended> gains;
+    gains.reserve(grid.size());
+    for (const TExtended f : grid)
+        gains.push_back(CabinGainDb(settings.CabinCorner, f, settings.CabinGainLimit));
+    return gains;
+}
+
+// The curves for one tuning, from the system's points at 1 W along grid and the cabin's gains
+// there. Doubles from here: the points go to the plot and the clipboard.
 std::vector<TCurvePoint> CurveFor(const TDriverSystem &system,
-    const std::vector<TSystemPoint> &atOneWatt, const TResponseSettings &settings,
+    const std::vector<TSystemPoint> &atOneWatt, const std::vector<TExtended> &cabinGains,
     const std::vector<TExtended> &grid)
 {
     const TVentedBoxResponse box(BoxOf(system));
     const bool hasPower = system.Qes && system.Power;
+    const TPowerScale atPower(hasPower ? *system.Power : 1);
     std::vector<TCurvePoint> curve;
     curve.reserve(grid.size());
     for (std::size_t i = 0; i < grid.size(); ++i) {
         const TExtended f = grid[i];
-        const TExtended gain = CabinGainDb(settings.CabinCorner, f, settings.CabinGainLimit);
+        const TExtended gain = cabinGains[i];
         const TExtended level = box.LevelDb(f);
         TCurvePoint point { static_cast<double>(f), static_cast<double>(level),
             static_cast<double>(level + gain) };
         point.GroupDelayMs = static_cast<double>(atOneWatt[i].GroupDelayMs);
         point.ImpedanceOhm = static_cast<double>(atOneWatt[i].ImpedanceOhm);
         if (hasPower) {
-            const TSystemPoint driven = AtPower(atOneWatt[i], *system.Power);
+            const TSystemPoint driven = atPower(atOneWatt[i]);
             point.SplDb = static_cast<double>(driven.SplDb);
             point.SplInCarDb = static_cast<double>(driven.SplDb + gain);
             point.ExcursionMm = static_cast<double>(driven.ExcursionMm);
@@ -162,7 +188,8 @@ TResponse ComputeResponse(const TDesignSheet &sheet, const TResponseSettings &se
 
     const std::vector<TExtended> grid = ResponseGrid();
     const std::vector<TSystemPoint> atOneWatt = TDriverSystemModel(AtOneWatt(system)).Along(grid);
-    response.Curve = CurveFor(system, atOneWatt, settings, grid);
+    const std::vector<TExtended> cabinGains = CabinGainsAlong(grid, settings);
+    response.Curve = CurveFor(system, atOneWatt, cabinGains, grid);
     const TDriverSystemModel model(system);
     response.Has = { model.HasSpl(), model.HasExcursion(), model.HasPortVelocity(),
         model.HasImpedance() };
@@ -173,7 +200,7 @@ TResponse ComputeResponse(const TDesignSheet &sheet, const TResponseSettings &se
         cut.Fb = PortTuning(diameter.Value, length.Value, netVolume.Value);
         response.CutTuning = static_cast<double>(cut.Fb);
         response.CutCurve =
-            CurveFor(cut, TDriverSystemModel(AtOneWatt(cut)).Along(grid), settings, grid);
+            CurveFor(cut, TDriverSystemModel(AtOneWatt(cut)).Along(grid), cabinGains, grid);
     }
 
     const TPowerReport report =
@@ -184,12 +211,19 @@ TResponse ComputeResponse(const TDesignSheet &sheet, const TResponseSettings &se
     response.PowerTexts = report.Texts;
 
     const TVentedBoxResponse box(BoxOf(system));
-    const auto freeSpace = [&box](TExtended f) { return box.LevelDb(f); };
-    const auto inCar = [&box, &settings](TExtended f) {
-        return box.LevelDb(f) + CabinGainDb(settings.CabinCorner, f, settings.CabinGainLimit);
+    const auto freeSpaceDown = [&box](TExtended f) {
+        return IsDown(box.PowerRatio(f), [&box, f] { return box.LevelDb(f); });
     };
-    response.F3FreeSpace = FindF3(freeSpace, ResponseLowHz, ResponseHighHz);
-    response.F3InCar = FindF3(inCar, ResponseLowHz, ResponseHighHz);
+    const TExtended gainLimitRatio = std::pow(TExtended(10), settings.CabinGainLimit / 10);
+    const auto inCarDown = [&box, &settings, gainLimitRatio](TExtended f) {
+        const TExtended gainRatio =
+            std::min(CabinGainRatio(settings.CabinCorner, f), gainLimitRatio);
+        return IsDown(box.PowerRatio(f) * gainRatio, [&box, &settings, f] {
+            return box.LevelDb(f) + CabinGainDb(settings.CabinCorner, f, settings.CabinGainLimit);
+        });
+    };
+    response.F3FreeSpace = FindF3Where(freeSpaceDown, ResponseLowHz, ResponseHighHz);
+    response.F3InCar = FindF3Where(inCarDown, ResponseLowHz, ResponseHighHz);
     response.F3FreeSpaceText = F3Sentence("in free space", response.F3FreeSpace, target, separator);
     response.F3InCarText = F3Sentence("in the car", response.F3InCar, target, separator);
     return response;

@@ -22,10 +22,15 @@ TVentedBoxResponse::TVentedBoxResponse(const TVentedBox &box)
 // and the numerator has magnitude x⁴.
 TExtended TVentedBoxResponse::LevelDb(TExtended frequency) const
 {
+    return 10 * std::log10(PowerRatio(frequency));
+}
+
+TExtended TVentedBoxResponse::PowerRatio(TExtended frequency) const
+{
     const TExtended x = frequency / FCentre;
     const TExtended x2 = x * x;
     const TExtended real = x2 * x2 - FA2 * x2 + 1;
     const TExtended imaginary = x * (FA3 - FA1 * x2);
     const TExtended numerator = x2 * x2 * x2 * x2;
-    return 10 * std::log10(numerator / (real * real + imaginary * imaginary));
+    return numerator / (real * real + imaginary * imaginary);
 }

@@ -23,6 +23,8 @@ public:
     explicit TVentedBoxResponse(const TVentedBox &box);
 
     TExtended LevelDb(TExtended frequency) const; // frequency in Hz
+    // |G|² at the frequency in Hz: the level as a power ratio, 10^(LevelDb/10).
+    TExtended PowerRatio(TExtended frequency) const;
 
 private:
     TExtended FCentre; // √(Fs·Fb), Hz: where s·T0 has magnitude 1

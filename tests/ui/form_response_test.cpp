@@ -10,6 +10,7 @@
 #include "ui/byte_text.h"
 #include "ui/dialogs.h"
 #include "ui/response_window/form_response.h"
+#include "ui/response_window/frequency_chart.h"
 
 #include <QApplication>
 #include <QChart>
@@ -29,6 +30,7 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineEdit>
+#include <QLineF>
 #include <QLineSeries>
 #include <QListWidget>
 #include <QPicture>
@@ -96,7 +98,9 @@ private:
         return control;
     }
     QString Text(const char *label) const { return Control<QLabel>(label)->text(); }
-    QLineSeries *Series(const QString &name, const char *chart = "ChartViewResponse") const;
+    using TShownCurve = TFrequencyChart::TShownCurve;
+    TShownCurve Series(const QString &name, const char *chart = "ChartViewResponse") const;
+    void VerifyPainted(const QString &name, const char *chart) const;
     TResponse Model() const;
     QString ExpectedF3FreeSpace() const;
     QString ExpectedInputNotes() const;
@@ -166,12 +170,50 @@ void TFormResponseTest::cleanup()
     QCOMPARE(FErrors, std::vector<std::string> {});
 }
 
-QLineSeries *TFormResponseTest::Series(const QString &name, const char *chart) const
+// The curve as the chart draws it.
+TFormResponseTest::TShownCurve TFormResponseTest::Series(
+    const QString &name, const char *chart) const
 {
-    for (QAbstractSeries *series : Control<QChartView>(chart)->chart()->series())
-        if (series->name() == name)
-            return static_cast<QLineSeries *>(series);
-    qFatal("no series %s in %s", qPrintable(name), chart);
+    const auto *view = dynamic_cast<const TFrequencyChart *>(Control<QChartView>(chart));
+    if (!view)
+        qFatal("%s is not a frequency chart", chart);
+    const std::optional<TShownCurve> curve = view->ShownCurve(name);
+    if (!curve)
+        qFatal("no curve %s in %s", qPrintable(name), chart);
+    return *curve;
+}
+
+// Painted where the chart's own axes put its points, so that it meets the grid and the labels,
+// and in its pen's colour.
+void TFormResponseTest::VerifyPainted(const QString &name, const char *chart) const
+{
+    auto *view = Control<QChartView>(chart);
+    const TShownCurve curve = Series(name, chart);
+    QVERIFY2(curve.Visible, qPrintable(name));
+    QCOMPARE(curve.Drawn.size(), curve.Points.size());
+    const QImage image = view->grab().toImage();
+    const QColor colour = curve.Pen.color();
+    const auto inColour = [&](const QPoint &centre) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QColor pixel = image.pixelColor(centre + QPoint(dx, dy));
+                if (qAbs(pixel.red() - colour.red()) + qAbs(pixel.green() - colour.green()) +
+                        qAbs(pixel.blue() - colour.blue()) <=
+                    30)
+                    return true;
+            }
+        return false;
+    };
+    qsizetype painted = 0;
+    for (qsizetype i = 0; i < curve.Points.size(); ++i) {
+        const QPointF onTheAxes = view->chart()->mapToPosition(curve.Points[i], curve.Legend);
+        QVERIFY2(QLineF(curve.Drawn[i], onTheAxes).length() < 1e-6, qPrintable(name));
+        if (inColour(view->mapFromScene(view->chart()->mapToScene(onTheAxes))))
+            ++painted;
+    }
+    // Another curve may cover it in places; one that is not painted shows nowhere.
+    QVERIFY2(
+        painted * 3 > curve.Points.size(), qPrintable(QString("%1: %2").arg(name).arg(painted)));
 }
 
 TResponse TFormResponseTest::Model() const
@@ -234,7 +276,7 @@ void TFormResponseTest::RunAfterTheBurst(const std::function<void()> &change)
         QStringList figures;
         for (const QLabel *label : FWindow->findChildren<QLabel *>())
             figures << label->text();
-        return std::pair { figures, Series("In the car")->points() };
+        return std::pair { figures, Series("In the car").Points };
     };
     const auto before = drawn();
     change();
@@ -245,10 +287,12 @@ void TFormResponseTest::opensWithTheSheetsCurvesAndFigures()
 {
     QCOMPARE(FWindow->windowTitle(), "Ventora Response");
     QVERIFY(FWindow->parentWidget() == nullptr);
-    QCOMPARE(Series("Free space")->count(), ResponsePointCount);
-    QCOMPARE(Series("In the car")->count(), ResponsePointCount);
-    QCOMPARE(Series("F-3dB target")->at(0).x(), 41.46);
-    QCOMPARE(Series("Fc")->at(1).x(), 42.84);
+    QCOMPARE(Series("Free space").Points.size(), ResponsePointCount);
+    QCOMPARE(Series("In the car").Points.size(), ResponsePointCount);
+    QCOMPARE(Series("F-3dB target").Points.at(0).x(), 41.46);
+    QCOMPARE(Series("Fc").Points.at(1).x(), 42.84);
+    VerifyPainted("Free space", "ChartViewResponse");
+    VerifyPainted("In the car", "ChartViewResponse");
     QCOMPARE(Text("LabelNote"), "");
     QCOMPARE(Text("LabelTarget"), "Target F-3dB: 41.5 Hz");
     QCOMPARE(
@@ -281,7 +325,7 @@ void TFormResponseTest::followsAChangeOfFsAfterTheBurst()
     const QString expected = ExpectedF3FreeSpace();
     QVERIFY(expected != before);
     QTRY_COMPARE(Text("LabelF3FreeSpace"), expected);
-    QCOMPARE(Series("Fc")->at(0).x(), 33.0);
+    QCOMPARE(Series("Fc").Points.at(0).x(), 33.0);
 }
 
 void TFormResponseTest::redrawsAtOnceWhenShownAgain()
@@ -297,7 +341,7 @@ void TFormResponseTest::namesAMissingQts()
 {
     FSheet->SetText(EditQts, "");
     QTRY_COMPARE(Text("LabelNote"), "Enter Qts to see the response");
-    QCOMPARE(Series("Free space")->count(), 0);
+    QCOMPARE(Series("Free space").Points.size(), 0);
     QCOMPARE(Text("LabelF3FreeSpace"), "");
     QCOMPARE(VisibleTabs(), QStringList { "Level" });
     QVERIFY(!Control<QPushButton>("ButtonCopyData")->isEnabled());
@@ -306,7 +350,7 @@ void TFormResponseTest::namesAMissingQts()
 
     FSheet->SetText(EditQts, "0.414");
     QTRY_COMPARE(Text("LabelNote"), "");
-    QCOMPARE(Series("Free space")->count(), ResponsePointCount);
+    QCOMPARE(Series("Free space").Points.size(), ResponsePointCount);
     QVERIFY(Control<QPushButton>("ButtonCopyData")->isEnabled());
     QVERIFY(Control<QPushButton>("ButtonSaveData")->isEnabled());
 }
@@ -314,8 +358,8 @@ void TFormResponseTest::namesAMissingQts()
 void TFormResponseTest::cabinCornerFollowsTheCarTypeUntilSet()
 {
     // 45 Hz, where the cabin's gain depends on its corner and is below its limit.
-    const auto inCarAt45Hz = [this] { return Series("In the car")->at(100).y(); };
-    QCOMPARE(qRound(Series("In the car")->at(100).x()), 45);
+    const auto inCarAt45Hz = [this] { return Series("In the car").Points.at(100).y(); };
+    QCOMPARE(qRound(Series("In the car").Points.at(100).x()), 45);
     auto *ft = Control<QLineEdit>("EditCabinCorner");
     FSheet->SelectIndex(ComboBoxCartype, 3);
     QTRY_COMPARE(ft->placeholderText(), "59");
@@ -498,7 +542,7 @@ void TFormResponseTest::givesTheBuildSheetItsFiguresAndCharts()
     QCOMPARE(charts.size(), 6);
     for (const QPicture &chart : charts)
         QVERIFY(chart.boundingRect().width() > 100 && chart.boundingRect().height() > 100);
-    QCOMPARE(Series("Impedance", "ChartViewImpedance")->count(), ResponsePointCount);
+    QCOMPARE(Series("Impedance", "ChartViewImpedance").Points.size(), ResponsePointCount);
     const TResponse model = Model();
     for (const std::string &text : { model.PortText, model.PowerTexts.PortVelocity,
              model.PowerTexts.Power, model.F3InCarText })
@@ -527,18 +571,19 @@ void TFormResponseTest::driverDataReachTheCharts()
             { "ChartViewGroupDelay", "Group delay", &TCurvePoint::GroupDelayMs },
             { "ChartViewImpedance", "Impedance", &TCurvePoint::ImpedanceOhm } }) {
         tabs->setCurrentWidget(Control<QWidget>(tab));
-        const QLineSeries *drawn = Series(series, tab);
-        QCOMPARE(drawn->count(), ResponsePointCount);
+        const QList<QPointF> drawn = Series(series, tab).Points;
+        QCOMPARE(drawn.size(), ResponsePointCount);
         for (const int i : { 0, 100, ResponsePointCount - 1 }) {
-            QCOMPARE(drawn->at(i).x(), model.Curve[std::size_t(i)].Frequency);
-            QCOMPARE(drawn->at(i).y(), model.Curve[std::size_t(i)].*value);
+            QCOMPARE(drawn.at(i).x(), model.Curve[std::size_t(i)].Frequency);
+            QCOMPARE(drawn.at(i).y(), model.Curve[std::size_t(i)].*value);
         }
+        VerifyPainted(series, tab);
     }
     tabs->setCurrentWidget(Control<QWidget>("ChartViewExcursion"));
-    QCOMPARE(Series("Xmax", "ChartViewExcursion")->at(0).y(), 12.0);
-    QVERIFY(Series("Xmax", "ChartViewExcursion")->isVisible());
+    QCOMPARE(Series("Xmax", "ChartViewExcursion").Points.at(0).y(), 12.0);
+    QVERIFY(Series("Xmax", "ChartViewExcursion").Visible);
     tabs->setCurrentWidget(Control<QWidget>("ChartViewPortVelocity"));
-    QCOMPARE(Series("17 m/s", "ChartViewPortVelocity")->at(1).y(), 17.0);
+    QCOMPARE(Series("17 m/s", "ChartViewPortVelocity").Points.at(1).y(), 17.0);
     for (const auto &[label, text] : { std::pair { "LabelExcursion", model.PowerTexts.Excursion },
              { "LabelSubsonic", model.PowerTexts.Subsonic },
              { "LabelPortVelocity", model.PowerTexts.PortVelocity },
@@ -622,7 +667,7 @@ void TFormResponseTest::badEntryIsNamedBesideTheFigures()
         qPrintable(Text("LabelInputNotes")));
     QCOMPARE(Text("LabelInputNotes"), ExpectedInputNotes());
     QCOMPARE(Text("LabelNote"), "");
-    QCOMPARE(Series("Free space")->count(), ResponsePointCount);
+    QCOMPARE(Series("Free space").Points.size(), ResponsePointCount);
 }
 
 void TFormResponseTest::onlyTheChartInViewIsDrawn()
@@ -631,41 +676,41 @@ void TFormResponseTest::onlyTheChartInViewIsDrawn()
     auto *tabs = Control<QTabWidget>("TabWidgetCharts");
     tabs->setCurrentWidget(Control<QWidget>("ChartViewSpl"));
     tabs->setCurrentWidget(Control<QWidget>("ChartViewResponse"));
-    const QList<QPointF> splBefore = Series("SPL", "ChartViewSpl")->points();
-    const QList<QPointF> levelBefore = Series("Free space")->points();
+    const QList<QPointF> splBefore = Series("SPL", "ChartViewSpl").Points;
+    const QList<QPointF> levelBefore = Series("Free space").Points;
 
     RunAfterTheBurst([this] { FSheet->SetText(EditFs, "30"); });
     const TResponse model = Model();
-    QVERIFY(Series("Free space")->points() != levelBefore);
-    QCOMPARE(Series("SPL", "ChartViewSpl")->points(), splBefore);
+    QVERIFY(Series("Free space").Points != levelBefore);
+    QCOMPARE(Series("SPL", "ChartViewSpl").Points, splBefore);
 
     tabs->setCurrentWidget(Control<QWidget>("ChartViewSpl"));
-    QCOMPARE(Series("SPL", "ChartViewSpl")->at(0).y(), model.Curve.front().SplDb);
-    QVERIFY(Series("SPL", "ChartViewSpl")->points() != splBefore);
+    QCOMPARE(Series("SPL", "ChartViewSpl").Points.at(0).y(), model.Curve.front().SplDb);
+    QVERIFY(Series("SPL", "ChartViewSpl").Points != splBefore);
 }
 
 void TFormResponseTest::asCutCurvesShowBesideAsDesigned()
 {
     // The port as the sheet has it tunes to 36.5 Hz, not the designed 42.8 Hz.
-    QLineSeries *cut = Series("As cut");
-    QVERIFY(cut->isVisible());
-    QCOMPARE(cut->count(), ResponsePointCount);
-    QVERIFY(cut->points() != Series("Free space")->points());
-    QVERIFY(Series("In the car as cut")->isVisible());
+    const TShownCurve cut = Series("As cut");
+    QVERIFY(cut.Visible);
+    QCOMPARE(cut.Points.size(), ResponsePointCount);
+    QVERIFY(cut.Points != Series("Free space").Points);
+    QVERIFY(Series("In the car as cut").Visible);
     // Lighter, in the same colour.
-    const QColor designedColour = Series("Free space")->pen().color();
-    const QColor cutColour = cut->pen().color();
+    const QColor designedColour = Series("Free space").Pen.color();
+    const QColor cutColour = cut.Pen.color();
     QVERIFY(qAbs(cutColour.hue() - designedColour.hue()) <= 2);
     QVERIFY(cutColour.lightness() > designedColour.lightness());
     // One legend entry for both.
     const QLegend *legend = Control<QChartView>("ChartViewResponse")->chart()->legend();
-    QVERIFY(legend->markers(cut).constFirst()->isVisible());
-    QVERIFY(!legend->markers(Series("In the car as cut")).constFirst()->isVisible());
+    QVERIFY(legend->markers(cut.Legend).constFirst()->isVisible());
+    QVERIFY(!legend->markers(Series("In the car as cut").Legend).constFirst()->isVisible());
 
     RunAfterTheBurst([this] { FSheet->SetText(EditPortLength, ""); });
-    QVERIFY(!cut->isVisible());
-    QVERIFY(!Series("In the car as cut")->isVisible());
-    QVERIFY(Series("Free space")->isVisible());
+    QVERIFY(!Series("As cut").Visible);
+    QVERIFY(!Series("In the car as cut").Visible);
+    QVERIFY(Series("Free space").Visible);
 }
 
 void TFormResponseTest::exportsAnImage_data()
@@ -718,8 +763,8 @@ void TFormResponseTest::copiesTheDataAsTabSeparatedText()
     const QStringList first = lines[1].split('\t');
     QCOMPARE(first.size(), 4);
     QCOMPARE(first[0], "10.00");
-    QCOMPARE(first[1], QString::number(Series("Free space")->at(0).y(), 'f', 2));
-    QCOMPARE(first[2], QString::number(Series("In the car")->at(0).y(), 'f', 2));
+    QCOMPARE(first[1], QString::number(Series("Free space").Points.at(0).y(), 'f', 2));
+    QCOMPARE(first[2], QString::number(Series("In the car").Points.at(0).y(), 'f', 2));
     QVERIFY(lines[ResponsePointCount].startsWith("200.00\t"));
 
     // With the driver data, every column.
@@ -825,20 +870,20 @@ void TFormResponseTest::comparedDesignsAreDrawnDashedOnEveryChart()
     for (const char *chart : { "ChartViewResponse", "ChartViewSpl", "ChartViewExcursion",
              "ChartViewPortVelocity", "ChartViewGroupDelay", "ChartViewImpedance" }) {
         tabs->setCurrentWidget(Control<QWidget>(chart));
-        QLineSeries *lowSeries = Series("Low tuning", chart);
-        QVERIFY2(lowSeries->isVisible(), chart);
-        QCOMPARE(lowSeries->count(), ResponsePointCount);
-        QCOMPARE(lowSeries->pen().style(), Qt::DashLine);
+        const TShownCurve lowSeries = Series("Low tuning", chart);
+        QVERIFY2(lowSeries.Visible, chart);
+        QCOMPARE(lowSeries.Points.size(), ResponsePointCount);
+        QCOMPARE(lowSeries.Pen.style(), Qt::DashLine);
         const QLegend *legend = Control<QChartView>(chart)->chart()->legend();
-        QVERIFY2(legend->markers(lowSeries).constFirst()->isVisible(), chart);
+        QVERIFY2(legend->markers(lowSeries.Legend).constFirst()->isVisible(), chart);
     }
-    QCOMPARE(Series("Low tuning", "ChartViewImpedance")->at(0).y(),
+    QCOMPARE(Series("Low tuning", "ChartViewImpedance").Points.at(0).y(),
         lowResponse.Curve.front().ImpedanceOhm);
     // The same box as the open one, dashed over its free-space curve; without driver data it
     // has no SPL.
-    QCOMPARE(Series("Same box")->points(), Series("Free space")->points());
-    const QColor sameBoxColour = Series("Same box")->pen().color();
-    QVERIFY(sameBoxColour != Series("Low tuning")->pen().color());
+    QCOMPARE(Series("Same box").Points, Series("Free space").Points);
+    const QColor sameBoxColour = Series("Same box").Pen.color();
+    QVERIFY(sameBoxColour != Series("Low tuning").Pen.color());
     QVERIFY(!VisibleSeries("ChartViewSpl").contains("Same box"));
 
     // Removed, a design leaves every chart; the open design's own tabs come back.
@@ -849,7 +894,7 @@ void TFormResponseTest::comparedDesignsAreDrawnDashedOnEveryChart()
     tabs->setCurrentWidget(Control<QWidget>("ChartViewResponse"));
     QVERIFY(!VisibleSeries("ChartViewResponse").contains("Low tuning"));
     QVERIFY(VisibleSeries("ChartViewResponse").contains("Same box"));
-    QCOMPARE(Series("Same box")->pen().color(), sameBoxColour); // it keeps its colour
+    QCOMPARE(Series("Same box").Pen.color(), sameBoxColour); // it keeps its colour
 
     // Up to four at once.
     for (const char *name : { "/a.txt", "/b.txt", "/c.txt" }) {
@@ -859,7 +904,7 @@ void TFormResponseTest::comparedDesignsAreDrawnDashedOnEveryChart()
     QCOMPARE(ComparedNames(), QStringList({ "Same box", "a", "b", "c" }));
     QStringList colours;
     for (const char *name : { "Same box", "a", "b", "c" })
-        colours << Series(name)->pen().color().name();
+        colours << Series(name).Pen.color().name();
     colours.removeDuplicates();
     QCOMPARE(colours.size(), 4);
     QVERIFY(!Control<QPushButton>("ButtonCompare")->isEnabled());
@@ -871,7 +916,7 @@ void TFormResponseTest::aComparedDesignThatDoesNotReadChangesNothing()
     const QString good = folder.path() + "/good.txt";
     SaveVariant(good, "38", false);
     Compare(good);
-    const QList<QPointF> drawn = Series("good")->points();
+    const QList<QPointF> drawn = Series("good").Points;
     std::vector<std::string> texts;
     for (const TFieldInfo &info : SheetFields())
         texts.push_back(FSheet->Text(info.Field));
@@ -893,7 +938,7 @@ void TFormResponseTest::aComparedDesignThatDoesNotReadChangesNothing()
         QCOMPARE(FErrors, std::vector<std::string> { failure.Message });
         FErrors.clear();
         QCOMPARE(ComparedNames(), QStringList({ "good" }));
-        QCOMPARE(Series("good")->points(), drawn);
+        QCOMPARE(Series("good").Points, drawn);
         for (const TFieldInfo &info : SheetFields())
             QCOMPARE(FSheet->Text(info.Field), texts[static_cast<std::size_t>(info.Field)]);
     }
@@ -904,7 +949,7 @@ void TFormResponseTest::aComparedDesignThatDoesNotReadChangesNothing()
     QCOMPARE(FErrors, std::vector<std::string> { "Cannot open file " + TextToBytes(good) });
     FErrors.clear();
     QCOMPARE(ComparedNames(), QStringList({ "good" }));
-    QCOMPARE(Series("good")->points(), drawn);
+    QCOMPARE(Series("good").Points, drawn);
 }
 
 void TFormResponseTest::aDesignComparedAgainIsReadAfreshInItsPlace()
@@ -915,16 +960,16 @@ void TFormResponseTest::aDesignComparedAgainIsReadAfreshInItsPlace()
     SaveVariant(second, "46", false);
     Compare(folder.path() + "/first.txt");
     Compare(second);
-    const QList<QPointF> before = Series("second")->points();
-    const QColor colour = Series("second")->pen().color();
+    const QList<QPointF> before = Series("second").Points;
+    const QColor colour = Series("second").Pen.color();
 
     SaveVariant(second, "35", false);
     Compare(second);
     QCOMPARE(ComparedNames(), QStringList({ "first", "second" }));
-    QCOMPARE(Series("second")->pen().color(), colour);
-    QVERIFY(Series("second")->points() != before);
+    QCOMPARE(Series("second").Pen.color(), colour);
+    QVERIFY(Series("second").Points != before);
     const TResponse reread = SavedDesignResponse(QFile::encodeName(second).toStdString(), '.');
-    QCOMPARE(Series("second")->at(0).y(), reread.Curve.front().FreeSpaceDb);
+    QCOMPARE(Series("second").Points.at(0).y(), reread.Curve.front().FreeSpaceDb);
 }
 
 // On a screen with room for the window's own size, as on most desktops: a smaller one shrinks

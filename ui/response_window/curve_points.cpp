@@ -2,19 +2,11 @@
 
 #include "response/response_model.h"
 
-#include <QLineSeries>
-
 #include <algorithm>
 #include <cmath>
 
-void ReplacePoints(QLineSeries &series, const QList<QPointF> &points)
-{
-    if (series.points() != points)
-        series.replace(points);
-}
-
-void ShowCurve(QLineSeries &series, const std::vector<TCurvePoint> &curve,
-    double TCurvePoint::*value, TValueSpan &span)
+QList<QPointF> CurvePoints(
+    const std::vector<TCurvePoint> &curve, double TCurvePoint::*value, TValueSpan &span)
 {
     QList<QPointF> points;
     points.reserve(static_cast<qsizetype>(curve.size()));
@@ -26,8 +18,7 @@ void ShowCurve(QLineSeries &series, const std::vector<TCurvePoint> &curve,
         span.Low = std::min(span.Low, y);
         span.High = std::max(span.High, y);
     }
-    ReplacePoints(series, points);
-    series.setVisible(!points.isEmpty());
+    return points;
 }
 
 bool HoldsValue(const TResponse &response, double TCurvePoint::*value)

@@ -16,6 +16,8 @@ TFigureLabel::TFigureLabel(const char *name, int width) : FSize(width, 0)
     QTextOption option(Qt::AlignLeft);
     option.setWrapMode(QTextOption::WordWrap);
     FLayout.setTextOption(option);
+    // Kept after the layout, or every paint would shape the text again.
+    FLayout.setCacheEnabled(true);
     hide();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/response_window/frequency_chart.h"
 
 #include "response/response_model.h"
+#include "ui/response_window/curve_layer.h"
 #include "ui/response_window/curve_points.h"
 
 #include <QCategoryAxis>
@@ -75,6 +76,13 @@ TFrequencyChart::TFrequencyChart(const QString &valueTitle) : QChartView(new QCh
     FValueAxis->setTitleText(valueTitle);
     chart->addAxis(FValueAxis, Qt::AlignLeft);
 
+    FLayer = new TCurveLayer(*chart, LowHz(), HighHz());
+    FLayer->SetValueRange(FValueAxis->min(), FValueAxis->max());
+    connect(FValueAxis, &QValueAxis::rangeChanged, this,
+        [this](double low, double high) { FLayer->SetValueRange(low, high); });
+    connect(chart, &QChart::plotAreaChanged, this,
+        [this](const QRectF &area) { FLayer->SetPlotArea(area); });
+
     // The background and the grid change only with the plot's size or the value axis's steps,
     // but as items of the chart they were drawn again under every new curve, at a third of the
     // cost of a redraw: the view draws them itself, once, into its background cache.
@@ -115,15 +123,27 @@ void TFrequencyChart::drawBackground(QPainter *painter, const QRectF &rect)
     }
 }
 
-QLineSeries *TFrequencyChart::AddSeries(const QString &name, const QPen &pen)
+std::optional<TFrequencyChart::TShownCurve> TFrequencyChart::ShownCurve(const QString &name) const
 {
+    for (TCurveId id = 0; id < FLegendSeries.size(); ++id)
+        if (FLegendSeries[id]->name() == name)
+            return TShownCurve { FLegendSeries[id], FLayer->Points(id), FLayer->Drawn(id),
+                FLayer->Pen(id), FLayer->IsVisible(id) };
+    return std::nullopt;
+}
+
+TCurveId TFrequencyChart::AddCurve(const QString &name, const QPen &pen)
+{
+    // On the axes, so that the legend and the axes know it.
     auto *series = new QLineSeries(chart());
     series->setName(name);
     series->setPen(pen);
+    series->setVisible(false);
     chart()->addSeries(series);
     series->attachAxis(FFrequencyAxis);
     series->attachAxis(FValueAxis);
-    return series;
+    FLegendSeries.push_back(series);
+    return FLayer->AddCurve(pen);
 }
 
 QValueAxis &TFrequencyChart::ValueAxis() const
@@ -151,27 +171,41 @@ void TFrequencyChart::SetValueRange(double low, double high, double step)
     resetCachedContent();
 }
 
-void TFrequencyChart::ShowMarker(QLineSeries &marker, const std::optional<double> &frequency)
+void TFrequencyChart::ShowCurve(TCurveId id, const std::vector<TCurvePoint> &curve,
+    double TCurvePoint::*value, TValueSpan &span)
+{
+    const QList<QPointF> points = CurvePoints(curve, value, span);
+    FLayer->SetPoints(id, points);
+    SetVisible(id, !points.isEmpty());
+}
+
+void TFrequencyChart::ShowMarker(TCurveId marker, const std::optional<double> &frequency)
 {
     const bool onThePlot = frequency && *frequency >= LowHz() && *frequency <= HighHz();
     if (onThePlot)
-        ReplacePoints(
+        FLayer->SetPoints(
             marker, { { *frequency, FValueAxis->min() }, { *frequency, FValueAxis->max() } });
-    marker.setVisible(onThePlot);
+    SetVisible(marker, onThePlot);
 }
 
-void TFrequencyChart::ShowLimit(QLineSeries &limit, const std::optional<double> &value)
+void TFrequencyChart::ShowLimit(TCurveId limit, const std::optional<double> &value)
 {
     if (value)
-        ReplacePoints(limit, { { LowHz(), *value }, { HighHz(), *value } });
-    limit.setVisible(value.has_value());
+        FLayer->SetPoints(limit, { { LowHz(), *value }, { HighHz(), *value } });
+    SetVisible(limit, value.has_value());
 }
 
-void TFrequencyChart::KeepOutOfLegend(QLineSeries &series)
+void TFrequencyChart::KeepOutOfLegend(TCurveId id)
 {
-    for (QLegendMarker *marker : chart()->legend()->markers(&series))
+    for (QLegendMarker *marker : chart()->legend()->markers(FLegendSeries[id]))
         if (marker->isVisible())
             marker->setVisible(false);
+}
+
+void TFrequencyChart::SetVisible(TCurveId id, bool visible)
+{
+    FLayer->SetVisible(id, visible);
+    FLegendSeries[id]->setVisible(visible);
 }
 
 void TFrequencyChart::AddComparedSeries(const std::vector<double TCurvePoint::*> &values)
@@ -179,9 +213,7 @@ void TFrequencyChart::AddComparedSeries(const std::vector<double TCurvePoint::*>
     FComparedValues = values;
     for (std::size_t design = 0; design < MostComparedDesigns; ++design)
         for (std::size_t value = 0; value < values.size(); ++value) {
-            QLineSeries *series = AddSeries(QString(), ComparedPen(design, value));
-            series->setVisible(false);
-            FComparedSeries[design].push_back(series);
+            FComparedCurves[design].push_back(AddCurve(QString(), ComparedPen(design, value)));
         }
 }
 
@@ -189,18 +221,19 @@ void TFrequencyChart::ShowCompared(std::span<const TComparedDesign> compared, TV
 {
     for (std::size_t colour = 0; colour < MostComparedDesigns; ++colour) {
         const auto design = std::ranges::find(compared, colour, &TComparedDesign::Colour);
-        const std::vector<QLineSeries *> &series = FComparedSeries[colour];
-        for (std::size_t value = 0; value < series.size(); ++value) {
+        const std::vector<TCurveId> &curves = FComparedCurves[colour];
+        for (std::size_t value = 0; value < curves.size(); ++value) {
             double TCurvePoint::*const shown = FComparedValues[value];
             if (design == compared.end() || !HoldsValue(design->Response, shown)) {
-                series[value]->setVisible(false);
+                SetVisible(curves[value], false);
                 continue;
             }
-            if (value == 0 && series[value]->name() != design->Name)
-                series[value]->setName(design->Name);
-            ShowCurve(*series[value], design->Response.Curve, shown, span);
+            QLineSeries *legend = FLegendSeries[curves[value]];
+            if (value == 0 && legend->name() != design->Name)
+                legend->setName(design->Name);
+            ShowCurve(curves[value], design->Response.Curve, shown, span);
             if (value > 0)
-                KeepOutOfLegend(*series[value]);
+                KeepOutOfLegend(curves[value]);
         }
     }
 }

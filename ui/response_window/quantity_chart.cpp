@@ -2,7 +2,6 @@
 
 #include "response/response_model.h"
 
-#include <QLineSeries>
 #include <QPen>
 
 #include <algorithm>
@@ -25,13 +24,12 @@ TQuantityChart::TQuantityChart(const QString &valueTitle, const std::vector<TQua
 {
     // In the legend, the curves as designed first, then the one entry as cut.
     for (const TQuantityCurve &curve : curves)
-        FCurves.push_back(
-            { curve.Value, AddSeries(curve.Name, DesignedPen(curve.Colour)), nullptr });
+        FCurves.push_back({ curve.Value, AddCurve(curve.Name, DesignedPen(curve.Colour)), 0 });
     for (std::size_t i = 0; i < curves.size(); ++i)
-        FCurves[i].Cut = AddSeries(
-            i == 0 ? CutLegendName : curves[i].Name + " as cut", CutPen(curves[i].Colour));
+        FCurves[i].Cut =
+            AddCurve(i == 0 ? CutLegendName : curves[i].Name + " as cut", CutPen(curves[i].Colour));
     if (FLimit)
-        FLimitLine = AddSeries(FLimit->Name, MarkerPen(LimitColour));
+        FLimitLine = AddCurve(FLimit->Name, MarkerPen(LimitColour));
     std::vector<double TCurvePoint::*> values;
     for (const TQuantityCurve &curve : curves)
         values.push_back(curve.Value);
@@ -44,10 +42,10 @@ void TQuantityChart::ShowResponse(
     constexpr double infinity = std::numeric_limits<double>::infinity();
     TValueSpan span { infinity, -infinity };
     for (const TDrawnCurve &curve : FCurves) {
-        ShowCurve(*curve.Designed, response.Curve, curve.Value, span);
-        ShowCurve(*curve.Cut, response.CutCurve, curve.Value, span);
+        ShowCurve(curve.Designed, response.Curve, curve.Value, span);
+        ShowCurve(curve.Cut, response.CutCurve, curve.Value, span);
         if (curve.Cut != FCurves.front().Cut)
-            KeepOutOfLegend(*curve.Cut);
+            KeepOutOfLegend(curve.Cut);
     }
     ShowCompared(compared, span);
     if (FLimitLine) {

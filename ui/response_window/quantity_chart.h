@@ -10,8 +10,6 @@
 #include <optional>
 #include <vector>
 
-class QLineSeries;
-
 // One value of the response's points, drawn as designed and, lighter, as cut.
 struct TQuantityCurve {
     QString Name;
@@ -40,13 +38,13 @@ public:
 private:
     struct TDrawnCurve {
         double TCurvePoint::*Value;
-        QLineSeries *Designed;
-        QLineSeries *Cut;
+        TCurveId Designed;
+        TCurveId Cut;
     };
 
     std::vector<TDrawnCurve> FCurves;
     bool FFromZero;
     std::optional<TQuantityLimit> FLimit;
-    QLineSeries *FLimitLine = nullptr;
+    std::optional<TCurveId> FLimitLine;
     TValueSpan FSpan { 0, 1 };
 };

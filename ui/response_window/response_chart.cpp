@@ -1,9 +1,7 @@
 #include "ui/response_window/response_chart.h"
 
 #include "response/response_model.h"
-#include "ui/response_window/curve_points.h"
 
-#include <QLineSeries>
 #include <QPen>
 #include <QValueAxis>
 
@@ -29,12 +27,12 @@ const QColor InCarColour(0xc0, 0x39, 0x2b);
 
 TResponseChart::TResponseChart() : TFrequencyChart("Level (dB)")
 {
-    FFreeSpace = AddSeries("Free space", DesignedPen(FreeSpaceColour));
-    FInCar = AddSeries("In the car", DesignedPen(InCarColour));
-    FFreeSpaceCut = AddSeries(CutLegendName, CutPen(FreeSpaceColour));
-    FInCarCut = AddSeries("In the car as cut", CutPen(InCarColour));
-    FTargetMarker = AddSeries("F-3dB target", MarkerPen(QColor(0x2e, 0x8b, 0x57)));
-    FFcMarker = AddSeries("Fc", MarkerPen(QColor(0x80, 0x80, 0x80)));
+    FFreeSpace = AddCurve("Free space", DesignedPen(FreeSpaceColour));
+    FInCar = AddCurve("In the car", DesignedPen(InCarColour));
+    FFreeSpaceCut = AddCurve(CutLegendName, CutPen(FreeSpaceColour));
+    FInCarCut = AddCurve("In the car as cut", CutPen(InCarColour));
+    FTargetMarker = AddCurve("F-3dB target", MarkerPen(QColor(0x2e, 0x8b, 0x57)));
+    FFcMarker = AddCurve("Fc", MarkerPen(QColor(0x80, 0x80, 0x80)));
     AddComparedSeries({ &TCurvePoint::FreeSpaceDb, &TCurvePoint::InCarDb });
 }
 
@@ -42,11 +40,11 @@ void TResponseChart::ShowResponse(
     const TResponse &response, std::span<const TComparedDesign> compared)
 {
     TValueSpan span { HighestFloorDb, LowestCeilingDb };
-    ShowCurve(*FFreeSpace, response.Curve, &TCurvePoint::FreeSpaceDb, span);
-    ShowCurve(*FInCar, response.Curve, &TCurvePoint::InCarDb, span);
-    ShowCurve(*FFreeSpaceCut, response.CutCurve, &TCurvePoint::FreeSpaceDb, span);
-    ShowCurve(*FInCarCut, response.CutCurve, &TCurvePoint::InCarDb, span);
-    KeepOutOfLegend(*FInCarCut);
+    ShowCurve(FFreeSpace, response.Curve, &TCurvePoint::FreeSpaceDb, span);
+    ShowCurve(FInCar, response.Curve, &TCurvePoint::InCarDb, span);
+    ShowCurve(FFreeSpaceCut, response.CutCurve, &TCurvePoint::FreeSpaceDb, span);
+    ShowCurve(FInCarCut, response.CutCurve, &TCurvePoint::InCarDb, span);
+    KeepOutOfLegend(FInCarCut);
     ShowCompared(compared, span);
     FLowestDb = std::max(LowestFloorDb, std::floor(span.Low / LevelStepDb) * LevelStepDb);
     FHighestDb = std::min(HighestCeilingDb, std::ceil(span.High / LevelStepDb) * LevelStepDb);
@@ -69,6 +67,6 @@ void TResponseChart::FitValueAxis()
         high = std::ceil(FHighestDb / step) * step;
     }
     SetValueRange(low, high, step);
-    ShowMarker(*FTargetMarker, FTargetFrequency);
-    ShowMarker(*FFcMarker, FFcFrequency);
+    ShowMarker(FTargetMarker, FTargetFrequency);
+    ShowMarker(FFcMarker, FFcFrequency);
 }

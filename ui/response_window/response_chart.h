@@ -4,8 +4,6 @@
 
 #include <optional>
 
-class QLineSeries;
-
 // The box's own level, free space and in the car, as designed and as cut, with vertical
 // markers at the sheet's F-3dB target and at Fc; a compared design's free space dashed, its in
 // the car dotted.
@@ -18,12 +16,12 @@ public:
     void FitValueAxis() override;
 
 private:
-    QLineSeries *FFreeSpace;
-    QLineSeries *FInCar;
-    QLineSeries *FFreeSpaceCut;
-    QLineSeries *FInCarCut;
-    QLineSeries *FTargetMarker;
-    QLineSeries *FFcMarker;
+    TCurveId FFreeSpace;
+    TCurveId FInCar;
+    TCurveId FFreeSpaceCut;
+    TCurveId FInCarCut;
+    TCurveId FTargetMarker;
+    TCurveId FFcMarker;
     double FLowestDb = 0; // the level axis's range in its finest steps
     double FHighestDb = 0;
     std::optional<double> FTargetFrequency;
