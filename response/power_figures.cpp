@@ -120,9 +120,10 @@ TDriverSystem AtOneWatt(TDriverSystem system)
 class TReportWriter {
 public:
     TReportWriter(const TPowerInputs &inputs, const std::vector<TExtended> &grid,
-        const std::vector<TSystemPoint> &atOneWatt, char separator)
+        const std::vector<TSystemPoint> &atOneWatt, const std::vector<TExtended> &cabinGains,
+        char separator)
         : FInputs(inputs), FGrid(grid), FSeparator(separator), FPerWatt(AtOneWatt(inputs.System)),
-          FPoints(atOneWatt)
+          FPoints(atOneWatt), FCabinGains(cabinGains)
     {
     }
 
@@ -253,11 +254,14 @@ private:
     // Both the SPL figures and the power limit need it: worked out once.
     TPeak LoudestInCarPerWatt()
     {
-        if (!FLoudest)
-            FLoudest = PeakOf(Along(
-                FPerWatt, FPoints, FGrid,
-                [this](TExtended f, const TSystemPoint &p) { return p.SplDb + CabinGain(f); },
-                &TDriverSystemModel::At));
+        if (!FLoudest) {
+            TSampled inCar { FGrid, {},
+                [this](TExtended f) { return FPerWatt.At(f).SplDb + CabinGain(f); } };
+            inCar.Values.reserve(FGrid.size());
+            for (std::size_t i = 0; i < FGrid.size(); ++i)
+                inCar.Values.push_back(FPoints[i].SplDb + FCabinGains[i]);
+            FLoudest = PeakOf(inCar);
+        }
         return *FLoudest;
     }
 
@@ -350,6 +354,7 @@ private:
     char FSeparator;
     TDriverSystemModel FPerWatt; // the design at 1 W, its subsonic filter included
     const std::vector<TSystemPoint> &FPoints; // FPerWatt along FGrid
+    const std::vector<TExtended> &FCabinGains; // CabinGain along FGrid
     std::optional<TPeak> FLoudest;
     TPowerReport FReport;
 };
@@ -357,7 +362,8 @@ private:
 } // namespace
 
 TPowerReport ComputePowerReport(const TPowerInputs &inputs, const std::vector<TExtended> &grid,
-    const std::vector<TSystemPoint> &atOneWatt, char separator)
+    const std::vector<TSystemPoint> &atOneWatt, const std::vector<TExtended> &cabinGains,
+    char separator)
 {
-    return TReportWriter(inputs, grid, atOneWatt, separator).Write();
+    return TReportWriter(inputs, grid, atOneWatt, cabinGains, separator).Write();
 }

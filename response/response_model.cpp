@@ -210,7 +210,7 @@ TResponse ComputeResponse(const TDesignSheet &sheet, const TResponseSettings &se
     const TPowerReport report =
         ComputePowerReport({ system, settings.Xmax, settings.Pe, settings.SubsonicOrder,
                                settings.CabinCorner, settings.CabinGainLimit },
-            grid, atOneWatt, separator);
+            grid, atOneWatt, cabinGains, separator);
     response.PowerFigures = report.Figures;
     response.PowerTexts = report.Texts;
 
