@@ -69,7 +69,7 @@ struct TDriverSystemModel::TParts {
     TExtended FilterDelay; // s: -d(arg H)/dω
     TComplex BoxAdmittance; // Yb
     TComplex Denominator; // D
-    TExtended Delay; // s: -d(arg U0)/dω without the filter
+    TExtended Delay = 0; // s: -d(arg U0)/dω without the filter
 };
 
 TDriverSystemModel::TDriverSystemModel(const TDriverSystem &system) : FSystem(system)
@@ -105,7 +105,7 @@ bool TDriverSystemModel::HasImpedance() const
     return FSystem.Qes && FSystem.Re;
 }
 
-TDriverSystemModel::TParts TDriverSystemModel::Parts(TExtended frequency) const
+TDriverSystemModel::TParts TDriverSystemModel::Parts(TExtended frequency, bool withDelay) const
 {
     TParts parts;
     const TExtended omega = 2 * Pi * frequency;
@@ -121,6 +121,8 @@ TDriverSystemModel::TParts TDriverSystemModel::Parts(TExtended frequency) const
     const TExtended n = FSystem.Drivers;
     parts.BoxAdmittance = yb;
     parts.Denominator = yb * zad + n;
+    if (!withDelay)
+        return parts;
     // U0 ∝ s/D: its delay is -Re(d ln U0/ds) = Re(D'/D) with D' = Yb'·ZAD + Yb·ZAD', where
     // Yb' = CAB + 1/(ω²·MAP) and ZAD' = MAS + 1/(ω²·CAS) are real (1/s contributes nothing).
     const TComplex slope = (FCab + 1 / (omega2 * FMap)) * zad + yb * (FMas + 1 / (omega2 * FCas));
@@ -135,7 +137,7 @@ TExtended TDriverSystemModel::FilterGain(TExtended frequency) const
 
 TSystemPoint TDriverSystemModel::At(TExtended frequency) const
 {
-    const TParts parts = Parts(frequency);
+    const TParts parts = Parts(frequency, true);
     const TExtended n = FSystem.Drivers;
     const TExtended denominator = std::sqrt(std::norm(parts.Denominator)); // |D|
     TSystemPoint point;
@@ -150,11 +152,34 @@ TSystemPoint TDriverSystemModel::At(TExtended frequency) const
     if (!HasSpl())
         return point;
 
-    const TExtended source =
-        std::sqrt(parts.FilterGain2 * *FSystem.Power * FRae / n); // |Pg|, Pa RMS
+    const TExtended source = SourceOf(parts);
     const TExtended pressure = n * source / denominator; // |p| in the box
     const TExtended radiated = pressure * parts.Omega * FCab; // |U0|
     point.SplDb = 20 * std::log10(AirDensity * frequency * radiated / ReferencePressure);
+    AddFlows(point, parts, source, denominator);
+    return point;
+}
+
+TSystemPoint TDriverSystemModel::FlowsAt(TExtended frequency) const
+{
+    TSystemPoint point;
+    if (!HasSpl())
+        return point;
+    const TParts parts = Parts(frequency, false);
+    AddFlows(point, parts, SourceOf(parts), std::sqrt(std::norm(parts.Denominator)));
+    return point;
+}
+
+TExtended TDriverSystemModel::SourceOf(const TParts &parts) const
+{
+    return std::sqrt(parts.FilterGain2 * *FSystem.Power * FRae / FSystem.Drivers); // |Pg|, Pa RMS
+}
+
+void TDriverSystemModel::AddFlows(
+    TSystemPoint &point, const TParts &parts, TExtended source, TExtended denominator) const
+{
+    const TExtended n = FSystem.Drivers;
+    const TExtended pressure = n * source / denominator; // |p| in the box
     point.PortFlow = pressure / (parts.Omega * FMap);
     if (HasExcursion()) {
         const TExtended coneFlow =
@@ -166,7 +191,6 @@ TSystemPoint TDriverSystemModel::At(TExtended frequency) const
         const TExtended radius = *FSystem.PortDiameter * CmToM / 2;
         point.PortVelocity = Sqrt2 * point.PortFlow / (Pi * radius * radius);
     }
-    return point;
 }
 
 std::vector<TSystemPoint> TDriverSystemModel::Along(const std::vector<TExtended> &frequencies) const

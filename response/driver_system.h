@@ -80,6 +80,9 @@ public:
     // The group delay needs nothing beyond the box's own.
 
     TSystemPoint At(TExtended frequency) const; // Hz, > 0
+    // At's excursion, port flow and port air speed alone, the rest 0: the searches along one of
+    // them need neither the SPL's logarithm nor the delay and impedance.
+    TSystemPoint FlowsAt(TExtended frequency) const;
     std::vector<TSystemPoint> Along(const std::vector<TExtended> &frequencies) const;
 
     // |H(f)| of the subsonic filter alone: 1 without one.
@@ -87,7 +90,11 @@ public:
 
 private:
     struct TParts;
-    TParts Parts(TExtended frequency) const;
+    TParts Parts(TExtended frequency, bool withDelay) const;
+    TExtended SourceOf(const TParts &parts) const; // |Pg|
+    // Excursion, port flow and air speed into point, from |Pg| and |D|.
+    void AddFlows(
+        TSystemPoint &point, const TParts &parts, TExtended source, TExtended denominator) const;
 
     TDriverSystem FSystem;
     TExtended FCas; // m⁵/N

@@ -14,6 +14,7 @@
 namespace {
 
 using TCurve = std::function<TExtended(TExtended)>;
+using TModelAt = TSystemPoint (TDriverSystemModel::*)(TExtended) const;
 
 constexpr int Refinements = 32; // steps that narrow 1/100 octave to below 1e-6 of a hertz
 constexpr TExtended CentimetresPerMetre = 100;
@@ -119,9 +120,10 @@ TDriverSystem AtOneWatt(TDriverSystem system)
 class TReportWriter {
 public:
     TReportWriter(const TPowerInputs &inputs, const std::vector<TExtended> &grid,
-        const std::vector<TSystemPoint> &atOneWatt, char separator)
+        const std::vector<TSystemPoint> &atOneWatt, const std::vector<TExtended> &cabinGains,
+        char separator)
         : FInputs(inputs), FGrid(grid), FSeparator(separator), FPerWatt(AtOneWatt(inputs.System)),
-          FPoints(atOneWatt)
+          FPoints(atOneWatt), FCabinGains(cabinGains)
     {
     }
 
@@ -147,13 +149,14 @@ private:
     std::string AtPower(TExtended power) const { return "At " + Number(power) + " W"; }
     std::string XmaxName() const { return "Xmax (" + Number(*FInputs.Xmax) + " mm)"; }
 
-    // value(f, point at 1 W) along the grid and between its points.
+    // value(f, point at 1 W) along the grid and between its points, where at works the point
+    // out: FlowsAt is enough for a value that needs no SPL.
     template<typename TValue>
     TSampled Along(const TDriverSystemModel &model, const std::vector<TSystemPoint> &points,
-        const std::vector<TExtended> &grid, TValue value) const
+        const std::vector<TExtended> &grid, TValue value, TModelAt at) const
     {
         TSampled sampled { grid, {},
-            [&model, value](TExtended f) { return value(f, model.At(f)); } };
+            [&model, value, at](TExtended f) { return value(f, (model.*at)(f)); } };
         sampled.Values.reserve(grid.size());
         for (std::size_t i = 0; i < grid.size(); ++i)
             sampled.Values.push_back(value(grid[i], points[i]));
@@ -172,8 +175,8 @@ private:
         const auto excursion = [scale](TExtended, const TSystemPoint &p) {
             return p.ExcursionMm * scale;
         };
-        const std::optional<TExtended> passed =
-            LastCrossing(Along(FPerWatt, FPoints, FGrid, excursion), xmax);
+        const std::optional<TExtended> passed = LastCrossing(
+            Along(FPerWatt, FPoints, FGrid, excursion, &TDriverSystemModel::FlowsAt), xmax);
         if (passed) {
             FReport.Figures.XmaxPassedBelowHz = static_cast<double>(*passed);
             FReport.Texts.Excursion = AtPower(power) + " the cone passes " + XmaxName() +
@@ -184,7 +187,8 @@ private:
         }
 
         // Without the filter: the excursion with it over the filter's gain.
-        TSampled openExcursion = Along(FPerWatt, FPoints, FGrid, excursion);
+        TSampled openExcursion =
+            Along(FPerWatt, FPoints, FGrid, excursion, &TDriverSystemModel::FlowsAt);
         for (std::size_t i = 0; i < FGrid.size(); ++i)
             openExcursion.Values[i] /= FPerWatt.FilterGain(FGrid[i]);
         const int order = FInputs.SubsonicOrder;
@@ -209,8 +213,10 @@ private:
     void WritePort(TExtended power)
     {
         const TExtended scale = std::sqrt(power);
-        const TPeak flow = PeakOf(Along(FPerWatt, FPoints, FGrid,
-            [scale](TExtended, const TSystemPoint &p) { return p.PortFlow * scale; }));
+        const TPeak flow = PeakOf(Along(
+            FPerWatt, FPoints, FGrid,
+            [scale](TExtended, const TSystemPoint &p) { return p.PortFlow * scale; },
+            &TDriverSystemModel::FlowsAt));
         const TExtended area = std::numbers::sqrt2_v<TExtended> * flow.Value / PortVelocityLimit;
         const TExtended diameter =
             std::sqrt(4 * area / std::numbers::pi_v<TExtended>) * CentimetresPerMetre;
@@ -233,7 +239,7 @@ private:
 
         if (!FPerWatt.HasPortVelocity())
             return;
-        const TExtended velocity = FPerWatt.At(flow.Frequency).PortVelocity * scale;
+        const TExtended velocity = FPerWatt.FlowsAt(flow.Frequency).PortVelocity * scale;
         FReport.Figures.PeakPortVelocity = static_cast<double>(velocity);
         FReport.Figures.PeakPortVelocityHz = static_cast<double>(flow.Frequency);
         const bool above = velocity > PortVelocityLimit;
@@ -248,9 +254,14 @@ private:
     // Both the SPL figures and the power limit need it: worked out once.
     TPeak LoudestInCarPerWatt()
     {
-        if (!FLoudest)
-            FLoudest = PeakOf(Along(FPerWatt, FPoints, FGrid,
-                [this](TExtended f, const TSystemPoint &p) { return p.SplDb + CabinGain(f); }));
+        if (!FLoudest) {
+            TSampled inCar { FGrid, {},
+                [this](TExtended f) { return FPerWatt.At(f).SplDb + CabinGain(f); } };
+            inCar.Values.reserve(FGrid.size());
+            for (std::size_t i = 0; i < FGrid.size(); ++i)
+                inCar.Values.push_back(FPoints[i].SplDb + FCabinGains[i]);
+            FLoudest = PeakOf(inCar);
+        }
         return *FLoudest;
     }
 
@@ -280,7 +291,7 @@ private:
         std::vector<TSystemPoint> points;
         if (from > FGrid.front() && from < FGrid.back()) {
             grid.push_back(from);
-            points.push_back(FPerWatt.At(from));
+            points.push_back(FPerWatt.FlowsAt(from));
         }
         for (std::size_t i = 0; i < FGrid.size(); ++i) {
             if (FGrid[i] >= from) {
@@ -290,8 +301,9 @@ private:
         }
         if (grid.empty())
             return std::nullopt;
-        const TPeak peak = PeakOf(Along(FPerWatt, points, grid,
-            [](TExtended, const TSystemPoint &p) { return p.ExcursionMm; }));
+        const TPeak peak = PeakOf(Along(
+            FPerWatt, points, grid, [](TExtended, const TSystemPoint &p) { return p.ExcursionMm; },
+            &TDriverSystemModel::FlowsAt));
         return std::pow(*FInputs.Xmax / peak.Value, 2);
     }
 
@@ -342,6 +354,7 @@ private:
     char FSeparator;
     TDriverSystemModel FPerWatt; // the design at 1 W, its subsonic filter included
     const std::vector<TSystemPoint> &FPoints; // FPerWatt along FGrid
+    const std::vector<TExtended> &FCabinGains; // CabinGain along FGrid
     std::optional<TPeak> FLoudest;
     TPowerReport FReport;
 };
@@ -349,7 +362,8 @@ private:
 } // namespace
 
 TPowerReport ComputePowerReport(const TPowerInputs &inputs, const std::vector<TExtended> &grid,
-    const std::vector<TSystemPoint> &atOneWatt, char separator)
+    const std::vector<TSystemPoint> &atOneWatt, const std::vector<TExtended> &cabinGains,
+    char separator)
 {
-    return TReportWriter(inputs, grid, atOneWatt, separator).Write();
+    return TReportWriter(inputs, grid, atOneWatt, cabinGains, separator).Write();
 }

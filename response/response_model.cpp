@@ -81,13 +81,17 @@ TVentedBox BoxOf(const TDriverSystem &system)
     return { system.Fs, system.Qts, system.Drivers * system.Vas, system.Vb, system.Fb, system.QL };
 }
 
-// Whether a level is below -3 dB (0.501 as a power ratio). Its logarithm in the extended type is
-// most of the F3 search's time: the ratio decides where it is clearly above or below, and the
-// level in dB, as the curves show it, only near the edge, so that the answer is the same.
+// Whether a level is below -3 dB (10^-0.3 as a power ratio). Its logarithm in the extended type
+// is most of the F3 search's time: the ratio decides where it is clearly above or below, and the
+// level in dB, as the curves show it, only near the edge, so that the answer is the same. The
+// ratio and the level come from the same numbers within a few units of the last of 64 bits
+// (1e-18): a ratio off the edge by 1e-12 of itself is off in dB by 4e-12, on the same side.
 template<typename TLevelDb> bool IsDown(TExtended powerRatio, const TLevelDb &levelDb)
 {
-    constexpr TExtended ClearlyUp = 0.6; // -2.2 dB
-    constexpr TExtended ClearlyDown = 0.4; // -4.0 dB
+    constexpr TExtended Edge = 0.501187233627272285115L; // 10^-0.3
+    constexpr TExtended Margin = 1e-12L;
+    constexpr TExtended ClearlyUp = Edge * (1 + Margin);
+    constexpr TExtended ClearlyDown = Edge * (1 - Margin);
     if (powerRatio > ClearlyUp)
         return false;
     if (powerRatio < ClearlyDown)
@@ -206,7 +210,7 @@ TResponse ComputeResponse(const TDesignSheet &sheet, const TResponseSettings &se
     const TPowerReport report =
         ComputePowerReport({ system, settings.Xmax, settings.Pe, settings.SubsonicOrder,
                                settings.CabinCorner, settings.CabinGainLimit },
-            grid, atOneWatt, separator);
+            grid, atOneWatt, cabinGains, separator);
     response.PowerFigures = report.Figures;
     response.PowerTexts = report.Texts;
 

@@ -54,6 +54,17 @@
 using enum TField;
 namespace Key = DesignExtraKey;
 
+namespace {
+
+// Whether SVG text holds a bitmap: the screen keeps the chart's grid and axes as one, which
+// would blur in an enlarged SVG. Text that is no SVG at all counts as one.
+bool HoldsAnImage(const QByteArray &svg)
+{
+    return !svg.contains("<svg") || svg.contains("<image");
+}
+
+} // namespace
+
 class TFormResponseTest : public QObject {
     Q_OBJECT
 
@@ -731,6 +742,9 @@ void TFormResponseTest::exportsAnImage()
     Control<QPushButton>("ButtonSaveImage")->click();
     if (fileName.endsWith(".svg", Qt::CaseInsensitive)) {
         QVERIFY(QSvgRenderer(path).isValid());
+        QFile svg(path);
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QVERIFY(!HoldsAnImage(svg.readAll()));
     } else {
         QCOMPARE(QImageReader(path).format(), "png");
         QVERIFY(!QImage(path).isNull());

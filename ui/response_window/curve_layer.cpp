@@ -18,14 +18,27 @@ constexpr double EdgeMarginPx = 1;
 // get every point.
 constexpr double ScreenSimplifyingPx = 0.1;
 
-double DistanceFromLine(const QPointF &point, const QLineF &line)
+// The point between first and last farthest from the chord that joins them, and how far: the one
+// with the largest cross product with the chord, its length divided out once. A chord of no
+// length measures from its ends.
+std::pair<qsizetype, double> FarthestFromChord(
+    const QPolygonF &drawn, qsizetype first, qsizetype last)
 {
-    const QPointF along = line.p2() - line.p1();
-    const QPointF offset = point - line.p1();
-    const double length = std::hypot(along.x(), along.y());
-    if (length == 0)
-        return std::hypot(offset.x(), offset.y());
-    return std::abs(along.x() * offset.y() - along.y() * offset.x()) / length;
+    const QPointF chord = drawn[last] - drawn[first];
+    const double length = std::hypot(chord.x(), chord.y());
+    qsizetype farthest = first;
+    double largest = 0;
+    for (qsizetype point = first + 1; point < last; ++point) {
+        const QPointF offset = drawn[point] - drawn[first];
+        const double measure = length == 0
+            ? std::hypot(offset.x(), offset.y())
+            : std::abs(chord.x() * offset.y() - chord.y() * offset.x());
+        if (measure > largest) {
+            largest = measure;
+            farthest = point;
+        }
+    }
+    return { farthest, length == 0 ? largest : largest / length };
 }
 
 // The segments of the polyline through drawn, without the points that lie within tolerance of
@@ -42,16 +55,8 @@ QList<QLineF> SimplifiedSegments(const QPolygonF &drawn, double tolerance)
     while (!spans.empty()) {
         const auto [first, last] = spans.back();
         spans.pop_back();
-        const QLineF chord(drawn[first], drawn[last]);
-        double farthest = tolerance;
-        qsizetype split = first;
-        for (qsizetype point = first + 1; point < last; ++point)
-            if (const double distance = DistanceFromLine(drawn[point], chord);
-                distance > farthest) {
-                farthest = distance;
-                split = point;
-            }
-        if (split != first) {
+        const auto [split, distance] = FarthestFromChord(drawn, first, last);
+        if (split != first && distance > tolerance) {
             kept[static_cast<std::size_t>(split)] = true;
             spans.push_back({ first, split });
             spans.push_back({ split, last });

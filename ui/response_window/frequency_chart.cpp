@@ -93,6 +93,12 @@ TFrequencyChart::TFrequencyChart(const QString &valueTitle) : QChartView(new QCh
     frequencies->setGridLineVisible(false);
     frequencies->setMinorGridLineVisible(false);
     FValueAxis->setGridLineVisible(false);
+    // The axes' lines and ticks too: as items along the plot's edge they were painted under every
+    // new curve, each tick working out its outline for every question of where it lies.
+    FFrequencyLinePen = frequencies->linePen();
+    FValueLinePen = FValueAxis->linePen();
+    frequencies->setLineVisible(false);
+    FValueAxis->setLineVisible(false);
     setCacheMode(QGraphicsView::CacheBackground);
     // Every curve moves with each new response: an index of where the scene's items lie costs
     // more to keep up than it saves.
@@ -115,12 +121,30 @@ void TFrequencyChart::drawBackground(QPainter *painter, const QRectF &rect)
             painter->drawLine(
                 QPointF(x(decade * step), plot.top()), QPointF(x(decade * step), plot.bottom()));
         }
-    painter->setPen(FGridPen);
     const int ticks = FValueAxis->tickCount();
-    for (int tick = 0; tick < ticks; ++tick) {
-        const double y = plot.bottom() - plot.height() * tick / (ticks - 1);
-        painter->drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-    }
+    const auto y = [&](int tick) { return plot.bottom() - plot.height() * tick / (ticks - 1); };
+    painter->setPen(FGridPen);
+    for (int tick = 0; tick < ticks; ++tick)
+        painter->drawLine(QPointF(plot.left(), y(tick)), QPointF(plot.right(), y(tick)));
+
+    // The axes' lines along the plot's bottom and left edges, with ticks outwards as Qt Charts
+    // draws them: 4 px at the powers of ten and the value steps, 2 px between the powers.
+    constexpr double TickPx = 4;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, renderHints().testFlag(QPainter::Antialiasing));
+    painter->setPen(FFrequencyLinePen);
+    painter->drawLine(plot.bottomLeft(), plot.bottomRight());
+    for (double decade = LowHz(); decade <= HighHz(); decade *= 10)
+        for (int step = 1; step <= 9 && decade * step <= HighHz(); ++step) {
+            const double length = step == 1 ? TickPx : TickPx / 2;
+            painter->drawLine(QPointF(x(decade * step), plot.bottom()),
+                QPointF(x(decade * step), plot.bottom() + length));
+        }
+    painter->setPen(FValueLinePen);
+    painter->drawLine(plot.topLeft(), plot.bottomLeft());
+    for (int tick = 0; tick < ticks; ++tick)
+        painter->drawLine(QPointF(plot.left() - TickPx, y(tick)), QPointF(plot.left(), y(tick)));
+    painter->restore();
 }
 
 std::optional<TFrequencyChart::TShownCurve> TFrequencyChart::ShownCurve(const QString &name) const

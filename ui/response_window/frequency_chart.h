@@ -94,6 +94,8 @@ private:
     QBrush FBackground;
     QPen FGridPen;
     QPen FMinorGridPen;
+    QPen FFrequencyLinePen; // the axes' own lines and ticks
+    QPen FValueLinePen;
     TCurveLayer *FLayer;
     std::vector<QLineSeries *> FLegendSeries; // by curve
     std::vector<double TCurvePoint::*> FComparedValues;

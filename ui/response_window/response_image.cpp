@@ -2,6 +2,7 @@
 
 #include "ui/byte_text.h"
 
+#include <QGraphicsView>
 #include <QPainter>
 #include <QPixmap>
 #include <QSaveFile>
@@ -17,6 +18,23 @@ namespace {
     throw std::runtime_error("Cannot write image file " + TextToBytes(fileName));
 }
 
+// Draws the widget for an SVG: its graphics views draw their backgrounds afresh, as lines,
+// where the screen blits a pixmap it keeps of them.
+void RenderAsLines(QWidget &widget, QPainter &painter)
+{
+    QList<QGraphicsView *> views = widget.findChildren<QGraphicsView *>();
+    if (auto *view = qobject_cast<QGraphicsView *>(&widget))
+        views << view;
+    QList<QGraphicsView::CacheMode> modes;
+    for (QGraphicsView *view : views) {
+        modes << view->cacheMode();
+        view->setCacheMode(QGraphicsView::CacheNone);
+    }
+    widget.render(&painter);
+    for (qsizetype index = 0; index < views.size(); ++index)
+        views[index]->setCacheMode(modes[index]);
+}
+
 bool WriteSvg(QWidget &widget, QSaveFile &file)
 {
     QSvgGenerator generator;
@@ -27,7 +45,7 @@ bool WriteSvg(QWidget &widget, QSaveFile &file)
     QPainter painter;
     if (!painter.begin(&generator))
         return false;
-    widget.render(&painter);
+    RenderAsLines(widget, painter);
     return painter.end();
 }
 
