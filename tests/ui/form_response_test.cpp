@@ -922,6 +922,13 @@ void TFormResponseTest::comparedDesignsAreDrawnDashedOnEveryChart()
     colours.removeDuplicates();
     QCOMPARE(colours.size(), 4);
     QVERIFY(!Control<QPushButton>("ButtonCompare")->isEnabled());
+    // With four names more, the legend still shows every entry whole.
+    QTest::qWait(50); // the legend lays its entries out in posted events
+    const QChartView *level = Control<QChartView>("ChartViewResponse");
+    for (const QGraphicsItem *item : level->scene()->items())
+        if (const auto *text = dynamic_cast<const QGraphicsTextItem *>(item);
+            text && level->chart()->legend()->isAncestorOf(text))
+            QVERIFY2(!text->toPlainText().endsWith("..."), qPrintable(text->toPlainText()));
 }
 
 void TFormResponseTest::aComparedDesignThatDoesNotReadChangesNothing()

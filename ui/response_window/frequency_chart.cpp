@@ -243,6 +243,11 @@ void TFrequencyChart::AddComparedSeries(const std::vector<double TCurvePoint::*>
 
 void TFrequencyChart::ShowCompared(std::span<const TComparedDesign> compared, TValueSpan &span)
 {
+    // A row under the plot holds the open design's entries; with the compared names too it would
+    // cut every entry short, so the legend then stands beside the plot, an entry a line.
+    const Qt::Alignment legendSide = compared.empty() ? Qt::AlignBottom : Qt::AlignRight;
+    if (chart()->legend()->alignment() != legendSide)
+        chart()->legend()->setAlignment(legendSide);
     for (std::size_t colour = 0; colour < MostComparedDesigns; ++colour) {
         const auto design = std::ranges::find(compared, colour, &TComparedDesign::Colour);
         const std::vector<TCurveId> &curves = FComparedCurves[colour];
