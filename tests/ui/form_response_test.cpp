@@ -90,6 +90,7 @@ private slots:
     void badEntryIsNamedBesideTheFigures_data();
     void badEntryIsNamedBesideTheFigures();
     void onlyTheChartInViewIsDrawn();
+    void aChartMakesItsAxesAndCurvesWhenFirstViewed();
     void asCutCurvesShowBesideAsDesigned();
     void exportsAnImage_data();
     void exportsAnImage();
@@ -544,6 +545,8 @@ void TFormResponseTest::extrasChangedElsewhereShowInThePanel()
 void TFormResponseTest::givesTheBuildSheetItsFiguresAndCharts()
 {
     EnterDriverData();
+    const QChart *impedance = Control<QChartView>("ChartViewImpedance")->chart();
+    QVERIFY(impedance->axes().isEmpty());
     QList<QPicture> charts;
     QStringList figures;
     QVERIFY(QMetaObject::invokeMethod(FWindow.get(), "PrintedCharts", Qt::DirectConnection,
@@ -553,6 +556,7 @@ void TFormResponseTest::givesTheBuildSheetItsFiguresAndCharts()
     QCOMPARE(charts.size(), 6);
     for (const QPicture &chart : charts)
         QVERIFY(chart.boundingRect().width() > 100 && chart.boundingRect().height() > 100);
+    QCOMPARE(impedance->axes().size(), 3);
     QCOMPARE(Series("Impedance", "ChartViewImpedance").Points.size(), ResponsePointCount);
     const TResponse model = Model();
     for (const std::string &text : { model.PortText, model.PowerTexts.PortVelocity,
@@ -698,6 +702,34 @@ void TFormResponseTest::onlyTheChartInViewIsDrawn()
     tabs->setCurrentWidget(Control<QWidget>("ChartViewSpl"));
     QCOMPARE(Series("SPL", "ChartViewSpl").Points.at(0).y(), model.Curve.front().SplDb);
     QVERIFY(Series("SPL", "ChartViewSpl").Points != splBefore);
+}
+
+// A tab not yet viewed has not made its axes and curves, which the window's first open would pay
+// for; viewing it makes them and lays them out at once, so that the curves stand on the plot
+// before any event has run.
+void TFormResponseTest::aChartMakesItsAxesAndCurvesWhenFirstViewed()
+{
+    EnterDriverData();
+    auto *view = dynamic_cast<const TFrequencyChart *>(Control<QChartView>("ChartViewSpl"));
+    QVERIFY(view);
+    const QChart *spl = view->chart();
+    QVERIFY(spl->axes().isEmpty());
+    QVERIFY(spl->series().isEmpty());
+    QVERIFY(!view->ShownCurve("SPL"));
+    const QRectF emptyPlot = spl->plotArea();
+
+    Control<QTabWidget>("TabWidgetCharts")->setCurrentWidget(Control<QWidget>("ChartViewSpl"));
+    QCOMPARE(spl->axes().size(), 3);
+    QVERIFY(!spl->series().isEmpty());
+    QVERIFY(spl->plotArea() != emptyPlot);
+    const TShownCurve curve = Series("SPL", "ChartViewSpl");
+    QVERIFY(curve.Visible);
+    QCOMPARE(curve.Points.size(), ResponsePointCount);
+    QCOMPARE(curve.Points.front().x(), static_cast<double>(ResponseLowHz));
+    QVERIFY(qAbs(curve.Drawn.front().x() - spl->plotArea().left()) < 1e-6);
+    const auto markers = spl->legend()->markers(curve.Legend);
+    QVERIFY(!markers.isEmpty() && markers.front()->isVisible());
+    VerifyPainted("SPL", "ChartViewSpl");
 }
 
 void TFormResponseTest::asCutCurvesShowBesideAsDesigned()

@@ -45,12 +45,40 @@ double HighHz()
 
 // Made with its chart: a view made without one makes a chart of its own, which setChart would
 // leave to us to delete.
-TFrequencyChart::TFrequencyChart(const QString &valueTitle) : QChartView(new QChart)
+TFrequencyChart::TFrequencyChart(const QString &valueTitle)
+    : QChartView(new QChart), FValueTitle(valueTitle)
+{
+    setRenderHint(QPainter::Antialiasing);
+    chart()->legend()->setAlignment(Qt::AlignBottom);
+    setCacheMode(QGraphicsView::CacheBackground);
+    // Every curve moves with each new response: an index of where the scene's items lie costs
+    // more to keep up than it saves.
+    scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
+    connect(chart(), &QChart::plotAreaChanged, this, &QGraphicsView::resetCachedContent);
+}
+
+void TFrequencyChart::ShowResponse(
+    const TResponse &response, std::span<const TComparedDesign> compared)
+{
+    if (!FValueAxis) {
+        AddAxes();
+        AddCurves();
+        // Laid out now, not at the next event: the curves, their legend entries and the plot
+        // area are there for what draws, prints or reads the chart next.
+        chart()->layout()->activate();
+    }
+    DrawResponse(response, compared);
+}
+
+void TFrequencyChart::FitValueAxis()
+{
+    if (FValueAxis)
+        StepValueAxis();
+}
+
+void TFrequencyChart::AddAxes()
 {
     QChart *chart = this->chart();
-    setRenderHint(QPainter::Antialiasing);
-    chart->legend()->setAlignment(Qt::AlignBottom);
-
     auto *frequencies = new QLogValueAxis(chart);
     frequencies->setBase(10);
     frequencies->setRange(LowHz(), HighHz());
@@ -73,10 +101,11 @@ TFrequencyChart::TFrequencyChart(const QString &valueTitle) : QChartView(new QCh
 
     FValueAxis = new QValueAxis(chart);
     FValueAxis->setLabelFormat("%g");
-    FValueAxis->setTitleText(valueTitle);
+    FValueAxis->setTitleText(FValueTitle);
     chart->addAxis(FValueAxis, Qt::AlignLeft);
 
     FLayer = new TCurveLayer(*chart, LowHz(), HighHz());
+    FLayer->SetPlotArea(chart->plotArea());
     FLayer->SetValueRange(FValueAxis->min(), FValueAxis->max());
     connect(FValueAxis, &QValueAxis::rangeChanged, this,
         [this](double low, double high) { FLayer->SetValueRange(low, high); });
@@ -99,15 +128,15 @@ TFrequencyChart::TFrequencyChart(const QString &valueTitle) : QChartView(new QCh
     FValueLinePen = FValueAxis->linePen();
     frequencies->setLineVisible(false);
     FValueAxis->setLineVisible(false);
-    setCacheMode(QGraphicsView::CacheBackground);
-    // Every curve moves with each new response: an index of where the scene's items lie costs
-    // more to keep up than it saves.
-    scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
-    connect(chart, &QChart::plotAreaChanged, this, &QGraphicsView::resetCachedContent);
+    resetCachedContent();
 }
 
 void TFrequencyChart::drawBackground(QPainter *painter, const QRectF &rect)
 {
+    if (!FValueAxis) { // the chart's own background until the grid is made
+        QChartView::drawBackground(painter, rect);
+        return;
+    }
     painter->fillRect(rect, FBackground);
     const QRectF plot = chart()->mapRectToScene(chart()->plotArea());
     const double decades = std::log10(HighHz() / LowHz());

@@ -35,7 +35,8 @@ using TCurveId = std::size_t;
 // curves without laying the chart out again. The chart's layer draws the curves; each has a line
 // series without points that gives it its entry in the legend. Saved designs compared with the
 // open one are drawn dashed, each in a colour of its own under its name, their curves as
-// designed only.
+// designed only. The axes and curves are made when the chart is first drawn, so that a chart in a
+// tab never viewed costs the window's first open little more than its empty view.
 class TFrequencyChart : public QChartView {
 public:
     // A curve as the chart shows it: its legend entry's series, its points (frequency, value),
@@ -50,17 +51,22 @@ public:
 
     explicit TFrequencyChart(const QString &valueTitle);
 
-    // compared: at most MostComparedDesigns.
-    virtual void ShowResponse(
-        const TResponse &response, std::span<const TComparedDesign> compared) = 0;
+    // Makes the axes and curves the first time. compared: at most MostComparedDesigns.
+    void ShowResponse(const TResponse &response, std::span<const TComparedDesign> compared);
     // Steps the value axis as finely as the plot's height lets every label show; run it when the
-    // plot area changes size.
-    virtual void FitValueAxis() = 0;
+    // plot area changes size. Nothing before the chart was first drawn.
+    void FitValueAxis();
 
     // The curve whose legend entry has this name, if any.
     std::optional<TShownCurve> ShownCurve(const QString &name) const;
 
 protected:
+    // The chart's own curves, made once, after the axes.
+    virtual void AddCurves() = 0;
+    virtual void DrawResponse(
+        const TResponse &response, std::span<const TComparedDesign> compared) = 0;
+    virtual void StepValueAxis() = 0;
+
     void drawBackground(QPainter *painter, const QRectF &rect) override;
 
     TCurveId AddCurve(const QString &name, const QPen &pen);
@@ -87,16 +93,18 @@ protected:
     void ShowCompared(std::span<const TComparedDesign> compared, TValueSpan &span);
 
 private:
+    void AddAxes();
     void SetVisible(TCurveId id, bool visible);
 
-    QAbstractAxis *FFrequencyAxis;
-    QValueAxis *FValueAxis;
+    QString FValueTitle;
+    QAbstractAxis *FFrequencyAxis = nullptr;
+    QValueAxis *FValueAxis = nullptr; // made with the axes: none until first drawn
     QBrush FBackground;
     QPen FGridPen;
     QPen FMinorGridPen;
     QPen FFrequencyLinePen; // the axes' own lines and ticks
     QPen FValueLinePen;
-    TCurveLayer *FLayer;
+    TCurveLayer *FLayer = nullptr; // made with the axes
     std::vector<QLineSeries *> FLegendSeries; // by curve
     std::vector<double TCurvePoint::*> FComparedValues;
     // By compared design's colour, then by value.

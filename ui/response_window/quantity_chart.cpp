@@ -20,23 +20,27 @@ const QColor LimitColour(0x80, 0x80, 0x80);
 
 TQuantityChart::TQuantityChart(const QString &valueTitle, const std::vector<TQuantityCurve> &curves,
     bool fromZero, const std::optional<TQuantityLimit> &limit)
-    : TFrequencyChart(valueTitle), FFromZero(fromZero), FLimit(limit)
+    : TFrequencyChart(valueTitle), FCurveKinds(curves), FFromZero(fromZero), FLimit(limit)
+{
+}
+
+void TQuantityChart::AddCurves()
 {
     // In the legend, the curves as designed first, then the one entry as cut.
-    for (const TQuantityCurve &curve : curves)
+    for (const TQuantityCurve &curve : FCurveKinds)
         FCurves.push_back({ curve.Value, AddCurve(curve.Name, DesignedPen(curve.Colour)), 0 });
-    for (std::size_t i = 0; i < curves.size(); ++i)
-        FCurves[i].Cut =
-            AddCurve(i == 0 ? CutLegendName : curves[i].Name + " as cut", CutPen(curves[i].Colour));
+    for (std::size_t i = 0; i < FCurveKinds.size(); ++i)
+        FCurves[i].Cut = AddCurve(i == 0 ? CutLegendName : FCurveKinds[i].Name + " as cut",
+            CutPen(FCurveKinds[i].Colour));
     if (FLimit)
         FLimitLine = AddCurve(FLimit->Name, MarkerPen(LimitColour));
     std::vector<double TCurvePoint::*> values;
-    for (const TQuantityCurve &curve : curves)
+    for (const TQuantityCurve &curve : FCurveKinds)
         values.push_back(curve.Value);
     AddComparedSeries(values);
 }
 
-void TQuantityChart::ShowResponse(
+void TQuantityChart::DrawResponse(
     const TResponse &response, std::span<const TComparedDesign> compared)
 {
     constexpr double infinity = std::numeric_limits<double>::infinity();
@@ -61,10 +65,10 @@ void TQuantityChart::ShowResponse(
     if (FFromZero)
         span.Low = std::min(span.Low, 0.0);
     FSpan = span;
-    FitValueAxis();
+    StepValueAxis();
 }
 
-void TQuantityChart::FitValueAxis()
+void TQuantityChart::StepValueAxis()
 {
     const double labels = std::clamp(LabelsThatFit(), 2.0, MostLabels);
     // A flat curve still gets an axis one unit high.

@@ -31,9 +31,11 @@ public:
     TQuantityChart(const QString &valueTitle, const std::vector<TQuantityCurve> &curves,
         bool fromZero, const std::optional<TQuantityLimit> &limit = std::nullopt);
 
-    void ShowResponse(
+protected:
+    void AddCurves() override;
+    void DrawResponse(
         const TResponse &response, std::span<const TComparedDesign> compared) override;
-    void FitValueAxis() override;
+    void StepValueAxis() override;
 
 private:
     struct TDrawnCurve {
@@ -42,6 +44,7 @@ private:
         TCurveId Cut;
     };
 
+    std::vector<TQuantityCurve> FCurveKinds;
     std::vector<TDrawnCurve> FCurves;
     bool FFromZero;
     std::optional<TQuantityLimit> FLimit;

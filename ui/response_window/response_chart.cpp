@@ -25,7 +25,9 @@ const QColor InCarColour(0xc0, 0x39, 0x2b);
 
 } // namespace
 
-TResponseChart::TResponseChart() : TFrequencyChart("Level (dB)")
+TResponseChart::TResponseChart() : TFrequencyChart("Level (dB)") { }
+
+void TResponseChart::AddCurves()
 {
     FFreeSpace = AddCurve("Free space", DesignedPen(FreeSpaceColour));
     FInCar = AddCurve("In the car", DesignedPen(InCarColour));
@@ -36,7 +38,7 @@ TResponseChart::TResponseChart() : TFrequencyChart("Level (dB)")
     AddComparedSeries({ &TCurvePoint::FreeSpaceDb, &TCurvePoint::InCarDb });
 }
 
-void TResponseChart::ShowResponse(
+void TResponseChart::DrawResponse(
     const TResponse &response, std::span<const TComparedDesign> compared)
 {
     TValueSpan span { HighestFloorDb, LowestCeilingDb };
@@ -50,10 +52,10 @@ void TResponseChart::ShowResponse(
     FHighestDb = std::min(HighestCeilingDb, std::ceil(span.High / LevelStepDb) * LevelStepDb);
     FTargetFrequency = response.TargetMarker;
     FFcFrequency = response.FcMarker;
-    FitValueAxis();
+    StepValueAxis();
 }
 
-void TResponseChart::FitValueAxis()
+void TResponseChart::StepValueAxis()
 {
     const double labelsThatFit = LabelsThatFit();
     double step = LevelStepDb;

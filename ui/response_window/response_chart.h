@@ -11,17 +11,19 @@ class TResponseChart : public TFrequencyChart {
 public:
     TResponseChart();
 
-    void ShowResponse(
+protected:
+    void AddCurves() override;
+    void DrawResponse(
         const TResponse &response, std::span<const TComparedDesign> compared) override;
-    void FitValueAxis() override;
+    void StepValueAxis() override;
 
 private:
-    TCurveId FFreeSpace;
-    TCurveId FInCar;
-    TCurveId FFreeSpaceCut;
-    TCurveId FInCarCut;
-    TCurveId FTargetMarker;
-    TCurveId FFcMarker;
+    TCurveId FFreeSpace = 0;
+    TCurveId FInCar = 0;
+    TCurveId FFreeSpaceCut = 0;
+    TCurveId FInCarCut = 0;
+    TCurveId FTargetMarker = 0;
+    TCurveId FFcMarker = 0;
     double FLowestDb = 0; // the level axis's range in its finest steps
     double FHighestDb = 0;
     std::optional<double> FTargetFrequency;
