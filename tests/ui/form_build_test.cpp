@@ -1,6 +1,7 @@
 #include "files/design_extra_keys.h"
 #include "files/design_extras.h"
 #include "sheet/design_sheet.h"
+#include "tests/ui/child_control.h"
 #include "tests/ui/quiet_dialogs.h"
 #include "ui/build_window/build_sheet.h"
 #include "ui/build_window/form_build.h"
@@ -149,10 +150,7 @@ private slots:
 private:
     template<typename T> T *Control(const char *name) const
     {
-        T *control = FWindow->findChild<T *>(name);
-        if (!control)
-            qFatal("no control %s", name);
-        return control;
+        return ChildControl<T>(*FWindow, name);
     }
     QString Text(const char *label) const { return Control<QLabel>(label)->text(); }
     void Type(const char *edit, const char *text);

@@ -1,6 +1,7 @@
 #include "files/design_extra_keys.h"
 #include "files/design_extras.h"
 #include "sheet/design_sheet.h"
+#include "tests/ui/child_control.h"
 #include "tests/ui/quiet_dialogs.h"
 #include "ui/dialogs.h"
 #include "ui/main_window/form_main.h"
@@ -61,10 +62,7 @@ private slots:
 private:
     template<typename T> T *Control(const char *name) const
     {
-        T *control = FLibrary->findChild<T *>(name);
-        if (!control)
-            qFatal("no control %s", name);
-        return control;
+        return ChildControl<T>(*FLibrary, name);
     }
     QString Library() const { return FData.path() + "/data/Ventora/drivers"; }
     void WriteFile(const QString &path, const QByteArray &bytes) const;

@@ -6,6 +6,7 @@
 #include "response/response_settings_reader.h"
 #include "response/saved_design_response.h"
 #include "sheet/design_sheet.h"
+#include "tests/ui/child_control.h"
 #include "tests/ui/quiet_dialogs.h"
 #include "ui/byte_text.h"
 #include "ui/dialogs.h"
@@ -104,10 +105,7 @@ private slots:
 private:
     template<typename T> T *Control(const char *name) const
     {
-        T *control = FWindow->findChild<T *>(name);
-        if (!control)
-            qFatal("no control %s", name);
-        return control;
+        return ChildControl<T>(*FWindow, name);
     }
     QString Text(const char *label) const { return Control<QLabel>(label)->text(); }
     using TShownCurve = TFrequencyChart::TShownCurve;
