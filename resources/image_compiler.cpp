@@ -61,17 +61,17 @@ int main(int argc, char *argv[])
     std::map<std::pair<std::string, int>, std::size_t> offsets; // by name and size
 
     for (int i = 2; i < argc; ++i) {
-        const QString spec = QString::fromLocal8Bit(argv[i]);
-        const qsizetype equals = spec.indexOf(u'=');
-        const qsizetype at = spec.lastIndexOf(u'@');
+        const QString image = QString::fromLocal8Bit(argv[i]);
+        const qsizetype equals = image.indexOf(u'=');
+        const qsizetype at = image.lastIndexOf(u'@');
         if (equals <= 0 || at <= equals)
-            Fail(QStringLiteral("not NAME=FILE.svg@SIZES: ") + spec);
-        const QString name = spec.left(equals);
-        const QString file = spec.mid(equals + 1, at - equals - 1);
+            Fail(QStringLiteral("not NAME=FILE.svg@SIZES: ") + image);
+        const QString name = image.left(equals);
+        const QString file = image.mid(equals + 1, at - equals - 1);
         QSvgRenderer renderer(file);
         if (!renderer.isValid())
             Fail(QStringLiteral("cannot read the SVG image ") + file);
-        for (const QString &sizeText : spec.mid(at + 1).split(u',')) {
+        for (const QString &sizeText : image.mid(at + 1).split(u',')) {
             bool read = false;
             const int size = sizeText.toInt(&read);
             if (!read || size <= 0 || size > 512)

@@ -9,6 +9,7 @@
 #include "ui/dialogs.h"
 #include "ui/driver_library/driver_editor.h"
 #include "ui/guard.h"
+#include "ui/layout_pieces.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -43,22 +44,6 @@ std::string BaseName(const std::string &path)
     return path.substr(path.rfind('/') + 1);
 }
 
-std::string JoinLines(const std::vector<std::string> &lines, const char *separator)
-{
-    std::string joined;
-    for (const std::string &line : lines)
-        joined += (joined.empty() ? "" : separator) + line;
-    return joined;
-}
-
-QPushButton *AddButton(QVBoxLayout &layout, const char *name, const char *caption)
-{
-    auto *button = new QPushButton(caption);
-    button->setObjectName(name);
-    layout.addWidget(button);
-    return button;
-}
-
 // What the list shows of an entry: the driver's texts and checks, or the file and its problem.
 QStringList RowTexts(const TDriverLibraryEntry &entry, char separator)
 {
@@ -78,7 +63,7 @@ QStringList RowTexts(const TDriverLibraryEntry &entry, char separator)
     row[Qts] = BytesToText(texts.Qts);
     row[Vas] = BytesToText(texts.Vas);
     row[Xmax] = BytesToText(texts.Xmax);
-    row[Notes] = BytesToText(JoinLines(DriverConsistencyNotes(*entry.Record, separator), "; "));
+    row[Notes] = BytesToText(JoinTexts(DriverConsistencyNotes(*entry.Record, separator), "; "));
     return row;
 }
 
@@ -120,12 +105,12 @@ TFormDriverLibrary::TFormDriverLibrary(
     LabelReport->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto *buttons = new QVBoxLayout;
-    ButtonUse = AddButton(*buttons, "ButtonUse", "&Use");
-    ButtonAdd = AddButton(*buttons, "ButtonAdd", "&Add current driver");
-    ButtonEdit = AddButton(*buttons, "ButtonEdit", "&Edit");
-    ButtonDelete = AddButton(*buttons, "ButtonDelete", "&Delete");
-    ButtonImport = AddButton(*buttons, "ButtonImport", "&Import...");
-    ButtonExport = AddButton(*buttons, "ButtonExport", "E&xport...");
+    ButtonUse = AddNamedButton(*buttons, "ButtonUse", "&Use");
+    ButtonAdd = AddNamedButton(*buttons, "ButtonAdd", "&Add current driver");
+    ButtonEdit = AddNamedButton(*buttons, "ButtonEdit", "&Edit");
+    ButtonDelete = AddNamedButton(*buttons, "ButtonDelete", "&Delete");
+    ButtonImport = AddNamedButton(*buttons, "ButtonImport", "&Import...");
+    ButtonExport = AddNamedButton(*buttons, "ButtonExport", "E&xport...");
     buttons->addStretch();
 
     auto *listSide = new QVBoxLayout;
@@ -365,7 +350,7 @@ void TFormDriverLibrary::ButtonImportClick()
             lines.push_back(source + (target == source ? " is taken" : " is taken as " + target));
         }
         ReadLibrary(lastTaken);
-        Report(JoinLines(lines, "\n"));
+        Report(JoinTexts(lines, "\n"));
     });
 }
 

@@ -10,6 +10,7 @@
 #include "ui/byte_text.h"
 #include "ui/dialogs.h"
 #include "ui/guard.h"
+#include "ui/layout_pieces.h"
 #include "ui/response_window/extras_panel.h"
 #include "ui/response_window/figure_label.h"
 #include "ui/response_window/quantity_chart.h"
@@ -65,22 +66,6 @@ QScrollArea *SideColumn(QWidget *panel, const char *name)
     column->setWidgetResizable(true);
     column->setWidget(panel);
     return column;
-}
-
-std::string Lines(const std::vector<std::string> &sentences)
-{
-    std::string lines;
-    for (const std::string &sentence : sentences)
-        lines += (lines.empty() ? "" : "\n") + sentence;
-    return lines;
-}
-
-QPushButton *AddButton(QHBoxLayout &layout, const char *name, const char *text)
-{
-    auto *button = new QPushButton(text);
-    button->setObjectName(name);
-    layout.addWidget(button);
-    return button;
 }
 
 std::optional<double> XmaxOf(const TResponse &response)
@@ -167,12 +152,12 @@ TFormResponse::TFormResponse(TDesignSheet &sheet, TDesignExtras &extras, const T
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    ButtonSaveImage = AddButton(*buttons, "ButtonSaveImage", "Save image...");
-    ButtonCopyData = AddButton(*buttons, "ButtonCopyData", "&Copy data");
-    ButtonSaveData = AddButton(*buttons, "ButtonSaveData", "Save data...");
+    ButtonSaveImage = AddNamedButton(*buttons, "ButtonSaveImage", "Save image...");
+    ButtonCopyData = AddNamedButton(*buttons, "ButtonCopyData", "&Copy data");
+    ButtonSaveData = AddNamedButton(*buttons, "ButtonSaveData", "Save data...");
     // The compared designs in one row of names, so that the charts keep their height.
     auto *comparing = new QHBoxLayout;
-    ButtonCompare = AddButton(*comparing, "ButtonCompare", "Co&mpare with...");
+    ButtonCompare = AddNamedButton(*comparing, "ButtonCompare", "Co&mpare with...");
     ButtonCompare->setToolTip("Draw a saved design's curves beside these, dashed");
     ListCompared = new QListWidget;
     ListCompared->setObjectName("ListCompared");
@@ -183,7 +168,7 @@ TFormResponse::TFormResponse(TDesignSheet &sheet, TDesignExtras &extras, const T
     ListCompared->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListCompared->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     comparing->addWidget(ListCompared, 1);
-    ButtonRemoveCompared = AddButton(*comparing, "ButtonRemoveCompared", "&Remove");
+    ButtonRemoveCompared = AddNamedButton(*comparing, "ButtonRemoveCompared", "&Remove");
     auto *middle = new QVBoxLayout;
     middle->addWidget(TabWidgetCharts, 1);
     middle->addLayout(comparing);
@@ -319,7 +304,7 @@ void TFormResponse::Redraw()
 void TFormResponse::ShowFigures()
 {
     LabelNote->ShowFigure(FResponse.Note);
-    LabelInputNotes->ShowFigure(Lines(FResponse.InputNotes));
+    LabelInputNotes->ShowFigure(JoinTexts(FResponse.InputNotes, "\n"));
     LabelTarget->ShowFigure(FResponse.TargetText);
     LabelF3FreeSpace->ShowFigure(FResponse.F3FreeSpaceText);
     LabelF3InCar->ShowFigure(FResponse.F3InCarText);
@@ -366,7 +351,7 @@ QStringList TFormResponse::PrintedFigures() const
     QStringList figures;
     const TPowerTexts &power = FResponse.PowerTexts;
     for (const std::string &text :
-        { FResponse.Note, Lines(FResponse.InputNotes), FResponse.TargetText,
+        { FResponse.Note, JoinTexts(FResponse.InputNotes, "\n"), FResponse.TargetText,
             FResponse.F3FreeSpaceText, FResponse.F3InCarText, FResponse.PortText, power.Excursion,
             power.Subsonic, power.PortVelocity, power.PortSize, power.Power, power.Spl })
         if (!text.empty())

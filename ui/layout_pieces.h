@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class QBoxLayout;
+class QPushButton;
+
+// A push button of that object name and caption, added to the end of the layout.
+QPushButton *AddNamedButton(QBoxLayout &layout, const char *name, const char *caption);
+
+// The texts one after another, with the separator between them ("\n" for one a line).
+std::string JoinTexts(const std::vector<std::string> &texts, const char *separator);
