@@ -75,6 +75,7 @@ private slots:
     void opensWithTheSheetsCurvesAndFigures();
     void followsAChangeOfFsAfterTheBurst();
     void redrawsAtOnceWhenShownAgain();
+    void aChangeAfterTheBackgroundStartIsShown();
     void namesAMissingQts();
     void cabinCornerFollowsTheCarTypeUntilSet();
     void keepsTheLevelLabelsWhole_data();
@@ -345,6 +346,21 @@ void TFormResponseTest::redrawsAtOnceWhenShownAgain()
     FExtras->SetText(Key::QL, "15");
     FWindow->show();
     QCOMPARE(Text("LabelF3FreeSpace"), ExpectedF3FreeSpace());
+}
+
+// The response starts in the background when a burst is over; the redraw shows the design as
+// it is then, never the copy an earlier start took.
+void TFormResponseTest::aChangeAfterTheBackgroundStartIsShown()
+{
+    FSheet->SetText(EditFs, "30");
+    const QString atThirty = ExpectedF3FreeSpace();
+    QCoreApplication::sendPostedEvents(FWindow.get()); // the start, not yet the redraw
+    FWindow->hide();
+    FSheet->SetText(EditFs, "35");
+    const QString atThirtyFive = ExpectedF3FreeSpace();
+    QVERIFY(atThirtyFive != atThirty);
+    FWindow->show();
+    QCOMPARE(Text("LabelF3FreeSpace"), atThirtyFive);
 }
 
 void TFormResponseTest::namesAMissingQts()

@@ -20,6 +20,8 @@
 
 #include <QChart>
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -34,7 +36,9 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -43,6 +47,10 @@ namespace {
 constexpr int FiguresWidth = 280;
 constexpr int InputsWidth = 290;
 constexpr int ChartsWidth = 540;
+// Posted at the first change of a burst, ahead of the repaints it causes, which are posted at a
+// low priority: it comes once the burst is over and starts the response in the background.
+const QEvent::Type StartResponseEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
 // Only where the screen has no room for the columns do the figures scroll and the charts narrow,
 // down to these, so that the window and all its buttons fit.
 constexpr int LeastFiguresWidth = 120;
@@ -248,8 +256,24 @@ void TFormResponse::ExtrasChanged()
 void TFormResponse::MarkStale()
 {
     FStale = true;
-    if (isVisible())
-        FRedrawTimer.start();
+    ++FChanges;
+    if (!isVisible())
+        return;
+    FRedrawTimer.start();
+    if (!FStartPosted) {
+        FStartPosted = true;
+        QCoreApplication::postEvent(this, new QEvent(StartResponseEvent), Qt::HighEventPriority);
+    }
+}
+
+bool TFormResponse::event(QEvent *event)
+{
+    if (event->type() != StartResponseEvent)
+        return QWidget::event(event);
+    FStartPosted = false;
+    if (FStale)
+        RunGuarded(FDialogs.ShowError, [this] { FBackground.Start(FSheet, FExtras, FChanges); });
+    return true;
 }
 
 void TFormResponse::showEvent(QShowEvent *event)
@@ -289,7 +313,9 @@ void TFormResponse::Redraw()
     RunGuarded(FDialogs.ShowError, [this] {
         FRedrawTimer.stop();
         FStale = false;
-        FResponse = ComputeResponse(FSheet, ReadResponseSettings(FSheet, FExtras));
+        std::optional<TResponse> started = FBackground.Take(FChanges);
+        FResponse = started ? std::move(*started)
+                            : ComputeResponse(FSheet, ReadResponseSettings(FSheet, FExtras));
         ++FRevision;
         ShowFigures();
         ShowTabs();

@@ -1,0 +1,67 @@
+#include "ui/response_window/response_in_background.h"
+
+#include "files/design_extras.h"
+#include "response/response_settings_reader.h"
+#include "sheet/design_sheet.h"
+
+#include <exception>
+#include <memory>
+#include <utility>
+
+namespace {
+
+// What the response reads of a sheet: its texts, lists and decimal separator.
+std::shared_ptr<const TDesignSheet> CopyOf(const TDesignSheet &sheet)
+{
+    auto copy = std::make_shared<TDesignSheet>();
+    copy->SetDecimalSeparator(sheet.DecimalSeparator());
+    for (const TFieldInfo &field : SheetFields()) {
+        if (field.Kind == TFieldKind::List)
+            copy->SelectIndex(field.Field, sheet.SelectedIndex(field.Field));
+        else if (field.Kind != TFieldKind::Button)
+            copy->SetText(field.Field, sheet.Text(field.Field));
+    }
+    return copy;
+}
+
+} // namespace
+
+TResponseInBackground::TResponseInBackground()
+{
+    FPool.setMaxThreadCount(1);
+    FPool.setExpiryTimeout(-1);
+}
+
+TResponseInBackground::~TResponseInBackground()
+{
+    FPool.waitForDone();
+}
+
+void TResponseInBackground::Start(
+    const TDesignSheet &sheet, const TDesignExtras &extras, std::uint64_t revision)
+{
+    auto promise = std::make_shared<std::promise<TResponse>>();
+    FPending = promise->get_future();
+    FPendingRevision = revision;
+    try {
+        FPool.start(
+            [copy = CopyOf(sheet), settings = ReadResponseSettings(sheet, extras), promise] {
+                try {
+                    promise->set_value(ComputeResponse(*copy, settings));
+                } catch (...) {
+                    promise->set_exception(std::current_exception());
+                }
+            });
+    } catch (...) {
+        promise->set_exception(std::current_exception());
+    }
+}
+
+std::optional<TResponse> TResponseInBackground::Take(std::uint64_t revision)
+{
+    if (!FPending.valid() || FPendingRevision != revision) {
+        FPending = {};
+        return std::nullopt;
+    }
+    return FPending.get();
+}

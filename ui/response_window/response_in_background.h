@@ -1,0 +1,33 @@
+#pragma once
+
+#include "response/response_model.h"
+
+#include <QThreadPool>
+
+#include <cstdint>
+#include <future>
+#include <optional>
+
+class TDesignExtras;
+class TDesignSheet;
+
+// A response worked out on a thread of its own, from a copy of the design taken when it was
+// started, so that it is ready by the time the window draws it: after a change of the sheet the
+// main window repaints its fields in the meantime, which takes longer.
+class TResponseInBackground {
+public:
+    TResponseInBackground();
+    // Waits for the one that is running, whose code is the window's.
+    ~TResponseInBackground();
+
+    // For the design as it is now, revision its count of changes.
+    void Start(const TDesignSheet &sheet, const TDesignExtras &extras, std::uint64_t revision);
+    // The response started for revision, once it is ready; nothing when none was started for
+    // it. Throws what working it out threw.
+    std::optional<TResponse> Take(std::uint64_t revision);
+
+private:
+    QThreadPool FPool; // one thread, kept
+    std::future<TResponse> FPending;
+    std::uint64_t FPendingRevision = 0;
+};
