@@ -271,7 +271,7 @@ bool TFormResponse::event(QEvent *event)
     if (event->type() != StartResponseEvent)
         return QWidget::event(event);
     FStartPosted = false;
-    if (FStale)
+    if (FStale && isVisible())
         RunGuarded(FDialogs.ShowError, [this] { FBackground.Start(FSheet, FExtras, FChanges); });
     return true;
 }
