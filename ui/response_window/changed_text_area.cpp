@@ -1,0 +1,76 @@
+#include "ui/response_window/changed_text_area.h"
+
+#include <QStringView>
+#include <QTextLine>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QStringView LineText(const QTextLayout &layout, const QTextLine &line)
+{
+    return QStringView(layout.text()).mid(line.textStart(), line.textLength());
+}
+
+QRect LineBox(const QTextLine &line, int margin, int width)
+{
+    const int top = static_cast<int>(std::floor(line.y())) - margin;
+    const int bottom = static_cast<int>(std::ceil(line.y() + line.height())) + margin;
+    return QRect(0, top, width, bottom - top);
+}
+
+qsizetype CommonPrefix(QStringView one, QStringView other)
+{
+    return std::ranges::mismatch(one, other).in1 - one.begin();
+}
+
+qsizetype CommonSuffix(QStringView one, QStringView other, qsizetype most)
+{
+    qsizetype length = 0;
+    while (length < most && one[one.size() - 1 - length] == other[other.size() - 1 - length])
+        ++length;
+    return length;
+}
+
+} // namespace
+
+QRegion ChangedTextArea(const QTextLayout &before, const QTextLayout &after, int margin, int width)
+{
+    QRegion changed;
+    const int lines = std::max(before.lineCount(), after.lineCount());
+    for (int index = 0; index < lines; ++index) {
+        const QTextLine old = before.lineAt(index);
+        const QTextLine now = after.lineAt(index);
+        if (!old.isValid() || !now.isValid() || old.y() != now.y() ||
+            old.height() != now.height()) {
+            if (old.isValid())
+                changed += LineBox(old, margin, width);
+            if (now.isValid())
+                changed += LineBox(now, margin, width);
+            continue;
+        }
+        const QStringView oldText = LineText(before, old);
+        const QStringView newText = LineText(after, now);
+        const qsizetype prefix = CommonPrefix(oldText, newText);
+        if (prefix == oldText.size() && prefix == newText.size())
+            continue;
+        const qsizetype suffix =
+            CommonSuffix(oldText, newText, std::min(oldText.size(), newText.size()) - prefix);
+        // The glyph before the first change may be kerned against it.
+        const qreal left = std::min(old.cursorToX(old.textStart() + static_cast<int>(prefix)),
+            now.cursorToX(now.textStart() + static_cast<int>(prefix)));
+        const qreal oldRest =
+            old.cursorToX(old.textStart() + static_cast<int>(oldText.size() - suffix));
+        const qreal newRest =
+            now.cursorToX(now.textStart() + static_cast<int>(newText.size() - suffix));
+        const qreal right = oldRest == newRest
+            ? oldRest
+            : std::max(old.x() + old.naturalTextWidth(), now.x() + now.naturalTextWidth());
+        const QRect box = LineBox(now, margin, width);
+        const int from = static_cast<int>(std::floor(left)) - margin;
+        const int to = static_cast<int>(std::ceil(right)) + margin;
+        changed += QRect(from, box.top(), to - from, box.height());
+    }
+    return changed;
+}
