@@ -165,6 +165,8 @@ void TFigureLabelTest::NewTextIsShownAsAFullPaintShowsIt_data()
     QTest::newRow("a line fewer") << PortAir << std::string("Port air peaks at 25 m/s");
     QTest::newRow("the same length, every character new")
         << std::string("abcdefghij") << std::string("WWWWWWWWWW");
+    QTest::newRow("ink left of the advance") << std::string("a jj b") << std::string("a kk b");
+    QTest::newRow("ink right of the advance") << std::string("a ff b") << std::string("a ii b");
     QTest::newRow("a quoted byte")
         << std::string("Sd 480 does not read") << std::string("Sd \"48\xE9\" does not read");
 }
