@@ -167,6 +167,9 @@ void TFigureLabelTest::NewTextIsShownAsAFullPaintShowsIt_data()
         << std::string("abcdefghij") << std::string("WWWWWWWWWW");
     QTest::newRow("ink left of the advance") << std::string("a jj b") << std::string("a kk b");
     QTest::newRow("ink right of the advance") << std::string("a ff b") << std::string("a ii b");
+    QTest::newRow("right to left")
+        << std::string("\xD7\x90\xD7\x91\xD7\x92 12 \xD7\x93\xD7\x94 x")
+        << std::string("\xD7\x90\xD7\x95\xD7\x92 123 \xD7\x93\xD7\x94 x");
     QTest::newRow("a quoted byte")
         << std::string("Sd 480 does not read") << std::string("Sd \"48\xE9\" does not read");
 }

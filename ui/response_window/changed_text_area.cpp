@@ -20,6 +20,14 @@ QRect LineBox(const QTextLine &line, int margin, int width)
     return QRect(0, top, width, bottom - top);
 }
 
+// From U+0590 on, text may run right to left: then its paragraph's direction may change with any
+// character, and a line's characters need not be in the order of their x. Qt's layout takes the
+// same bound.
+bool MayRunRightToLeft(QStringView text)
+{
+    return std::ranges::any_of(text, [](QChar character) { return character.unicode() >= 0x590; });
+}
+
 qsizetype CommonPrefix(QStringView one, QStringView other)
 {
     return std::ranges::mismatch(one, other).in1 - one.begin();
@@ -38,11 +46,12 @@ qsizetype CommonSuffix(QStringView one, QStringView other, qsizetype most)
 QRegion ChangedTextArea(const QTextLayout &before, const QTextLayout &after, int margin, int width)
 {
     QRegion changed;
+    const bool inOrder = !MayRunRightToLeft(before.text()) && !MayRunRightToLeft(after.text());
     const int lines = std::max(before.lineCount(), after.lineCount());
     for (int index = 0; index < lines; ++index) {
         const QTextLine old = before.lineAt(index);
         const QTextLine now = after.lineAt(index);
-        if (!old.isValid() || !now.isValid() || old.y() != now.y() ||
+        if (!inOrder || !old.isValid() || !now.isValid() || old.y() != now.y() ||
             old.height() != now.height()) {
             if (old.isValid())
                 changed += LineBox(old, margin, width);
