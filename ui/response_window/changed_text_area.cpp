@@ -69,13 +69,12 @@ QRegion ChangedTextArea(const QTextLayout &before, const QTextLayout &after, int
         // The glyph before the first change may be kerned against it.
         const qreal left = std::min(old.cursorToX(old.textStart() + static_cast<int>(prefix)),
             now.cursorToX(now.textStart() + static_cast<int>(prefix)));
-        const qreal oldRest =
-            old.cursorToX(old.textStart() + static_cast<int>(oldText.size() - suffix));
-        const qreal newRest =
-            now.cursorToX(now.textStart() + static_cast<int>(newText.size() - suffix));
-        const qreal right = oldRest == newRest
-            ? oldRest
-            : std::max(old.x() + old.naturalTextWidth(), now.x() + now.naturalTextWidth());
+        // The rest is the same text, so it lines up again just where both lines are as wide.
+        const qreal oldWidth = old.x() + old.naturalTextWidth();
+        const qreal newWidth = now.x() + now.naturalTextWidth();
+        const qreal right = oldWidth == newWidth
+            ? now.cursorToX(now.textStart() + static_cast<int>(newText.size() - suffix))
+            : std::max(oldWidth, newWidth);
         const QRect box = LineBox(now, margin, width);
         const int from = static_cast<int>(std::floor(left)) - margin;
         const int to = static_cast<int>(std::ceil(right)) + margin;
