@@ -3,6 +3,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -94,6 +95,15 @@ void TCurveLayer::SetPoints(std::size_t curve, const QList<QPointF> &points)
         return;
     changed.Points = points;
     changed.Mapped = false;
+    if (static_cast<std::size_t>(points.size()) > FGrid.size() &&
+        std::ranges::is_sorted(points, {}, &QPointF::x)) {
+        FGrid.clear();
+        FGridLogs.clear();
+        for (const QPointF &point : points) {
+            FGrid.push_back(point.x());
+            FGridLogs.push_back(std::log10(point.x()));
+        }
+    }
     if (changed.Visible)
         update();
 }
@@ -146,10 +156,18 @@ QPolygonF TCurveLayer::Drawn(std::size_t curve) const
     const double yScale = FPlotArea.height() / (FHigh - FLow);
     QPolygonF drawn;
     drawn.reserve(FCurves.at(curve).Points.size());
+    std::size_t at = 0;
     for (const QPointF &point : FCurves[curve].Points)
-        drawn.append({ FPlotArea.left() + (std::log10(point.x()) - FLogLowHz) * xScale,
+        drawn.append({ FPlotArea.left() + (LogFrequency(point.x(), at) - FLogLowHz) * xScale,
             FPlotArea.bottom() - (point.y() - FLow) * yScale });
     return drawn;
+}
+
+double TCurveLayer::LogFrequency(double hertz, std::size_t &at) const
+{
+    while (at < FGrid.size() && FGrid[at] < hertz)
+        ++at;
+    return at < FGrid.size() && FGrid[at] == hertz ? FGridLogs[at] : std::log10(hertz);
 }
 
 QRectF TCurveLayer::boundingRect() const

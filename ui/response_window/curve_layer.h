@@ -53,6 +53,9 @@ private:
     };
 
     void Remap();
+    // log10 of the frequency, looked up in FGrid from at on (the point's index there or past
+    // it), worked out only for a frequency the grid does not hold.
+    double LogFrequency(double hertz, std::size_t &at) const;
 
     double FLogLowHz;
     double FDecades;
@@ -60,4 +63,9 @@ private:
     double FLow = 0;
     double FHigh = 1;
     std::vector<TCurve> FCurves;
+    // The frequencies of the curve with the most points, rising, and their log10: the curves
+    // share the response's frequencies, some leaving out a few, so each is mapped without a
+    // log10 a point.
+    std::vector<double> FGrid;
+    std::vector<double> FGridLogs;
 };
