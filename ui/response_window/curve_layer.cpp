@@ -1,7 +1,10 @@
 #include "ui/response_window/curve_layer.h"
 
+#include "ui/response_window/axis_dashes.h"
+
 #include <QPaintEngine>
 #include <QPainter>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -70,6 +73,14 @@ QList<QLineF> SimplifiedSegments(const QPolygonF &drawn, double tolerance)
             from = point;
         }
     return segments;
+}
+
+// Whether the curve is a dashed line along one of the plot's axes, as markers and limits are.
+bool IsDashedAlongAnAxis(const QPen &pen, const QPolygonF &drawn)
+{
+    return pen.style() != Qt::SolidLine && drawn.size() == 2 && drawn[0] != drawn[1] &&
+        (drawn[0].x() == drawn[1].x() || drawn[0].y() == drawn[1].y()) &&
+        pen.capStyle() != Qt::RoundCap;
 }
 
 } // namespace
@@ -179,6 +190,8 @@ void TCurveLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
 {
     painter->setClipRect(boundingRect());
     const bool onScreen = painter->paintEngine()->type() == QPaintEngine::Raster;
+    // The engine's own pixels for a dashed line along an axis are known at a scale of one.
+    const bool unscaled = onScreen && painter->deviceTransform().type() <= QTransform::TxTranslate;
     for (std::size_t index = 0; index < FCurves.size(); ++index) {
         TCurve &curve = FCurves[index];
         if (!curve.Visible)
@@ -189,7 +202,25 @@ void TCurveLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
             curve.Drawn = Drawn(index);
             curve.Segments =
                 asSegments ? SimplifiedSegments(curve.Drawn, ScreenSimplifyingPx) : QList<QLineF>();
+            curve.DashesOrigin.reset();
             curve.Mapped = true;
+        }
+        if (unscaled && IsDashedAlongAnAxis(curve.Pen, curve.Drawn)) {
+            const QTransform &world = painter->worldTransform();
+            const QPointF origin(world.dx(), world.dy());
+            if (curve.DashesOrigin != origin) {
+                curve.Dashes = DashPixels(
+                    AxisDashes(world.map(QLineF(curve.Drawn[0], curve.Drawn[1])), curve.Pen),
+                    curve.Pen.color());
+                curve.DashesOrigin = origin;
+            }
+            if (curve.Dashes) {
+                painter->save();
+                painter->resetTransform();
+                painter->drawImage(curve.Dashes->At, curve.Dashes->Image);
+                painter->restore();
+                continue;
+            }
         }
         painter->setPen(curve.Pen);
         if (asSegments && onScreen)
