@@ -88,11 +88,8 @@ std::optional<TDashPixels> DashPixels(const std::vector<QRectF> &dashes, const Q
     QRectF bounds;
     for (const QRectF &dash : dashes)
         bounds |= dash;
-    // The engine's truncation to whole pixels is not floor below zero; within a pixel it shades
-    // a rectangle otherwise.
-    if (bounds.left() < 0 || bounds.top() < 0 ||
-        static_cast<int>(dashes.front().left()) == static_cast<int>(dashes.front().right()))
-        return std::nullopt;
+    if (bounds.left() < 0 || bounds.top() < 0)
+        return std::nullopt; // the engine's truncation to whole pixels is not floor there
     const QPoint at(static_cast<int>(bounds.left()), static_cast<int>(bounds.top()));
     const int columns = static_cast<int>(bounds.right()) - at.x() + 1;
     const int rows = static_cast<int>(bounds.bottom()) - at.y() + 1;
@@ -108,9 +105,10 @@ std::optional<TDashPixels> DashPixels(const std::vector<QRectF> &dashes, const Q
         return std::nullopt;
     std::vector<int> columnShares(static_cast<std::size_t>(columns), 0);
     std::vector<int> rowShares(static_cast<std::size_t>(rows), 0);
+    // Within one column the engine shades a rectangle otherwise.
     for (const QRectF &dash : vertical ? std::span(dashes).first(1) : std::span(dashes))
-        if (!AddShares(columnShares, at.x(), dash.left(), dash.right()) ||
-            static_cast<int>(dash.left()) == static_cast<int>(dash.right()))
+        if (static_cast<int>(dash.left()) == static_cast<int>(dash.right()) ||
+            !AddShares(columnShares, at.x(), dash.left(), dash.right()))
             return std::nullopt;
     for (const QRectF &dash : vertical ? std::span(dashes) : std::span(dashes).first(1))
         if (!AddShares(rowShares, at.y(), dash.top(), dash.bottom()))

@@ -12,7 +12,7 @@
 
 // A dashed line along an axis of the plot (a marker, a limit) as the raster engine draws it at
 // a scale of one, in an image to blit. The engine rasterizes such a line dash after dash, each
-// at many times the cost of its few pixels: a chart's two markers cost as much as a curve.
+// at many times the cost of its few pixels: a chart's two markers cost nearly as much as a curve.
 
 // The pixels, premultiplied, and where the image's top left goes on the device.
 struct TDashPixels {
