@@ -1,8 +1,12 @@
 #include "ui/response_window/curve_layer.h"
 
+#include "ui/response_window/axis_dashes.h"
+
 #include <QPaintEngine>
 #include <QPainter>
+#include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -71,6 +75,14 @@ QList<QLineF> SimplifiedSegments(const QPolygonF &drawn, double tolerance)
     return segments;
 }
 
+// Whether the curve is a dashed line along one of the plot's axes, as markers and limits are.
+bool IsDashedAlongAnAxis(const QPen &pen, const QPolygonF &drawn)
+{
+    return pen.style() != Qt::SolidLine && drawn.size() == 2 && drawn[0] != drawn[1] &&
+        (drawn[0].x() == drawn[1].x() || drawn[0].y() == drawn[1].y()) &&
+        pen.capStyle() != Qt::RoundCap;
+}
+
 } // namespace
 
 TCurveLayer::TCurveLayer(QGraphicsItem &chart, double lowHz, double highHz)
@@ -94,6 +106,15 @@ void TCurveLayer::SetPoints(std::size_t curve, const QList<QPointF> &points)
         return;
     changed.Points = points;
     changed.Mapped = false;
+    if (static_cast<std::size_t>(points.size()) > FGrid.size() &&
+        std::ranges::is_sorted(points, {}, &QPointF::x)) {
+        FGrid.clear();
+        FGridLogs.clear();
+        for (const QPointF &point : points) {
+            FGrid.push_back(point.x());
+            FGridLogs.push_back(std::log10(point.x()));
+        }
+    }
     if (changed.Visible)
         update();
 }
@@ -146,10 +167,18 @@ QPolygonF TCurveLayer::Drawn(std::size_t curve) const
     const double yScale = FPlotArea.height() / (FHigh - FLow);
     QPolygonF drawn;
     drawn.reserve(FCurves.at(curve).Points.size());
+    std::size_t at = 0;
     for (const QPointF &point : FCurves[curve].Points)
-        drawn.append({ FPlotArea.left() + (std::log10(point.x()) - FLogLowHz) * xScale,
+        drawn.append({ FPlotArea.left() + (LogFrequency(point.x(), at) - FLogLowHz) * xScale,
             FPlotArea.bottom() - (point.y() - FLow) * yScale });
     return drawn;
+}
+
+double TCurveLayer::LogFrequency(double hertz, std::size_t &at) const
+{
+    while (at < FGrid.size() && FGrid[at] < hertz)
+        ++at;
+    return at < FGrid.size() && FGrid[at] == hertz ? FGridLogs[at] : std::log10(hertz);
 }
 
 QRectF TCurveLayer::boundingRect() const
@@ -161,6 +190,8 @@ void TCurveLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
 {
     painter->setClipRect(boundingRect());
     const bool onScreen = painter->paintEngine()->type() == QPaintEngine::Raster;
+    // The engine's own pixels for a dashed line along an axis are known at a scale of one.
+    const bool unscaled = onScreen && painter->deviceTransform().type() <= QTransform::TxTranslate;
     for (std::size_t index = 0; index < FCurves.size(); ++index) {
         TCurve &curve = FCurves[index];
         if (!curve.Visible)
@@ -171,7 +202,25 @@ void TCurveLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
             curve.Drawn = Drawn(index);
             curve.Segments =
                 asSegments ? SimplifiedSegments(curve.Drawn, ScreenSimplifyingPx) : QList<QLineF>();
+            curve.DashesOrigin.reset();
             curve.Mapped = true;
+        }
+        if (unscaled && IsDashedAlongAnAxis(curve.Pen, curve.Drawn)) {
+            const QTransform &world = painter->worldTransform();
+            const QPointF origin(world.dx(), world.dy());
+            if (curve.DashesOrigin != origin) {
+                curve.Dashes = DashPixels(
+                    AxisDashes(world.map(QLineF(curve.Drawn[0], curve.Drawn[1])), curve.Pen),
+                    curve.Pen.color());
+                curve.DashesOrigin = origin;
+            }
+            if (curve.Dashes) {
+                painter->save();
+                painter->resetTransform();
+                painter->drawImage(curve.Dashes->At, curve.Dashes->Image);
+                painter->restore();
+                continue;
+            }
         }
         painter->setPen(curve.Pen);
         if (asSegments && onScreen)

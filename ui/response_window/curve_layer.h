@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/response_window/axis_dashes.h"
+
 #include <QGraphicsItem>
 #include <QLineF>
 #include <QList>
@@ -9,6 +11,7 @@
 #include <QRectF>
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 // The curves of one chart, painted by one item over its plot area. Qt Charts' line series work
@@ -19,7 +22,8 @@
 // the raster engine draws those as the line series' segments were drawn, each a thick line of its
 // own, much faster than it strokes the outline of a polyline. A dashed curve of more than one
 // segment is stroked as one polyline, as the line series stroke it, for its dashes run on from
-// segment to segment.
+// segment to segment. A dashed line along an axis (a marker, a limit) goes to a screen at a scale
+// of one as an image of the pixels the engine gives it (axis_dashes.h).
 class TCurveLayer : public QGraphicsItem {
 public:
     // On the chart's plot area, whose log frequency axis runs from lowHz to highHz.
@@ -49,10 +53,17 @@ private:
         bool Visible = false;
         QPolygonF Drawn;
         QList<QLineF> Segments; // on the screen, of a solid curve or a single segment
+        // On a screen at a scale of one, of a dashed line along an axis, and the painter's
+        // translation they were made for.
+        std::optional<TDashPixels> Dashes;
+        std::optional<QPointF> DashesOrigin;
         bool Mapped = false;
     };
 
     void Remap();
+    // log10 of the frequency, looked up in FGrid from at on (the point's index there or past
+    // it), worked out only for a frequency the grid does not hold.
+    double LogFrequency(double hertz, std::size_t &at) const;
 
     double FLogLowHz;
     double FDecades;
@@ -60,4 +71,9 @@ private:
     double FLow = 0;
     double FHigh = 1;
     std::vector<TCurve> FCurves;
+    // The frequencies of the curve with the most points, rising, and their log10: the curves
+    // share the response's frequencies, some leaving out a few, so each is mapped without a
+    // log10 a point.
+    std::vector<double> FGrid;
+    std::vector<double> FGridLogs;
 };

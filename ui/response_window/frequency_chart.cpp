@@ -54,6 +54,10 @@ TFrequencyChart::TFrequencyChart(const QString &valueTitle)
     // Every curve moves with each new response: an index of where the scene's items lie costs
     // more to keep up than it saves.
     scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
+    // The curves keep within their layer's bounds, which reach a pixel past the plot. Widened
+    // by the view's two pixels more for antialiasing, the plot's update took in the axes'
+    // labels beside it, and their text was laid out and drawn again under every new curve.
+    setOptimizationFlag(QGraphicsView::DontAdjustForAntialiasing);
     connect(chart(), &QChart::plotAreaChanged, this, &QGraphicsView::resetCachedContent);
 }
 
