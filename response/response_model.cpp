@@ -38,7 +38,7 @@ const TSheetNumber *FirstProblem(std::initializer_list<const TSheetNumber *> inp
     return nullptr;
 }
 
-std::vector<TExtended> ResponseGrid()
+std::vector<TExtended> LogSpacedGrid()
 {
     std::vector<TExtended> grid;
     grid.reserve(ResponsePointCount);
@@ -47,6 +47,14 @@ std::vector<TExtended> ResponseGrid()
         grid.push_back(i + 1 == ResponsePointCount
                 ? ResponseHighHz
                 : ResponseLowHz * std::exp(span * i / (ResponsePointCount - 1)));
+    return grid;
+}
+
+// The plotted frequencies are the same for every design: worked out on the first call and only
+// read after that (a function's static is initialised once, also with several threads).
+const std::vector<TExtended> &ResponseGrid()
+{
+    static const std::vector<TExtended> grid = LogSpacedGrid();
     return grid;
 }
 
@@ -190,7 +198,7 @@ TResponse ComputeResponse(const TDesignSheet &sheet, const TResponseSettings &se
         system.Qes.reset();
     }
 
-    const std::vector<TExtended> grid = ResponseGrid();
+    const std::vector<TExtended> &grid = ResponseGrid();
     const std::vector<TSystemPoint> atOneWatt = TDriverSystemModel(AtOneWatt(system)).Along(grid);
     const std::vector<TExtended> cabinGains = CabinGainsAlong(grid, settings);
     response.Curve = CurveFor(system, atOneWatt, cabinGains, grid);
