@@ -123,7 +123,8 @@ public:
         const std::vector<TSystemPoint> &atOneWatt, const std::vector<TExtended> &cabinGains,
         char separator)
         : FInputs(inputs), FGrid(grid), FSeparator(separator), FPerWatt(AtOneWatt(inputs.System)),
-          FPoints(atOneWatt), FCabinGains(cabinGains)
+          FPoints(atOneWatt), FCabinGains(cabinGains),
+          FCabin(inputs.CabinCorner, inputs.CabinGainLimit)
     {
     }
 
@@ -161,11 +162,6 @@ private:
         for (std::size_t i = 0; i < grid.size(); ++i)
             sampled.Values.push_back(value(grid[i], points[i]));
         return sampled;
-    }
-
-    TExtended CabinGain(TExtended f) const
-    {
-        return CabinGainDb(FInputs.CabinCorner, f, FInputs.CabinGainLimit);
     }
 
     void WriteExcursion(TExtended power)
@@ -256,7 +252,7 @@ private:
     {
         if (!FLoudest) {
             TSampled inCar { FGrid, {},
-                [this](TExtended f) { return FPerWatt.At(f).SplDb + CabinGain(f); } };
+                [this](TExtended f) { return FPerWatt.At(f).SplDb + FCabin.Db(f); } };
             inCar.Values.reserve(FGrid.size());
             for (std::size_t i = 0; i < FGrid.size(); ++i)
                 inCar.Values.push_back(FPoints[i].SplDb + FCabinGains[i]);
@@ -269,7 +265,7 @@ private:
     {
         const TExtended gain = 10 * std::log10(power);
         const TExtended tuning = FInputs.System.Fb;
-        const TExtended atTuning = FPerWatt.At(tuning).SplDb + CabinGain(tuning) + gain;
+        const TExtended atTuning = FPerWatt.At(tuning).SplDb + FCabin.Db(tuning) + gain;
         const TPeak loudest = LoudestInCarPerWatt();
         FReport.Figures.SplInCarAtTuningDb = static_cast<double>(atTuning);
         FReport.Figures.MaxSplInCarDb = static_cast<double>(loudest.Value + gain);
@@ -354,7 +350,8 @@ private:
     char FSeparator;
     TDriverSystemModel FPerWatt; // the design at 1 W, its subsonic filter included
     const std::vector<TSystemPoint> &FPoints; // FPerWatt along FGrid
-    const std::vector<TExtended> &FCabinGains; // CabinGain along FGrid
+    const std::vector<TExtended> &FCabinGains; // FCabin along FGrid
+    TCabinGain FCabin;
     std::optional<TPeak> FLoudest;
     TPowerReport FReport;
 };

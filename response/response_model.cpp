@@ -114,13 +114,12 @@ TDriverSystem AtOneWatt(TDriverSystem system)
 }
 
 // The cabin's gain at each frequency of grid, the same for every tuning.
-std::vector<TExtended> CabinGainsAlong(
-    const std::vector<TExtended> &grid, const TResponseSettings &settings)
+std::vector<TExtended> CabinGainsAlong(const std::vector<TExtended> &grid, const TCabinGain &cabin)
 {
     std::vector<TExtended> gains;
     gains.reserve(grid.size());
     for (const TExtended f : grid)
-        gains.push_back(CabinGainDb(settings.CabinCorner, f, settings.CabinGainLimit));
+        gains.push_back(cabin.Db(f));
     return gains;
 }
 
@@ -200,7 +199,8 @@ TResponse ComputeResponse(const TDesignSheet &sheet, const TResponseSettings &se
 
     const std::vector<TExtended> &grid = ResponseGrid();
     const std::vector<TSystemPoint> atOneWatt = TDriverSystemModel(AtOneWatt(system)).Along(grid);
-    const std::vector<TExtended> cabinGains = CabinGainsAlong(grid, settings);
+    const TCabinGain cabin(settings.CabinCorner, settings.CabinGainLimit);
+    const std::vector<TExtended> cabinGains = CabinGainsAlong(grid, cabin);
     response.Curve = CurveFor(system, atOneWatt, cabinGains, grid);
     const TDriverSystemModel model(system);
     response.Has = { model.HasSpl(), model.HasExcursion(), model.HasPortVelocity(),
@@ -226,13 +226,9 @@ TResponse ComputeResponse(const TDesignSheet &sheet, const TResponseSettings &se
     const auto freeSpaceDown = [&box](TExtended f) {
         return IsDown(box.PowerRatio(f), [&box, f] { return box.LevelDb(f); });
     };
-    const TExtended gainLimitRatio = std::pow(TExtended(10), settings.CabinGainLimit / 10);
-    const auto inCarDown = [&box, &settings, gainLimitRatio](TExtended f) {
-        const TExtended gainRatio =
-            std::min(CabinGainRatio(settings.CabinCorner, f), gainLimitRatio);
-        return IsDown(box.PowerRatio(f) * gainRatio, [&box, &settings, f] {
-            return box.LevelDb(f) + CabinGainDb(settings.CabinCorner, f, settings.CabinGainLimit);
-        });
+    const auto inCarDown = [&box, &cabin](TExtended f) {
+        return IsDown(box.PowerRatio(f) * cabin.Ratio(f),
+            [&box, &cabin, f] { return box.LevelDb(f) + cabin.Db(f); });
     };
     response.F3FreeSpace = FindF3Where(freeSpaceDown, ResponseLowHz, ResponseHighHz);
     response.F3InCar = FindF3Where(inCarDown, ResponseLowHz, ResponseHighHz);
