@@ -20,3 +20,21 @@ inline constexpr TExtended CabinGainLimitMaxDb = 40;
 TExtended CabinGainDb(TExtended cornerFrequency, TExtended frequency, TExtended limitDb);
 // The same gain as a power ratio before its limit: 1 + (ft/f)⁴.
 TExtended CabinGainRatio(TExtended cornerFrequency, TExtended frequency);
+
+// The gain of one cabin, corner and limit as above, at many frequencies.
+class TCabinGain {
+public:
+    TCabinGain(TExtended cornerFrequency, TExtended limitDb);
+
+    // CabinGainDb to the bit. Where the ratio is clearly above the limit's, the limit is the
+    // answer without the logarithm, the most of this function's time.
+    TExtended Db(TExtended frequency) const;
+    // The gain as a power ratio with its limit: min(1 + (ft/f)⁴, 10^(limit/10)).
+    TExtended Ratio(TExtended frequency) const;
+
+private:
+    TExtended FCorner;
+    TExtended FLimitDb;
+    TExtended FLimitRatio; // 10^(limit/10)
+    TExtended FClearlyLimited; // a ratio above it is above the limit in dB too
+};

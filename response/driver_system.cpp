@@ -138,7 +138,6 @@ TExtended TDriverSystemModel::FilterGain(TExtended frequency) const
 TSystemPoint TDriverSystemModel::At(TExtended frequency) const
 {
     const TParts parts = Parts(frequency, true);
-    const TExtended n = FSystem.Drivers;
     const TExtended denominator = std::sqrt(std::norm(parts.Denominator)); // |D|
     TSystemPoint point;
     point.GroupDelayMs = (parts.Delay + parts.FilterDelay) * SToMs;
@@ -153,11 +152,26 @@ TSystemPoint TDriverSystemModel::At(TExtended frequency) const
         return point;
 
     const TExtended source = SourceOf(parts);
-    const TExtended pressure = n * source / denominator; // |p| in the box
-    const TExtended radiated = pressure * parts.Omega * FCab; // |U0|
-    point.SplDb = 20 * std::log10(AirDensity * frequency * radiated / ReferencePressure);
+    point.SplDb = SplOf(frequency, parts, source, denominator);
     AddFlows(point, parts, source, denominator);
     return point;
+}
+
+TExtended TDriverSystemModel::SplAt(TExtended frequency) const
+{
+    if (!HasSpl())
+        return 0;
+    const TParts parts = Parts(frequency, false);
+    return SplOf(frequency, parts, SourceOf(parts), std::sqrt(std::norm(parts.Denominator)));
+}
+
+TExtended TDriverSystemModel::SplOf(
+    TExtended frequency, const TParts &parts, TExtended source, TExtended denominator) const
+{
+    const TExtended n = FSystem.Drivers;
+    const TExtended pressure = n * source / denominator; // |p| in the box
+    const TExtended radiated = pressure * parts.Omega * FCab; // |U0|
+    return 20 * std::log10(AirDensity * frequency * radiated / ReferencePressure);
 }
 
 TSystemPoint TDriverSystemModel::FlowsAt(TExtended frequency) const

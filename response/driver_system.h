@@ -80,6 +80,8 @@ public:
     // The group delay needs nothing beyond the box's own.
 
     TSystemPoint At(TExtended frequency) const; // Hz, > 0
+    // At's SPL alone, for the searches along it: without the delay and the impedance.
+    TExtended SplAt(TExtended frequency) const;
     // At's excursion, port flow and port air speed alone, the rest 0: the searches along one of
     // them need neither the SPL's logarithm nor the delay and impedance.
     TSystemPoint FlowsAt(TExtended frequency) const;
@@ -92,6 +94,8 @@ private:
     struct TParts;
     TParts Parts(TExtended frequency, bool withDelay) const;
     TExtended SourceOf(const TParts &parts) const; // |Pg|
+    TExtended SplOf(
+        TExtended frequency, const TParts &parts, TExtended source, TExtended denominator) const;
     // Excursion, port flow and air speed into point, from |Pg| and |D|.
     void AddFlows(
         TSystemPoint &point, const TParts &parts, TExtended source, TExtended denominator) const;

@@ -2,6 +2,8 @@
 
 #include "sheet/extended.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 enum class TF3Kind {
@@ -27,5 +29,33 @@ inline bool IsThreeDbDown(TExtended levelDb)
 // allows, so the answer does not depend on any plotting grid. 0 < low < high.
 TF3 FindF3(const std::function<TExtended(TExtended)> &levelDb, TExtended low, TExtended high);
 // The same search, told by isDown(f) whether the level at f is below -3 dB, for a caller that
-// can tell without working the level out in dB.
-TF3 FindF3Where(const std::function<bool(TExtended)> &isDown, TExtended low, TExtended high);
+// can tell without working the level out in dB. isDown must give the same answer for the same
+// frequency every time. A template: it is called some 230 times a search.
+template<typename TIsDown> TF3 FindF3Where(const TIsDown &isDown, TExtended low, TExtended high)
+{
+    constexpr TExtended StepsPerOctave = 96;
+    constexpr int Halvings = 80; // more than the 64 bits of the significand need
+    if (isDown(high))
+        return { TF3Kind::AboveRange, high };
+    const TExtended step = std::exp2(-1 / StepsPerOctave);
+    TExtended upper = high; // not down
+    while (upper > low) {
+        const TExtended lower = std::max(upper * step, low);
+        if (isDown(lower)) {
+            // Halve on the log scale: the bracket spans a ratio, not a difference. Once the
+            // middle comes out as one of the ends, the bracket cannot move again (isDown gives
+            // that end's answer again), so the halvings left would change nothing.
+            TExtended notDown = upper;
+            TExtended down = lower;
+            for (int i = 0; i < Halvings; ++i) {
+                const TExtended middle = std::sqrt(notDown * down);
+                if (middle == notDown || middle == down)
+                    break;
+                (isDown(middle) ? down : notDown) = middle;
+            }
+            return { TF3Kind::Found, std::sqrt(notDown * down) };
+        }
+        upper = lower;
+    }
+    return { TF3Kind::BelowRange, low };
+}

@@ -7,22 +7,19 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <numbers>
 
 namespace {
-
-using TCurve = std::function<TExtended(TExtended)>;
-using TModelAt = TSystemPoint (TDriverSystemModel::*)(TExtended) const;
 
 constexpr int Refinements = 32; // steps that narrow 1/100 octave to below 1e-6 of a hertz
 constexpr TExtended CentimetresPerMetre = 100;
 const TExtended GoldenRatio = (std::sqrt(5.0L) - 1) / 2;
 
 // One quantity along the plotted frequencies: its values there, and the quantity itself for
-// the frequencies between them.
-struct TSampled {
+// the frequencies between them. TCurve is the callable that works it out: the refinements call
+// it a hundred times a report, too often for std::function.
+template<typename TCurve> struct TSampled {
     const std::vector<TExtended> &Grid;
     std::vector<TExtended> Values;
     TCurve Curve;
@@ -35,7 +32,7 @@ struct TPeak {
 
 // The highest value, narrowed down between the neighbours of the highest point by golden
 // sections on the log scale: the curves are smooth there.
-TPeak PeakOf(const TSampled &sampled)
+template<typename TCurve> TPeak PeakOf(const TSampled<TCurve> &sampled)
 {
     const std::vector<TExtended> &grid = sampled.Grid;
     const auto highest = std::max_element(sampled.Values.begin(), sampled.Values.end());
@@ -68,7 +65,8 @@ TPeak PeakOf(const TSampled &sampled)
 
 // The highest frequency where the quantity exceeds limit, narrowed down to where it crosses the
 // limit on the way up to the next point; nothing when it never does.
-std::optional<TExtended> LastCrossing(const TSampled &sampled, TExtended limit)
+template<typename TCurve>
+std::optional<TExtended> LastCrossing(const TSampled<TCurve> &sampled, TExtended limit)
 {
     const std::vector<TExtended> &grid = sampled.Grid;
     for (std::size_t i = grid.size(); i-- > 0;) {
@@ -98,7 +96,8 @@ TExtended Root(TExtended value, int degree)
 
 // |H|² of the Butterworth high-pass: 1/(1 + (fc/f)^(2n)). So x·|H| ≤ Xmax wherever
 // fc ≥ f·((x/Xmax)² - 1)^(1/(2n)), and the lowest corner is the largest of these.
-TExtended LowestSubsonicCorner(const TSampled &excursion, TExtended xmax, int order)
+template<typename TCurve>
+TExtended LowestSubsonicCorner(const TSampled<TCurve> &excursion, TExtended xmax, int order)
 {
     TExtended corner = 0;
     for (std::size_t i = 0; i < excursion.Grid.size(); ++i) {
@@ -123,7 +122,8 @@ public:
         const std::vector<TSystemPoint> &atOneWatt, const std::vector<TExtended> &cabinGains,
         char separator)
         : FInputs(inputs), FGrid(grid), FSeparator(separator), FPerWatt(AtOneWatt(inputs.System)),
-          FPoints(atOneWatt), FCabinGains(cabinGains)
+          FPoints(atOneWatt), FCabinGains(cabinGains),
+          FCabin(inputs.CabinCorner, inputs.CabinGainLimit)
     {
     }
 
@@ -149,34 +149,27 @@ private:
     std::string AtPower(TExtended power) const { return "At " + Number(power) + " W"; }
     std::string XmaxName() const { return "Xmax (" + Number(*FInputs.Xmax) + " mm)"; }
 
-    // value(f, point at 1 W) along the grid and between its points, where at works the point
-    // out: FlowsAt is enough for a value that needs no SPL.
+    // value(point at 1 W) along grid, where points are, and between its points, where
+    // FlowsAt works the point out: the values are of the flows, which need no SPL.
     template<typename TValue>
-    TSampled Along(const TDriverSystemModel &model, const std::vector<TSystemPoint> &points,
-        const std::vector<TExtended> &grid, TValue value, TModelAt at) const
+    auto FlowAlong(const std::vector<TSystemPoint> &points, const std::vector<TExtended> &grid,
+        TValue value) const
     {
-        TSampled sampled { grid, {},
-            [&model, value, at](TExtended f) { return value(f, (model.*at)(f)); } };
+        const auto curve = [this, value](TExtended f) { return value(FPerWatt.FlowsAt(f)); };
+        TSampled<decltype(curve)> sampled { grid, {}, curve };
         sampled.Values.reserve(grid.size());
-        for (std::size_t i = 0; i < grid.size(); ++i)
-            sampled.Values.push_back(value(grid[i], points[i]));
+        for (const TSystemPoint &point : points)
+            sampled.Values.push_back(value(point));
         return sampled;
-    }
-
-    TExtended CabinGain(TExtended f) const
-    {
-        return CabinGainDb(FInputs.CabinCorner, f, FInputs.CabinGainLimit);
     }
 
     void WriteExcursion(TExtended power)
     {
         const TExtended xmax = *FInputs.Xmax;
         const TExtended scale = std::sqrt(power);
-        const auto excursion = [scale](TExtended, const TSystemPoint &p) {
-            return p.ExcursionMm * scale;
-        };
-        const std::optional<TExtended> passed = LastCrossing(
-            Along(FPerWatt, FPoints, FGrid, excursion, &TDriverSystemModel::FlowsAt), xmax);
+        auto excursion = FlowAlong(
+            FPoints, FGrid, [scale](const TSystemPoint &p) { return p.ExcursionMm * scale; });
+        const std::optional<TExtended> passed = LastCrossing(excursion, xmax);
         if (passed) {
             FReport.Figures.XmaxPassedBelowHz = static_cast<double>(*passed);
             FReport.Texts.Excursion = AtPower(power) + " the cone passes " + XmaxName() +
@@ -187,12 +180,10 @@ private:
         }
 
         // Without the filter: the excursion with it over the filter's gain.
-        TSampled openExcursion =
-            Along(FPerWatt, FPoints, FGrid, excursion, &TDriverSystemModel::FlowsAt);
         for (std::size_t i = 0; i < FGrid.size(); ++i)
-            openExcursion.Values[i] /= FPerWatt.FilterGain(FGrid[i]);
+            excursion.Values[i] /= FPerWatt.FilterGain(FGrid[i]);
         const int order = FInputs.SubsonicOrder;
-        const TExtended corner = LowestSubsonicCorner(openExcursion, xmax, order);
+        const TExtended corner = LowestSubsonicCorner(excursion, xmax, order);
         const std::string filter = "subsonic filter of order " + std::to_string(order);
         if (corner == 0) {
             FReport.Figures.SubsonicForXmaxHz = 0;
@@ -213,10 +204,8 @@ private:
     void WritePort(TExtended power)
     {
         const TExtended scale = std::sqrt(power);
-        const TPeak flow = PeakOf(Along(
-            FPerWatt, FPoints, FGrid,
-            [scale](TExtended, const TSystemPoint &p) { return p.PortFlow * scale; },
-            &TDriverSystemModel::FlowsAt));
+        const TPeak flow = PeakOf(FlowAlong(
+            FPoints, FGrid, [scale](const TSystemPoint &p) { return p.PortFlow * scale; }));
         const TExtended area = std::numbers::sqrt2_v<TExtended> * flow.Value / PortVelocityLimit;
         const TExtended diameter =
             std::sqrt(4 * area / std::numbers::pi_v<TExtended>) * CentimetresPerMetre;
@@ -255,8 +244,8 @@ private:
     TPeak LoudestInCarPerWatt()
     {
         if (!FLoudest) {
-            TSampled inCar { FGrid, {},
-                [this](TExtended f) { return FPerWatt.At(f).SplDb + CabinGain(f); } };
+            const auto inCarAt = [this](TExtended f) { return FPerWatt.SplAt(f) + FCabin.Db(f); };
+            TSampled<decltype(inCarAt)> inCar { FGrid, {}, inCarAt };
             inCar.Values.reserve(FGrid.size());
             for (std::size_t i = 0; i < FGrid.size(); ++i)
                 inCar.Values.push_back(FPoints[i].SplDb + FCabinGains[i]);
@@ -269,7 +258,7 @@ private:
     {
         const TExtended gain = 10 * std::log10(power);
         const TExtended tuning = FInputs.System.Fb;
-        const TExtended atTuning = FPerWatt.At(tuning).SplDb + CabinGain(tuning) + gain;
+        const TExtended atTuning = FPerWatt.SplAt(tuning) + FCabin.Db(tuning) + gain;
         const TPeak loudest = LoudestInCarPerWatt();
         FReport.Figures.SplInCarAtTuningDb = static_cast<double>(atTuning);
         FReport.Figures.MaxSplInCarDb = static_cast<double>(loudest.Value + gain);
@@ -301,9 +290,8 @@ private:
         }
         if (grid.empty())
             return std::nullopt;
-        const TPeak peak = PeakOf(Along(
-            FPerWatt, points, grid, [](TExtended, const TSystemPoint &p) { return p.ExcursionMm; },
-            &TDriverSystemModel::FlowsAt));
+        const TPeak peak =
+            PeakOf(FlowAlong(points, grid, [](const TSystemPoint &p) { return p.ExcursionMm; }));
         return std::pow(*FInputs.Xmax / peak.Value, 2);
     }
 
@@ -354,7 +342,8 @@ private:
     char FSeparator;
     TDriverSystemModel FPerWatt; // the design at 1 W, its subsonic filter included
     const std::vector<TSystemPoint> &FPoints; // FPerWatt along FGrid
-    const std::vector<TExtended> &FCabinGains; // CabinGain along FGrid
+    const std::vector<TExtended> &FCabinGains; // FCabin along FGrid
+    TCabinGain FCabin;
     std::optional<TPeak> FLoudest;
     TPowerReport FReport;
 };

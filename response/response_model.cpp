@@ -38,7 +38,7 @@ const TSheetNumber *FirstProblem(std::initializer_list<const TSheetNumber *> inp
     return nullptr;
 }
 
-std::vector<TExtended> ResponseGrid()
+std::vector<TExtended> LogSpacedGrid()
 {
     std::vector<TExtended> grid;
     grid.reserve(ResponsePointCount);
@@ -47,6 +47,14 @@ std::vector<TExtended> ResponseGrid()
         grid.push_back(i + 1 == ResponsePointCount
                 ? ResponseHighHz
                 : ResponseLowHz * std::exp(span * i / (ResponsePointCount - 1)));
+    return grid;
+}
+
+// The plotted frequencies are the same for every design: worked out on the first call and only
+// read after that (a function's static is initialised once, also with several threads).
+const std::vector<TExtended> &ResponseGrid()
+{
+    static const std::vector<TExtended> grid = LogSpacedGrid();
     return grid;
 }
 
@@ -106,13 +114,12 @@ TDriverSystem AtOneWatt(TDriverSystem system)
 }
 
 // The cabin's gain at each frequency of grid, the same for every tuning.
-std::vector<TExtended> CabinGainsAlong(
-    const std::vector<TExtended> &grid, const TResponseSettings &settings)
+std::vector<TExtended> CabinGainsAlong(const std::vector<TExtended> &grid, const TCabinGain &cabin)
 {
     std::vector<TExtended> gains;
     gains.reserve(grid.size());
     for (const TExtended f : grid)
-        gains.push_back(CabinGainDb(settings.CabinCorner, f, settings.CabinGainLimit));
+        gains.push_back(cabin.Db(f));
     return gains;
 }
 
@@ -190,9 +197,10 @@ TResponse ComputeResponse(const TDesignSheet &sheet, const TResponseSettings &se
         system.Qes.reset();
     }
 
-    const std::vector<TExtended> grid = ResponseGrid();
+    const std::vector<TExtended> &grid = ResponseGrid();
     const std::vector<TSystemPoint> atOneWatt = TDriverSystemModel(AtOneWatt(system)).Along(grid);
-    const std::vector<TExtended> cabinGains = CabinGainsAlong(grid, settings);
+    const TCabinGain cabin(settings.CabinCorner, settings.CabinGainLimit);
+    const std::vector<TExtended> cabinGains = CabinGainsAlong(grid, cabin);
     response.Curve = CurveFor(system, atOneWatt, cabinGains, grid);
     const TDriverSystemModel model(system);
     response.Has = { model.HasSpl(), model.HasExcursion(), model.HasPortVelocity(),
@@ -218,13 +226,9 @@ TResponse ComputeResponse(const TDesignSheet &sheet, const TResponseSettings &se
     const auto freeSpaceDown = [&box](TExtended f) {
         return IsDown(box.PowerRatio(f), [&box, f] { return box.LevelDb(f); });
     };
-    const TExtended gainLimitRatio = std::pow(TExtended(10), settings.CabinGainLimit / 10);
-    const auto inCarDown = [&box, &settings, gainLimitRatio](TExtended f) {
-        const TExtended gainRatio =
-            std::min(CabinGainRatio(settings.CabinCorner, f), gainLimitRatio);
-        return IsDown(box.PowerRatio(f) * gainRatio, [&box, &settings, f] {
-            return box.LevelDb(f) + CabinGainDb(settings.CabinCorner, f, settings.CabinGainLimit);
-        });
+    const auto inCarDown = [&box, &cabin](TExtended f) {
+        return IsDown(box.PowerRatio(f) * cabin.Ratio(f),
+            [&box, &cabin, f] { return box.LevelDb(f) + cabin.Db(f); });
     };
     response.F3FreeSpace = FindF3Where(freeSpaceDown, ResponseLowHz, ResponseHighHz);
     response.F3InCar = FindF3Where(inCarDown, ResponseLowHz, ResponseHighHz);

@@ -13,6 +13,7 @@
 #include <limits>
 #include <numbers>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -99,6 +100,38 @@ TEST(CabinGain, LevelsOffAtItsLimit)
                                         << static_cast<double>(row.Limit));
         EXPECT_NEAR(
             static_cast<double>(CabinGainDb(87, row.Frequency, row.Limit)), row.ExpectedDb, 1e-4);
+    }
+}
+
+// The object leaves the logarithm out where the limit holds: it must give CabinGainDb's value
+// to the bit everywhere, also within a few units of the frequency where the limit sets in.
+TEST(CabinGain, ObjectGivesTheFormulasGainToTheBit)
+{
+    const TExtended corners[] = { 40, 87, 200 };
+    const TExtended limits[] = { 0, 3, 20, 40, Lossless };
+    for (const TExtended corner : corners) {
+        for (const TExtended limit : limits) {
+            const TCabinGain cabin(corner, limit);
+            std::vector<TExtended> frequencies;
+            for (int i = 0; i <= 400; ++i)
+                frequencies.push_back(10 * std::pow(20.0L, i / 400.0L));
+            // 1 + (ft/f)⁴ = 10^(L/10) at the edge; without a limit, or at 0 dB, there is none.
+            const TExtended edge = corner / std::sqrt(std::sqrt(std::pow(10.0L, limit / 10) - 1));
+            TExtended below = edge;
+            TExtended above = edge;
+            for (int step = 0; std::isnormal(edge) && step < 64; ++step) {
+                frequencies.push_back(below = std::nextafter(below, 0.0L));
+                frequencies.push_back(above = std::nextafter(above, Lossless));
+            }
+            for (const TExtended f : frequencies) {
+                SCOPED_TRACE(testing::Message()
+                    << static_cast<double>(corner) << " Hz corner, " << static_cast<double>(limit)
+                    << " dB, at " << static_cast<double>(f) << " Hz");
+                const TExtended expected = CabinGainDb(corner, f, limit);
+                EXPECT_EQ(cabin.Db(f), expected);
+                EXPECT_EQ(std::signbit(cabin.Db(f)), std::signbit(expected));
+            }
+        }
     }
 }
 
