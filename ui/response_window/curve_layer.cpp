@@ -1,240 +1,62 @@
 #include "ui/response_window/curve_layer.h"
 
-#include "ui/response_window/axis_dashes.h"
-
-#include <QPaintEngine>
 #include <QPainter>
-#include <QTransform>
-
-#include <algorithm>
-#include <cmath>
-#include <utility>
-
-namespace {
-
-// A curve along an edge of the plot, as a limit at the top of the value axis, shows whole; one
-// that leaves the plot stops within the width of its pen.
-constexpr double EdgeMarginPx = 1;
-
-// How far a solid curve's line on the screen may pass from a point it leaves out: a twentieth of
-// its pen, which no eye sees (the image differs only in the shading of the joints), and five of
-// six segments go, where the curve runs nearly straight. Print and SVG, which may be enlarged,
-// get every point.
-constexpr double ScreenSimplifyingPx = 0.1;
-
-// The point between first and last farthest from the chord that joins them, and how far: the one
-// with the largest cross product with the chord, its length divided out once. A chord of no
-// length measures from its ends.
-std::pair<qsizetype, double> FarthestFromChord(
-    const QPolygonF &drawn, qsizetype first, qsizetype last)
-{
-    const QPointF chord = drawn[last] - drawn[first];
-    const double length = std::hypot(chord.x(), chord.y());
-    qsizetype farthest = first;
-    double largest = 0;
-    for (qsizetype point = first + 1; point < last; ++point) {
-        const QPointF offset = drawn[point] - drawn[first];
-        const double measure = length == 0
-            ? std::hypot(offset.x(), offset.y())
-            : std::abs(chord.x() * offset.y() - chord.y() * offset.x());
-        if (measure > largest) {
-            largest = measure;
-            farthest = point;
-        }
-    }
-    return { farthest, length == 0 ? largest : largest / length };
-}
-
-// The segments of the polyline through drawn, without the points that lie within tolerance of
-// the segment that passes them (Douglas and Peucker's simplification).
-QList<QLineF> SimplifiedSegments(const QPolygonF &drawn, double tolerance)
-{
-    QList<QLineF> segments;
-    if (drawn.size() < 2)
-        return segments;
-    std::vector<bool> kept(static_cast<std::size_t>(drawn.size()), false);
-    kept.front() = true;
-    kept.back() = true;
-    std::vector<std::pair<qsizetype, qsizetype>> spans { { 0, drawn.size() - 1 } };
-    while (!spans.empty()) {
-        const auto [first, last] = spans.back();
-        spans.pop_back();
-        const auto [split, distance] = FarthestFromChord(drawn, first, last);
-        if (split != first && distance > tolerance) {
-            kept[static_cast<std::size_t>(split)] = true;
-            spans.push_back({ first, split });
-            spans.push_back({ split, last });
-        }
-    }
-    qsizetype from = 0;
-    for (qsizetype point = 1; point < drawn.size(); ++point)
-        if (kept[static_cast<std::size_t>(point)]) {
-            segments.append({ drawn[from], drawn[point] });
-            from = point;
-        }
-    return segments;
-}
-
-// Whether the curve is a dashed line along one of the plot's axes, as markers and limits are.
-bool IsDashedAlongAnAxis(const QPen &pen, const QPolygonF &drawn)
-{
-    return pen.style() != Qt::SolidLine && drawn.size() == 2 && drawn[0] != drawn[1] &&
-        (drawn[0].x() == drawn[1].x() || drawn[0].y() == drawn[1].y()) &&
-        pen.capStyle() != Qt::RoundCap;
-}
-
-} // namespace
 
 TCurveLayer::TCurveLayer(QGraphicsItem &chart, double lowHz, double highHz)
-    : QGraphicsItem(&chart), FLogLowHz(std::log10(lowHz)), FDecades(std::log10(highHz / lowHz))
+    : QGraphicsItem(&chart), FPlot(lowHz, highHz)
 {
     setAcceptedMouseButtons(Qt::NoButton);
 }
 
 std::size_t TCurveLayer::AddCurve(const QPen &pen)
 {
-    TCurve curve;
-    curve.Pen = pen;
-    FCurves.push_back(curve);
-    return FCurves.size() - 1;
+    return FPlot.AddCurve(pen);
 }
 
 void TCurveLayer::SetPoints(std::size_t curve, const QList<QPointF> &points)
 {
-    TCurve &changed = FCurves.at(curve);
-    if (changed.Points == points)
-        return;
-    changed.Points = points;
-    changed.Mapped = false;
-    if (static_cast<std::size_t>(points.size()) > FGrid.size() &&
-        std::ranges::is_sorted(points, {}, &QPointF::x)) {
-        FGrid.clear();
-        FGridLogs.clear();
-        for (const QPointF &point : points) {
-            FGrid.push_back(point.x());
-            FGridLogs.push_back(std::log10(point.x()));
-        }
-    }
-    if (changed.Visible)
+    if (FPlot.SetPoints(curve, points))
         update();
 }
 
 void TCurveLayer::SetVisible(std::size_t curve, bool visible)
 {
-    TCurve &changed = FCurves.at(curve);
-    if (changed.Visible == visible)
-        return;
-    changed.Visible = visible;
-    update();
+    if (FPlot.SetVisible(curve, visible))
+        update();
+}
+
+void TCurveLayer::ShowCurves(const std::vector<TPlannedCurve> &curves)
+{
+    if (FPlot.ShowCurves(curves))
+        update();
 }
 
 void TCurveLayer::SetPlotArea(const QRectF &area)
 {
-    if (area == FPlotArea)
+    if (area == FPlot.PlotArea())
         return;
     prepareGeometryChange();
-    FPlotArea = area;
-    Remap();
+    FPlot.SetPlotArea(area);
+    update();
 }
 
 void TCurveLayer::SetValueRange(double low, double high)
 {
-    if (low == FLow && high == FHigh)
-        return;
-    FLow = low;
-    FHigh = high;
-    Remap();
+    if (FPlot.SetValueRange(low, high))
+        update();
 }
 
-const QList<QPointF> &TCurveLayer::Points(std::size_t curve) const
+const TCurvePlot &TCurveLayer::Plot() const
 {
-    return FCurves.at(curve).Points;
-}
-
-const QPen &TCurveLayer::Pen(std::size_t curve) const
-{
-    return FCurves.at(curve).Pen;
-}
-
-bool TCurveLayer::IsVisible(std::size_t curve) const
-{
-    return FCurves.at(curve).Visible;
-}
-
-QPolygonF TCurveLayer::Drawn(std::size_t curve) const
-{
-    const double xScale = FPlotArea.width() / FDecades;
-    const double yScale = FPlotArea.height() / (FHigh - FLow);
-    QPolygonF drawn;
-    drawn.reserve(FCurves.at(curve).Points.size());
-    std::size_t at = 0;
-    for (const QPointF &point : FCurves[curve].Points)
-        drawn.append({ FPlotArea.left() + (LogFrequency(point.x(), at) - FLogLowHz) * xScale,
-            FPlotArea.bottom() - (point.y() - FLow) * yScale });
-    return drawn;
-}
-
-double TCurveLayer::LogFrequency(double hertz, std::size_t &at) const
-{
-    while (at < FGrid.size() && FGrid[at] < hertz)
-        ++at;
-    return at < FGrid.size() && FGrid[at] == hertz ? FGridLogs[at] : std::log10(hertz);
+    return FPlot;
 }
 
 QRectF TCurveLayer::boundingRect() const
 {
-    return FPlotArea.adjusted(-EdgeMarginPx, -EdgeMarginPx, EdgeMarginPx, EdgeMarginPx);
+    return FPlot.Bounds();
 }
 
 void TCurveLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    painter->setClipRect(boundingRect());
-    const bool onScreen = painter->paintEngine()->type() == QPaintEngine::Raster;
-    // The engine's own pixels for a dashed line along an axis are known at a scale of one.
-    const bool unscaled = onScreen && painter->deviceTransform().type() <= QTransform::TxTranslate;
-    for (std::size_t index = 0; index < FCurves.size(); ++index) {
-        TCurve &curve = FCurves[index];
-        if (!curve.Visible)
-            continue;
-        // One segment has no dashes to run on.
-        const bool asSegments = curve.Pen.style() == Qt::SolidLine || curve.Points.size() == 2;
-        if (!curve.Mapped) {
-            curve.Drawn = Drawn(index);
-            curve.Segments =
-                asSegments ? SimplifiedSegments(curve.Drawn, ScreenSimplifyingPx) : QList<QLineF>();
-            curve.DashesOrigin.reset();
-            curve.Mapped = true;
-        }
-        if (unscaled && IsDashedAlongAnAxis(curve.Pen, curve.Drawn)) {
-            const QTransform &world = painter->worldTransform();
-            const QPointF origin(world.dx(), world.dy());
-            if (curve.DashesOrigin != origin) {
-                curve.Dashes = DashPixels(
-                    AxisDashes(world.map(QLineF(curve.Drawn[0], curve.Drawn[1])), curve.Pen),
-                    curve.Pen.color());
-                curve.DashesOrigin = origin;
-            }
-            if (curve.Dashes) {
-                painter->save();
-                painter->resetTransform();
-                painter->drawImage(curve.Dashes->At, curve.Dashes->Image);
-                painter->restore();
-                continue;
-            }
-        }
-        painter->setPen(curve.Pen);
-        if (asSegments && onScreen)
-            painter->drawLines(curve.Segments);
-        else if (asSegments)
-            painter->drawLines(SimplifiedSegments(curve.Drawn, 0));
-        else
-            painter->drawPolyline(curve.Drawn);
-    }
-}
-
-void TCurveLayer::Remap()
-{
-    for (TCurve &curve : FCurves)
-        curve.Mapped = false;
-    update();
+    FPlot.Paint(*painter);
 }

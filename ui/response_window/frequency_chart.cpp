@@ -71,13 +71,16 @@ void TFrequencyChart::ShowResponse(
         // area are there for what draws, prints or reads the chart next.
         chart()->layout()->activate();
     }
-    DrawResponse(response, compared);
+    FPlan = Plan(response, compared, LabelsThatFit());
+    Apply(FPlan);
 }
 
 void TFrequencyChart::FitValueAxis()
 {
-    if (FValueAxis)
-        StepValueAxis();
+    if (!FValueAxis)
+        return;
+    Step(FPlan, LabelsThatFit());
+    Apply(FPlan);
 }
 
 void TFrequencyChart::AddAxes()
@@ -184,12 +187,12 @@ std::optional<TFrequencyChart::TShownCurve> TFrequencyChart::ShownCurve(const QS
 {
     for (TCurveId id = 0; id < FLegendSeries.size(); ++id)
         if (FLegendSeries[id]->name() == name)
-            return TShownCurve { FLegendSeries[id], FLayer->Points(id), FLayer->Drawn(id),
-                FLayer->Pen(id), FLayer->IsVisible(id) };
+            return TShownCurve { FLegendSeries[id], FLayer->Plot().Points(id),
+                FLayer->Plot().Drawn(id), FLayer->Plot().Pen(id), FLayer->Plot().IsVisible(id) };
     return std::nullopt;
 }
 
-TCurveId TFrequencyChart::AddCurve(const QString &name, const QPen &pen)
+TCurveId TFrequencyChart::AddCurve(const QString &name, const QPen &pen, bool inLegend)
 {
     // On the axes, so that the legend and the axes know it.
     auto *series = new QLineSeries(chart());
@@ -200,12 +203,8 @@ TCurveId TFrequencyChart::AddCurve(const QString &name, const QPen &pen)
     series->attachAxis(FFrequencyAxis);
     series->attachAxis(FValueAxis);
     FLegendSeries.push_back(series);
+    FInLegend.push_back(inLegend);
     return FLayer->AddCurve(pen);
-}
-
-QValueAxis &TFrequencyChart::ValueAxis() const
-{
-    return *FValueAxis;
 }
 
 double TFrequencyChart::LabelsThatFit() const
@@ -228,41 +227,32 @@ void TFrequencyChart::SetValueRange(double low, double high, double step)
     resetCachedContent();
 }
 
-void TFrequencyChart::ShowCurve(TCurveId id, const std::vector<TCurvePoint> &curve,
-    double TCurvePoint::*value, TValueSpan &span)
+TChartPlan TFrequencyChart::NewPlan(const TValueSpan &span) const
 {
-    const QList<QPointF> points = CurvePoints(curve, value, span);
-    FLayer->SetPoints(id, points);
-    SetVisible(id, !points.isEmpty());
+    TChartPlan plan;
+    plan.Curves.resize(FLegendSeries.size());
+    plan.Span = span;
+    return plan;
 }
 
-void TFrequencyChart::ShowMarker(TCurveId marker, const std::optional<double> &frequency)
+void TFrequencyChart::PlanCurve(TChartPlan &plan, TCurveId id,
+    const std::vector<TCurvePoint> &curve, double TCurvePoint::*value)
 {
-    const bool onThePlot = frequency && *frequency >= LowHz() && *frequency <= HighHz();
-    if (onThePlot)
-        FLayer->SetPoints(
-            marker, { { *frequency, FValueAxis->min() }, { *frequency, FValueAxis->max() } });
-    SetVisible(marker, onThePlot);
+    TPlannedCurve &planned = plan.Curves.at(id);
+    planned.Points = CurvePoints(curve, value, plan.Span);
+    planned.Visible = !planned.Points.isEmpty();
 }
 
-void TFrequencyChart::ShowLimit(TCurveId limit, const std::optional<double> &value)
+void TFrequencyChart::PlanLimit(
+    TChartPlan &plan, TCurveId limit, const std::optional<double> &value)
 {
-    if (value)
-        FLayer->SetPoints(limit, { { LowHz(), *value }, { HighHz(), *value } });
-    SetVisible(limit, value.has_value());
-}
-
-void TFrequencyChart::KeepOutOfLegend(TCurveId id)
-{
-    for (QLegendMarker *marker : chart()->legend()->markers(FLegendSeries[id]))
-        if (marker->isVisible())
-            marker->setVisible(false);
-}
-
-void TFrequencyChart::SetVisible(TCurveId id, bool visible)
-{
-    FLayer->SetVisible(id, visible);
-    FLegendSeries[id]->setVisible(visible);
+    TPlannedCurve &planned = plan.Curves.at(limit);
+    planned.Visible = value.has_value();
+    if (!value)
+        return;
+    planned.Points = { { LowHz(), *value }, { HighHz(), *value } };
+    plan.Span.Low = std::min(plan.Span.Low, *value);
+    plan.Span.High = std::max(plan.Span.High, *value);
 }
 
 void TFrequencyChart::AddComparedSeries(const std::vector<double TCurvePoint::*> &values)
@@ -270,34 +260,69 @@ void TFrequencyChart::AddComparedSeries(const std::vector<double TCurvePoint::*>
     FComparedValues = values;
     for (std::size_t design = 0; design < MostComparedDesigns; ++design)
         for (std::size_t value = 0; value < values.size(); ++value) {
-            FComparedCurves[design].push_back(AddCurve(QString(), ComparedPen(design, value)));
+            FComparedCurves[design].push_back(
+                AddCurve(QString(), ComparedPen(design, value), value == 0));
         }
 }
 
-void TFrequencyChart::ShowCompared(std::span<const TComparedDesign> compared, TValueSpan &span)
+void TFrequencyChart::PlanCompared(
+    TChartPlan &plan, std::span<const TComparedDesign> compared) const
 {
     // A row under the plot holds the open design's entries; with the compared names too it would
     // cut every entry short, so the legend then stands beside the plot, an entry a line.
-    const Qt::Alignment legendSide = compared.empty() ? Qt::AlignBottom : Qt::AlignRight;
-    if (chart()->legend()->alignment() != legendSide)
-        chart()->legend()->setAlignment(legendSide);
+    plan.LegendBeside = !compared.empty();
     for (std::size_t colour = 0; colour < MostComparedDesigns; ++colour) {
         const auto design = std::ranges::find(compared, colour, &TComparedDesign::Colour);
         const std::vector<TCurveId> &curves = FComparedCurves[colour];
         for (std::size_t value = 0; value < curves.size(); ++value) {
             double TCurvePoint::*const shown = FComparedValues[value];
-            if (design == compared.end() || !HoldsValue(design->Response, shown)) {
-                SetVisible(curves[value], false);
+            if (design == compared.end() || !HoldsValue(design->Response, shown))
                 continue;
-            }
-            QLineSeries *legend = FLegendSeries[curves[value]];
-            if (value == 0 && legend->name() != design->Name)
-                legend->setName(design->Name);
-            ShowCurve(curves[value], design->Response.Curve, shown, span);
-            if (value > 0)
-                KeepOutOfLegend(curves[value]);
+            PlanCurve(plan, curves[value], design->Response.Curve, shown);
+            if (value == 0)
+                plan.Curves[curves[value]].LegendName = design->Name;
         }
     }
+}
+
+void TFrequencyChart::Step(TChartPlan &plan, double labelsThatFit) const
+{
+    StepValueAxis(plan, labelsThatFit);
+    for (const auto &[marker, frequency] : plan.Markers) {
+        TPlannedCurve &planned = plan.Curves.at(marker);
+        planned.Visible = frequency && *frequency >= LowHz() && *frequency <= HighHz();
+        if (planned.Visible)
+            planned.Points = { { *frequency, plan.Low }, { *frequency, plan.High } };
+    }
+}
+
+TChartPlan TFrequencyChart::Plan(const TResponse &response,
+    std::span<const TComparedDesign> compared, double labelsThatFit) const
+{
+    TChartPlan plan = PlanCurves(response, compared);
+    Step(plan, labelsThatFit);
+    return plan;
+}
+
+void TFrequencyChart::Apply(const TChartPlan &plan)
+{
+    const Qt::Alignment legendSide = plan.LegendBeside ? Qt::AlignRight : Qt::AlignBottom;
+    if (chart()->legend()->alignment() != legendSide)
+        chart()->legend()->setAlignment(legendSide);
+    FLayer->ShowCurves(plan.Curves);
+    for (TCurveId id = 0; id < plan.Curves.size(); ++id) {
+        const TPlannedCurve &planned = plan.Curves[id];
+        QLineSeries *legend = FLegendSeries[id];
+        if (planned.Visible && !planned.LegendName.isNull() && legend->name() != planned.LegendName)
+            legend->setName(planned.LegendName);
+        legend->setVisible(planned.Visible);
+        // Showing a series shows its legend entry too.
+        if (!FInLegend[id])
+            for (QLegendMarker *marker : chart()->legend()->markers(legend))
+                if (marker->isVisible())
+                    marker->setVisible(false);
+    }
+    SetValueRange(plan.Low, plan.High, plan.Step);
 }
 
 QPen DesignedPen(const QColor &colour)

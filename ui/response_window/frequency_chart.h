@@ -1,6 +1,7 @@
 #pragma once
 
 #include "response/curve_point.h"
+#include "ui/response_window/chart_plan.h"
 #include "ui/response_window/compared_design.h"
 #include "ui/response_window/curve_points.h"
 
@@ -25,18 +26,17 @@ class QValueAxis;
 class TCurveLayer;
 struct TResponse;
 
-// A curve of a chart, by the order it was added in.
-using TCurveId = std::size_t;
-
 // One quantity of the response over its frequencies: a log axis from ResponseLowHz to
 // ResponseHighHz labelled at the values a builder reads off, a value axis at the left and the
 // legend below. The curves are made once; new data replaces their points in one go, and the
 // value axis is touched only when its range or steps change, so a data change repaints the
 // curves without laying the chart out again. The chart's layer draws the curves; each has a line
-// series without points that gives it its entry in the legend. Saved designs compared with the
-// open one are drawn dashed, each in a colour of its own under its name, their curves as
-// designed only. The axes and curves are made when the chart is first drawn, so that a chart in a
-// tab never viewed costs the window's first open little more than its empty view.
+// series without points that gives it its entry in the legend. What a response shows is worked
+// out as a plan of its own (chart_plan.h), from nothing of the chart's widgets.
+// Saved designs compared with the open one are drawn dashed, each in a colour of its own under its
+// name, their curves as designed only. The axes and curves are made when the chart is first drawn,
+// so that a chart in a tab never viewed costs the window's first open little more than its empty
+// view.
 class TFrequencyChart : public QChartView {
 public:
     // A curve as the chart shows it: its legend entry's series, its points (frequency, value),
@@ -63,38 +63,42 @@ public:
 protected:
     // The chart's own curves, made once, after the axes.
     virtual void AddCurves() = 0;
-    virtual void DrawResponse(
-        const TResponse &response, std::span<const TComparedDesign> compared) = 0;
-    virtual void StepValueAxis() = 0;
+    // The plan's curves, span and markers for the response (NewPlan gives them all hidden). Runs
+    // on a worker thread too: it reads nothing of the chart but what AddCurves made.
+    virtual TChartPlan PlanCurves(
+        const TResponse &response, std::span<const TComparedDesign> compared) const = 0;
+    // The plan's value axis for its span, with room for labelsThatFit labels.
+    virtual void StepValueAxis(TChartPlan &plan, double labelsThatFit) const = 0;
 
     void drawBackground(QPainter *painter, const QRectF &rect) override;
 
-    TCurveId AddCurve(const QString &name, const QPen &pen);
-    QValueAxis &ValueAxis() const;
-    // How many value labels the plot's height has room for, each whole.
-    double LabelsThatFit() const;
-    void SetValueRange(double low, double high, double step);
-    // Draws value over the curve's frequencies, leaving out what is not finite, widens span by
-    // what it draws, and hides the curve (and its legend entry) when nothing is left.
-    void ShowCurve(TCurveId id, const std::vector<TCurvePoint> &curve, double TCurvePoint::*value,
-        TValueSpan &span);
-    // A vertical line at frequency over the value axis's range, hidden when off the plot.
-    void ShowMarker(TCurveId marker, const std::optional<double> &frequency);
-    // A horizontal line at value across the plot, hidden without one.
-    void ShowLimit(TCurveId limit, const std::optional<double> &value);
-    // Leaves a curve out of the legend; run it again after the curve was shown, which shows its
-    // legend entry too.
-    void KeepOutOfLegend(TCurveId id);
+    // inLegend: whether the legend has an entry for it when it shows.
+    TCurveId AddCurve(const QString &name, const QPen &pen, bool inLegend = true);
+    // Every curve hidden, the span as given.
+    TChartPlan NewPlan(const TValueSpan &span) const;
+    // Plans value over the curve's frequencies, leaving out what is not finite, widens the
+    // plan's span by what it draws, and hides the curve when nothing is left.
+    static void PlanCurve(TChartPlan &plan, TCurveId id, const std::vector<TCurvePoint> &curve,
+        double TCurvePoint::*value);
+    // A horizontal line at value across the plot, hidden without one, within the span.
+    static void PlanLimit(TChartPlan &plan, TCurveId limit, const std::optional<double> &value);
     // Makes the compared designs' curves of these values, the first in the legend with the
     // design's name, the others dashed otherwise; run once, after the chart's own curves.
     void AddComparedSeries(const std::vector<double TCurvePoint::*> &values);
-    // Draws each compared design's curves in its colour, hides the colours no design has, and
-    // widens span by what it draws.
-    void ShowCompared(std::span<const TComparedDesign> compared, TValueSpan &span);
+    // Plans each compared design's curves in its colour, hides the colours no design has, and
+    // widens the span by what it draws.
+    void PlanCompared(TChartPlan &plan, std::span<const TComparedDesign> compared) const;
 
 private:
     void AddAxes();
-    void SetVisible(TCurveId id, bool visible);
+    // How many value labels the plot's height has room for, each whole.
+    double LabelsThatFit() const;
+    // The plan's value axis, and its markers over it.
+    void Step(TChartPlan &plan, double labelsThatFit) const;
+    TChartPlan Plan(const TResponse &response, std::span<const TComparedDesign> compared,
+        double labelsThatFit) const;
+    void Apply(const TChartPlan &plan);
+    void SetValueRange(double low, double high, double step);
 
     QString FValueTitle;
     QAbstractAxis *FFrequencyAxis = nullptr;
@@ -106,6 +110,8 @@ private:
     QPen FValueLinePen;
     TCurveLayer *FLayer = nullptr; // made with the axes
     std::vector<QLineSeries *> FLegendSeries; // by curve
+    std::vector<bool> FInLegend; // by curve
+    TChartPlan FPlan; // the one shown
     std::vector<double TCurvePoint::*> FComparedValues;
     // By compared design's colour, then by value.
     std::array<std::vector<TCurveId>, MostComparedDesigns> FComparedCurves;

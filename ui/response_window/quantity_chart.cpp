@@ -31,7 +31,7 @@ void TQuantityChart::AddCurves()
         FCurves.push_back({ curve.Value, AddCurve(curve.Name, DesignedPen(curve.Colour)), 0 });
     for (std::size_t i = 0; i < FCurveKinds.size(); ++i)
         FCurves[i].Cut = AddCurve(i == 0 ? CutLegendName : FCurveKinds[i].Name + " as cut",
-            CutPen(FCurveKinds[i].Colour));
+            CutPen(FCurveKinds[i].Colour), i == 0);
     if (FLimit)
         FLimitLine = AddCurve(FLimit->Name, MarkerPen(LimitColour));
     std::vector<double TCurvePoint::*> values;
@@ -40,49 +40,38 @@ void TQuantityChart::AddCurves()
     AddComparedSeries(values);
 }
 
-void TQuantityChart::DrawResponse(
-    const TResponse &response, std::span<const TComparedDesign> compared)
+TChartPlan TQuantityChart::PlanCurves(
+    const TResponse &response, std::span<const TComparedDesign> compared) const
 {
     constexpr double infinity = std::numeric_limits<double>::infinity();
-    TValueSpan span { infinity, -infinity };
+    TChartPlan plan = NewPlan({ infinity, -infinity });
     for (const TDrawnCurve &curve : FCurves) {
-        ShowCurve(curve.Designed, response.Curve, curve.Value, span);
-        ShowCurve(curve.Cut, response.CutCurve, curve.Value, span);
-        if (curve.Cut != FCurves.front().Cut)
-            KeepOutOfLegend(curve.Cut);
+        PlanCurve(plan, curve.Designed, response.Curve, curve.Value);
+        PlanCurve(plan, curve.Cut, response.CutCurve, curve.Value);
     }
-    ShowCompared(compared, span);
-    if (FLimitLine) {
-        const std::optional<double> limit = FLimit->Of(response);
-        ShowLimit(*FLimitLine, limit);
-        if (limit) {
-            span.Low = std::min(span.Low, *limit);
-            span.High = std::max(span.High, *limit);
-        }
-    }
-    if (!(span.Low <= span.High))
-        span = { 0, 1 }; // nothing drawn
+    PlanCompared(plan, compared);
+    if (FLimitLine)
+        PlanLimit(plan, *FLimitLine, FLimit->Of(response));
+    if (!(plan.Span.Low <= plan.Span.High))
+        plan.Span = { 0, 1 }; // nothing drawn
     if (FFromZero)
-        span.Low = std::min(span.Low, 0.0);
-    FSpan = span;
-    StepValueAxis();
+        plan.Span.Low = std::min(plan.Span.Low, 0.0);
+    return plan;
 }
 
-void TQuantityChart::StepValueAxis()
+void TQuantityChart::StepValueAxis(TChartPlan &plan, double labelsThatFit) const
 {
-    const double labels = std::clamp(LabelsThatFit(), 2.0, MostLabels);
+    const double labels = std::clamp(labelsThatFit, 2.0, MostLabels);
+    const TValueSpan &span = plan.Span;
     // A flat curve still gets an axis one unit high.
-    const double range = FSpan.High > FSpan.Low ? FSpan.High - FSpan.Low : 1;
+    const double range = span.High > span.Low ? span.High - span.Low : 1;
     const double magnitude = std::pow(10.0, std::floor(std::log10(range / (labels - 1))));
-    double step = magnitude;
-    double low = FSpan.Low;
-    double high = FSpan.Low + range;
     for (const double multiple : StepMultiples) {
-        step = multiple * magnitude;
-        low = std::floor(FSpan.Low / step) * step;
-        high = std::max(std::ceil((FSpan.Low + range) / step) * step, low + step);
-        if ((high - low) / step + 1 <= labels)
+        plan.Step = multiple * magnitude;
+        plan.Low = std::floor(span.Low / plan.Step) * plan.Step;
+        plan.High =
+            std::max(std::ceil((span.Low + range) / plan.Step) * plan.Step, plan.Low + plan.Step);
+        if ((plan.High - plan.Low) / plan.Step + 1 <= labels)
             break;
     }
-    SetValueRange(low, high, step);
 }

@@ -33,9 +33,9 @@ public:
 
 protected:
     void AddCurves() override;
-    void DrawResponse(
-        const TResponse &response, std::span<const TComparedDesign> compared) override;
-    void StepValueAxis() override;
+    TChartPlan PlanCurves(
+        const TResponse &response, std::span<const TComparedDesign> compared) const override;
+    void StepValueAxis(TChartPlan &plan, double labelsThatFit) const override;
 
 private:
     struct TDrawnCurve {
@@ -49,5 +49,4 @@ private:
     bool FFromZero;
     std::optional<TQuantityLimit> FLimit;
     std::optional<TCurveId> FLimitLine;
-    TValueSpan FSpan { 0, 1 };
 };

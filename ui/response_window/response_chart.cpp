@@ -3,7 +3,6 @@
 #include "response/response_model.h"
 
 #include <QPen>
-#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
@@ -32,43 +31,39 @@ void TResponseChart::AddCurves()
     FFreeSpace = AddCurve("Free space", DesignedPen(FreeSpaceColour));
     FInCar = AddCurve("In the car", DesignedPen(InCarColour));
     FFreeSpaceCut = AddCurve(CutLegendName, CutPen(FreeSpaceColour));
-    FInCarCut = AddCurve("In the car as cut", CutPen(InCarColour));
+    FInCarCut = AddCurve("In the car as cut", CutPen(InCarColour), false);
     FTargetMarker = AddCurve("F-3dB target", MarkerPen(QColor(0x2e, 0x8b, 0x57)));
     FFcMarker = AddCurve("Fc", MarkerPen(QColor(0x80, 0x80, 0x80)));
     AddComparedSeries({ &TCurvePoint::FreeSpaceDb, &TCurvePoint::InCarDb });
 }
 
-void TResponseChart::DrawResponse(
-    const TResponse &response, std::span<const TComparedDesign> compared)
+// The plan's span is the level axis's range in its finest steps.
+TChartPlan TResponseChart::PlanCurves(
+    const TResponse &response, std::span<const TComparedDesign> compared) const
 {
-    TValueSpan span { HighestFloorDb, LowestCeilingDb };
-    ShowCurve(FFreeSpace, response.Curve, &TCurvePoint::FreeSpaceDb, span);
-    ShowCurve(FInCar, response.Curve, &TCurvePoint::InCarDb, span);
-    ShowCurve(FFreeSpaceCut, response.CutCurve, &TCurvePoint::FreeSpaceDb, span);
-    ShowCurve(FInCarCut, response.CutCurve, &TCurvePoint::InCarDb, span);
-    KeepOutOfLegend(FInCarCut);
-    ShowCompared(compared, span);
-    FLowestDb = std::max(LowestFloorDb, std::floor(span.Low / LevelStepDb) * LevelStepDb);
-    FHighestDb = std::min(HighestCeilingDb, std::ceil(span.High / LevelStepDb) * LevelStepDb);
-    FTargetFrequency = response.TargetMarker;
-    FFcFrequency = response.FcMarker;
-    StepValueAxis();
+    TChartPlan plan = NewPlan({ HighestFloorDb, LowestCeilingDb });
+    PlanCurve(plan, FFreeSpace, response.Curve, &TCurvePoint::FreeSpaceDb);
+    PlanCurve(plan, FInCar, response.Curve, &TCurvePoint::InCarDb);
+    PlanCurve(plan, FFreeSpaceCut, response.CutCurve, &TCurvePoint::FreeSpaceDb);
+    PlanCurve(plan, FInCarCut, response.CutCurve, &TCurvePoint::InCarDb);
+    PlanCompared(plan, compared);
+    plan.Span.Low = std::max(LowestFloorDb, std::floor(plan.Span.Low / LevelStepDb) * LevelStepDb);
+    plan.Span.High =
+        std::min(HighestCeilingDb, std::ceil(plan.Span.High / LevelStepDb) * LevelStepDb);
+    plan.Markers = { { FTargetMarker, response.TargetMarker }, { FFcMarker, response.FcMarker } };
+    return plan;
 }
 
-void TResponseChart::StepValueAxis()
+void TResponseChart::StepValueAxis(TChartPlan &plan, double labelsThatFit) const
 {
-    const double labelsThatFit = LabelsThatFit();
-    double step = LevelStepDb;
-    double low = FLowestDb;
-    double high = FHighestDb;
+    plan.Step = LevelStepDb;
+    plan.Low = plan.Span.Low;
+    plan.High = plan.Span.High;
     for (const double coarser : CoarserStepsDb) {
-        if ((high - low) / step + 1 <= labelsThatFit)
+        if ((plan.High - plan.Low) / plan.Step + 1 <= labelsThatFit)
             break;
-        step = coarser;
-        low = std::floor(FLowestDb / step) * step;
-        high = std::ceil(FHighestDb / step) * step;
+        plan.Step = coarser;
+        plan.Low = std::floor(plan.Span.Low / plan.Step) * plan.Step;
+        plan.High = std::ceil(plan.Span.High / plan.Step) * plan.Step;
     }
-    SetValueRange(low, high, step);
-    ShowMarker(FTargetMarker, FTargetFrequency);
-    ShowMarker(FFcMarker, FFcFrequency);
 }

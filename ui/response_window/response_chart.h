@@ -2,8 +2,6 @@
 
 #include "ui/response_window/frequency_chart.h"
 
-#include <optional>
-
 // The box's own level, free space and in the car, as designed and as cut, with vertical
 // markers at the sheet's F-3dB target and at Fc; a compared design's free space dashed, its in
 // the car dotted.
@@ -13,9 +11,9 @@ public:
 
 protected:
     void AddCurves() override;
-    void DrawResponse(
-        const TResponse &response, std::span<const TComparedDesign> compared) override;
-    void StepValueAxis() override;
+    TChartPlan PlanCurves(
+        const TResponse &response, std::span<const TComparedDesign> compared) const override;
+    void StepValueAxis(TChartPlan &plan, double labelsThatFit) const override;
 
 private:
     TCurveId FFreeSpace = 0;
@@ -24,8 +22,4 @@ private:
     TCurveId FInCarCut = 0;
     TCurveId FTargetMarker = 0;
     TCurveId FFcMarker = 0;
-    double FLowestDb = 0; // the level axis's range in its finest steps
-    double FHighestDb = 0;
-    std::optional<double> FTargetFrequency;
-    std::optional<double> FFcFrequency;
 };
