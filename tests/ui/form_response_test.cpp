@@ -7,6 +7,7 @@
 #include "response/saved_design_response.h"
 #include "sheet/design_sheet.h"
 #include "tests/ui/child_control.h"
+#include "tests/ui/on_screen.h"
 #include "tests/ui/quiet_dialogs.h"
 #include "ui/byte_text.h"
 #include "ui/dialogs.h"
@@ -76,6 +77,8 @@ private slots:
     void followsAChangeOfFsAfterTheBurst();
     void redrawsAtOnceWhenShownAgain();
     void aChangeAfterTheBackgroundStartIsShown();
+    void aLeaveShowsTheCurvesPaintedAhead_data();
+    void aLeaveShowsTheCurvesPaintedAhead();
     void namesAMissingQts();
     void cabinCornerFollowsTheCarTypeUntilSet();
     void keepsTheLevelLabelsWhole_data();
@@ -361,6 +364,49 @@ void TFormResponseTest::aChangeAfterTheBackgroundStartIsShown()
     QVERIFY(atThirtyFive != atThirty);
     FWindow->show();
     QCOMPARE(Text("LabelF3FreeSpace"), atThirtyFive);
+}
+
+// The worker that works out the response paints the curves of the chart in view too, which the
+// chart's repaint blits where they are what it shows; what the screen then holds is what the chart
+// draws afresh. A response that needs another value range is painted by the chart itself.
+void TFormResponseTest::aLeaveShowsTheCurvesPaintedAhead_data()
+{
+    QTest::addColumn<QString>("chart");
+    QTest::addColumn<QString>("fs");
+    QTest::addColumn<bool>("paintedAhead");
+    QTest::newRow("level") << "ChartViewResponse"
+                           << "45" << true;
+    QTest::newRow("excursion and Xmax") << "ChartViewExcursion"
+                                        << "45" << true;
+    QTest::newRow("a new level range") << "ChartViewResponse"
+                                       << "25" << false;
+}
+
+void TFormResponseTest::aLeaveShowsTheCurvesPaintedAhead()
+{
+    QFETCH(QString, chart);
+    QFETCH(QString, fs);
+    QFETCH(bool, paintedAhead);
+    const auto handleEverything = [] {
+        for (int pass = 0; pass < 3; ++pass) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+    };
+    EnterDriverData();
+    auto *view = dynamic_cast<TFrequencyChart *>(Control<QChartView>(qPrintable(chart)));
+    QVERIFY(view);
+    Control<QTabWidget>("TabWidgetCharts")->setCurrentWidget(view);
+    handleEverything(); // painted once on the screen, which the worker paints as
+    const auto *axis = qobject_cast<QValueAxis *>(view->chart()->axes(Qt::Vertical).at(0));
+    const std::pair range { axis->min(), axis->max() };
+
+    FSheet->SetText(EditFs, fs.toStdString());
+    handleEverything();
+    QCOMPARE(std::pair(axis->min(), axis->max()) == range, paintedAhead);
+    QCOMPARE(view->PaintedAheadLast(), paintedAhead);
+    const QImage drawnAfresh = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(OnScreen(*view), drawnAfresh);
 }
 
 void TFormResponseTest::namesAMissingQts()

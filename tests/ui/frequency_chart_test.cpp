@@ -1,13 +1,13 @@
 // A chart that takes one response after another repaints only what changed: what it leaves on
 // the screen must be what it draws afresh, or stale curves, labels or dashes stay behind.
 #include "response/response_model.h"
+#include "tests/ui/on_screen.h"
 #include "ui/response_window/compared_design.h"
 #include "ui/response_window/quantity_chart.h"
 #include "ui/response_window/response_chart.h"
 
 #include <QCoreApplication>
 #include <QImage>
-#include <QScreen>
 #include <QTest>
 
 #include <cmath>
@@ -20,6 +20,8 @@ class TFrequencyChartTest : public QObject {
 private slots:
     void screenShowsWhatTheChartDrawsAfresh_data();
     void screenShowsWhatTheChartDrawsAfresh();
+    void curvesPaintedAheadShowWhatTheChartDrawsAfresh_data();
+    void curvesPaintedAheadShowWhatTheChartDrawsAfresh();
 };
 
 namespace {
@@ -54,22 +56,23 @@ TResponse Response(double corner, double cabinDb, std::optional<double> marker)
     return response;
 }
 
-// The screen's pixels under the widget: what the window's backing store holds of it.
-QImage OnScreen(QWidget &widget)
-{
-    const QPoint at = widget.mapTo(widget.window(), QPoint());
-    return widget.screen()
-        ->grabWindow(widget.window()->winId(), at.x(), at.y(), widget.width(), widget.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-
 void HandleEverything()
 {
     for (int pass = 0; pass < 3; ++pass) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }
+}
+
+std::unique_ptr<TFrequencyChart> LevelOrExcursionChart(bool level)
+{
+    if (level)
+        return std::make_unique<TResponseChart>();
+    return std::make_unique<TQuantityChart>("Cone excursion (mm)",
+        std::vector<TQuantityCurve> {
+            { "Cone excursion", &TCurvePoint::ExcursionMm, QColor(0x8e, 0x44, 0xad) } },
+        true,
+        TQuantityLimit { "Xmax", [](const TResponse &response) { return response.XmaxLine; } });
 }
 
 } // namespace
@@ -99,15 +102,7 @@ void TFrequencyChartTest::screenShowsWhatTheChartDrawsAfresh()
     QFETCH(double, cabinDb);
     QFETCH(bool, marker);
     QFETCH(bool, compared);
-    std::unique_ptr<TFrequencyChart> chart;
-    if (level)
-        chart = std::make_unique<TResponseChart>();
-    else
-        chart = std::make_unique<TQuantityChart>("Cone excursion (mm)",
-            std::vector<TQuantityCurve> {
-                { "Cone excursion", &TCurvePoint::ExcursionMm, QColor(0x8e, 0x44, 0xad) } },
-            true,
-            TQuantityLimit { "Xmax", [](const TResponse &response) { return response.XmaxLine; } });
+    const std::unique_ptr<TFrequencyChart> chart = LevelOrExcursionChart(level);
     chart->resize(520, 400);
     chart->show();
     QVERIFY(QTest::qWaitForWindowExposed(chart.get()));
@@ -121,6 +116,52 @@ void TFrequencyChartTest::screenShowsWhatTheChartDrawsAfresh()
     chart->ShowResponse(
         Response(corner, cabinDb, marker ? std::optional(43.5) : std::nullopt), designs);
     HandleEverything();
+    const QImage drawnAfresh = chart->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(OnScreen(*chart), drawnAfresh);
+}
+
+// The window's worker paints the next response's curves ahead of the chart's repaint, over the
+// background as it was: where the chart's repaint blits them, the screen must hold what it draws
+// afresh, and where the range or the curves shown are not what was painted, it paints them itself.
+void TFrequencyChartTest::curvesPaintedAheadShowWhatTheChartDrawsAfresh_data()
+{
+    QTest::addColumn<bool>("level"); // else the excursion chart, with its limit
+    QTest::addColumn<double>("corner"); // Hz, of the response painted ahead
+    QTest::addColumn<double>("cabinDb");
+    QTest::addColumn<double>("shownCorner"); // of the response the chart then shows
+    QTest::addColumn<bool>("painted"); // whether the worker paints it
+    // The first response: corner 40 Hz, 15 dB of cabin gain.
+    QTest::newRow("level, curves move") << true << 37.0 << 15.0 << 37.0 << true;
+    QTest::newRow("level, markers move") << true << 33.0 << 15.0 << 33.0 << true;
+    QTest::newRow("excursion and its limit") << false << 25.0 << 15.0 << 25.0 << true;
+    QTest::newRow("the level range grows") << true << 40.0 << 28.0 << 40.0 << false;
+    QTest::newRow("the excursion range grows") << false << 9.0 << 15.0 << 9.0 << false;
+    QTest::newRow("another response is shown") << true << 37.0 << 15.0 << 33.0 << true;
+}
+
+void TFrequencyChartTest::curvesPaintedAheadShowWhatTheChartDrawsAfresh()
+{
+    QFETCH(bool, level);
+    QFETCH(double, corner);
+    QFETCH(double, cabinDb);
+    QFETCH(double, shownCorner);
+    QFETCH(bool, painted);
+    const std::unique_ptr<TFrequencyChart> chart = LevelOrExcursionChart(level);
+    chart->resize(520, 400);
+    chart->show();
+    QVERIFY(QTest::qWaitForWindowExposed(chart.get()));
+    QVERIFY(!chart->CurvesAhead({})); // nothing painted on a screen yet
+    chart->ShowResponse(Response(40, 15, 41), {});
+    HandleEverything();
+
+    const TCurvesAhead curvesAhead = chart->CurvesAhead({});
+    QVERIFY(curvesAhead);
+    std::optional<TPaintedCurves> ahead = curvesAhead(Response(corner, cabinDb, 41));
+    QCOMPARE(ahead.has_value(), painted);
+    chart->ShowResponse(Response(shownCorner, cabinDb, 41), {});
+    chart->UsePainted(std::move(ahead));
+    HandleEverything();
+    QCOMPARE(chart->PaintedAheadLast(), painted && shownCorner == corner);
     const QImage drawnAfresh = chart->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(OnScreen(*chart), drawnAfresh);
 }

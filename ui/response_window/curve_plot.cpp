@@ -271,3 +271,27 @@ void TCurvePlot::Remap()
     for (TCurve &curve : FCurves)
         curve.Mapped = false;
 }
+
+std::optional<TScreenPaint> ScreenPaintOf(const QPainter &painter)
+{
+    QPaintEngine *engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster ||
+        painter.deviceTransform().type() > QTransform::TxTranslate)
+        return std::nullopt;
+    const QPaintDevice *device = engine->paintDevice();
+    if (!device || device->devType() != QInternal::Image || device->devicePixelRatio() != 1)
+        return std::nullopt;
+    return TScreenPaint { painter.worldTransform(), painter.renderHints(),
+        static_cast<const QImage *>(device)->format() };
+}
+
+TPaintedCurves PaintedAhead(TCurvePlot plot, const QImage &background, const TScreenPaint &on)
+{
+    QImage image = background.copy();
+    QPainter painter(&image);
+    painter.setRenderHints(on.Hints);
+    painter.setWorldTransform(on.World);
+    plot.Paint(painter);
+    painter.end();
+    return { std::move(plot), std::move(image), on, background.cacheKey() };
+}

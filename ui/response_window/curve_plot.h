@@ -3,6 +3,7 @@
 #include "ui/response_window/axis_dashes.h"
 #include "ui/response_window/chart_plan.h"
 
+#include <QImage>
 #include <QLineF>
 #include <QList>
 #include <QPainter>
@@ -10,13 +11,17 @@
 #include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
+#include <QTransform>
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <vector>
 
-// The curves of one chart over its plot area, and how they are painted, apart from the item that
-// shows them. Qt Charts' line series work out each curve's
+struct TResponse;
+
+// The curves of one chart over its plot area, and how they are painted: a value that a worker
+// thread may copy and paint ahead of the window. Qt Charts' line series work out each curve's
 // outline for hit tests at every new point and stroke it one painter call a segment, which cost
 // three times all the rest of a redraw while the user typed. Here a curve's points are mapped to
 // the plot once after they, the plot area or the value range change, and a solid curve goes to
@@ -88,3 +93,34 @@ private:
     std::vector<double> FGrid;
     std::vector<double> FGridLogs;
 };
+
+// A paint on a screen at a scale of one, which curves painted ahead can stand in for: its world
+// transform and hints, and the format of the image it paints on.
+struct TScreenPaint {
+    QTransform World;
+    QPainter::RenderHints Hints;
+    QImage::Format Format;
+
+    bool operator==(const TScreenPaint &) const = default;
+};
+
+// The painter's paint, when it is one on a screen at a scale of one: the raster engine on an
+// image (a window's backing store), translated only. Print, SVG and pictures are not.
+std::optional<TScreenPaint> ScreenPaintOf(const QPainter &painter);
+
+// Curves painted ahead of a screen paint, on a copy of what lies under them: the plot painted,
+// and the whole image, for the screen paint's device, over which background.
+struct TPaintedCurves {
+    TCurvePlot Plot;
+    QImage Image;
+    TScreenPaint On;
+    qint64 BackgroundKey = 0; // the cacheKey of the background painted over
+};
+
+// The plot painted as on, over a copy of background, an opaque image of the device's size in
+// on's format: the pixels the screen gets from the background and the curves over it.
+TPaintedCurves PaintedAhead(TCurvePlot plot, const QImage &background, const TScreenPaint &on);
+
+// What a chart paints of a response, worked out on a worker thread; nothing when it cannot be
+// painted ahead.
+using TCurvesAhead = std::function<std::optional<TPaintedCurves>(const TResponse &response)>;

@@ -272,7 +272,13 @@ bool TFormResponse::event(QEvent *event)
         return QWidget::event(event);
     FStartPosted = false;
     if (FStale && isVisible())
-        RunGuarded(FDialogs.ShowError, [this] { FBackground.Start(FSheet, FExtras, FChanges); });
+        RunGuarded(FDialogs.ShowError, [this] {
+            FAheadTab = TabWidgetCharts->currentIndex();
+            FBackground.Start(FSheet, FExtras, FChanges,
+                FAheadTab < 0
+                    ? TCurvesAhead()
+                    : FCharts[static_cast<std::size_t>(FAheadTab)].Chart->CurvesAhead(FCompared));
+        });
     return true;
 }
 
@@ -320,6 +326,9 @@ void TFormResponse::Redraw()
         ShowFigures();
         ShowTabs();
         DrawCurrentChart();
+        std::optional<TPaintedCurves> painted = FBackground.TakePainted(FChanges);
+        if (painted && FAheadTab == TabWidgetCharts->currentIndex())
+            FCharts[static_cast<std::size_t>(FAheadTab)].Chart->UsePainted(std::move(painted));
         const bool hasCurve = !FResponse.Curve.empty();
         ButtonSaveImage->setEnabled(hasCurve);
         ButtonCopyData->setEnabled(hasCurve);

@@ -34,7 +34,8 @@ struct TDialogs;
 // change only marks the window stale, and a zero timer, or showing the window, redraws. A
 // redraw takes the response, draws the figures and the chart in view; the others are drawn when
 // shown. The response is started in the background as soon as the burst is over, ahead of the
-// repaint of the main window's fields, and the redraw waits for it where it is not ready yet.
+// repaint of the main window's fields, and the redraw waits for it where it is not ready yet; the
+// same thread then paints the curves of the chart in view, which the chart's repaint blits.
 // Up to four saved designs may be compared with it, drawn dashed on every chart; they are read
 // once, each on a sheet of its own, and belong to this window, not to the design.
 class TFormResponse : public QWidget, private TSheetObserver, private TDesignExtrasObserver {
@@ -89,6 +90,7 @@ private:
     bool FStale = true;
     std::uint64_t FChanges = 0; // counts the changes of the design
     bool FStartPosted = false;
+    int FAheadTab = -1; // the chart whose curves the background paints ahead
     TResponseInBackground FBackground;
     QTimer FRedrawTimer;
     std::vector<TChartTab> FCharts; // by tab index

@@ -58,7 +58,7 @@ TFrequencyChart::TFrequencyChart(const QString &valueTitle)
     // by the view's two pixels more for antialiasing, the plot's update took in the axes'
     // labels beside it, and their text was laid out and drawn again under every new curve.
     setOptimizationFlag(QGraphicsView::DontAdjustForAntialiasing);
-    connect(chart(), &QChart::plotAreaChanged, this, &QGraphicsView::resetCachedContent);
+    connect(chart(), &QChart::plotAreaChanged, this, [this] { ResetBackground(); });
 }
 
 void TFrequencyChart::ShowResponse(
@@ -81,6 +81,39 @@ void TFrequencyChart::FitValueAxis()
         return;
     Step(FPlan, LabelsThatFit());
     Apply(FPlan);
+}
+
+TCurvesAhead TFrequencyChart::CurvesAhead(std::vector<TComparedDesign> compared)
+{
+    if (!FValueAxis || !FLayer->LastScreenPaint())
+        return {};
+    const TScreenPaint on = *FLayer->LastScreenPaint();
+    const int ticks = FValueAxis->tickCount();
+    return [this, compared = std::move(compared), labelsThatFit = LabelsThatFit(),
+               plot = FLayer->Plot(), background = BackgroundImage(on.Format), on,
+               ticks](const TResponse &response) -> std::optional<TPaintedCurves> {
+        const TChartPlan plan = Plan(response, compared, labelsThatFit);
+        // Another range brings other grid lines and labels.
+        if (!plot.HasValueRange(plan.Low, plan.High) ||
+            std::lround((plan.High - plan.Low) / plan.Step) + 1 != ticks)
+            return std::nullopt;
+        TCurvePlot painted = plot;
+        painted.ShowCurves(plan.Curves);
+        return PaintedAhead(std::move(painted), background, on);
+    };
+}
+
+void TFrequencyChart::UsePainted(std::optional<TPaintedCurves> painted)
+{
+    if (painted && painted->BackgroundKey != FBackgroundImage.cacheKey())
+        painted.reset();
+    if (FLayer)
+        FLayer->UsePainted(std::move(painted));
+}
+
+bool TFrequencyChart::PaintedAheadLast() const
+{
+    return FLayer && FLayer->PaintedAheadLast();
 }
 
 void TFrequencyChart::AddAxes()
@@ -135,7 +168,30 @@ void TFrequencyChart::AddAxes()
     FValueLinePen = FValueAxis->linePen();
     frequencies->setLineVisible(false);
     FValueAxis->setLineVisible(false);
+    ResetBackground();
+}
+
+void TFrequencyChart::ResetBackground()
+{
     resetCachedContent();
+    FBackgroundImage = QImage();
+    UsePainted(std::nullopt);
+}
+
+// As the view fills and draws its background cache.
+const QImage &TFrequencyChart::BackgroundImage(QImage::Format format)
+{
+    const QSize size = viewport()->size();
+    if (FBackgroundImage.size() != size || FBackgroundImage.format() != format) {
+        FBackgroundImage = QImage(size, format);
+        QPainter painter(&FBackgroundImage);
+        painter.fillRect(
+            FBackgroundImage.rect(), viewport()->palette().brush(viewport()->backgroundRole()));
+        if (isTransformed())
+            painter.setTransform(viewportTransform());
+        drawBackground(&painter, mapToScene(viewport()->rect()).boundingRect());
+    }
+    return FBackgroundImage;
 }
 
 void TFrequencyChart::drawBackground(QPainter *painter, const QRectF &rect)
@@ -224,7 +280,7 @@ void TFrequencyChart::SetValueRange(double low, double high, double step)
     FValueAxis->setTickCount(ticks);
     FValueAxis->setRange(low, high);
     chart()->layout()->activate();
-    resetCachedContent();
+    ResetBackground();
 }
 
 TChartPlan TFrequencyChart::NewPlan(const TValueSpan &span) const

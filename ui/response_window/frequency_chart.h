@@ -3,10 +3,12 @@
 #include "response/curve_point.h"
 #include "ui/response_window/chart_plan.h"
 #include "ui/response_window/compared_design.h"
+#include "ui/response_window/curve_plot.h"
 #include "ui/response_window/curve_points.h"
 
 #include <QBrush>
 #include <QChartView>
+#include <QImage>
 #include <QList>
 #include <QPen>
 #include <QPointF>
@@ -32,7 +34,7 @@ struct TResponse;
 // value axis is touched only when its range or steps change, so a data change repaints the
 // curves without laying the chart out again. The chart's layer draws the curves; each has a line
 // series without points that gives it its entry in the legend. What a response shows is worked
-// out as a plan of its own (chart_plan.h), from nothing of the chart's widgets.
+// out as a plan of its own (chart_plan.h), which a worker thread can paint ahead of the window.
 // Saved designs compared with the open one are drawn dashed, each in a colour of its own under its
 // name, their curves as designed only. The axes and curves are made when the chart is first drawn,
 // so that a chart in a tab never viewed costs the window's first open little more than its empty
@@ -56,6 +58,16 @@ public:
     // Steps the value axis as finely as the plot's height lets every label show; run it when the
     // plot area changes size. Nothing before the chart was first drawn.
     void FitValueAxis();
+
+    // What paints the chart's curves for a response on a worker thread, as the next ShowResponse
+    // with these compared designs shows them, onto the chart's background as it is now: nothing
+    // before the chart was first painted on a screen. The chart must outlive the worker; what it
+    // paints is worth nothing where the response needs another value range.
+    TCurvesAhead CurvesAhead(std::vector<TComparedDesign> compared);
+    // For the next paint, which blits them when they paint what the chart shows then.
+    void UsePainted(std::optional<TPaintedCurves> painted);
+    // Whether the last paint of the curves blitted curves painted ahead.
+    bool PaintedAheadLast() const;
 
     // The curve whose legend entry has this name, if any.
     std::optional<TShownCurve> ShownCurve(const QString &name) const;
@@ -99,6 +111,10 @@ private:
         double labelsThatFit) const;
     void Apply(const TChartPlan &plan);
     void SetValueRange(double low, double high, double step);
+    // The view's background cache is a pixmap, which only the window's thread may read: the
+    // worker paints over this image of the same, drawn again after the cache is reset.
+    void ResetBackground();
+    const QImage &BackgroundImage(QImage::Format format);
 
     QString FValueTitle;
     QAbstractAxis *FFrequencyAxis = nullptr;
@@ -112,6 +128,7 @@ private:
     std::vector<QLineSeries *> FLegendSeries; // by curve
     std::vector<bool> FInLegend; // by curve
     TChartPlan FPlan; // the one shown
+    QImage FBackgroundImage; // none while stale
     std::vector<double TCurvePoint::*> FComparedValues;
     // By compared design's colour, then by value.
     std::array<std::vector<TCurveId>, MostComparedDesigns> FComparedCurves;

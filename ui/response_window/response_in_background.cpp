@@ -37,23 +37,33 @@ TResponseInBackground::~TResponseInBackground()
     FPool.waitForDone();
 }
 
-void TResponseInBackground::Start(
-    const TDesignSheet &sheet, const TDesignExtras &extras, std::uint64_t revision)
+void TResponseInBackground::Start(const TDesignSheet &sheet, const TDesignExtras &extras,
+    std::uint64_t revision, TCurvesAhead curvesAhead)
 {
     auto promise = std::make_shared<std::promise<TResponse>>();
+    auto painted = std::make_shared<std::promise<std::optional<TPaintedCurves>>>();
     FPending = promise->get_future();
+    FPendingPainted = painted->get_future();
     FPendingRevision = revision;
     try {
-        FPool.start(
-            [copy = CopyOf(sheet), settings = ReadResponseSettings(sheet, extras), promise] {
-                try {
-                    promise->set_value(ComputeResponse(*copy, settings));
-                } catch (...) {
-                    promise->set_exception(std::current_exception());
-                }
-            });
+        FPool.start([copy = CopyOf(sheet), settings = ReadResponseSettings(sheet, extras), promise,
+                        painted, curvesAhead = std::move(curvesAhead)] {
+            std::optional<TResponse> response;
+            try {
+                response = ComputeResponse(*copy, settings);
+                promise->set_value(*response);
+            } catch (...) {
+                promise->set_exception(std::current_exception());
+            }
+            try {
+                painted->set_value(response && curvesAhead ? curvesAhead(*response) : std::nullopt);
+            } catch (...) {
+                painted->set_exception(std::current_exception());
+            }
+        });
     } catch (...) {
         promise->set_exception(std::current_exception());
+        painted->set_value(std::nullopt);
     }
 }
 
@@ -61,7 +71,17 @@ std::optional<TResponse> TResponseInBackground::Take(std::uint64_t revision)
 {
     if (!FPending.valid() || FPendingRevision != revision) {
         FPending = {};
+        FPendingPainted = {};
         return std::nullopt;
     }
     return FPending.get();
+}
+
+std::optional<TPaintedCurves> TResponseInBackground::TakePainted(std::uint64_t revision)
+{
+    if (!FPendingPainted.valid() || FPendingRevision != revision) {
+        FPendingPainted = {};
+        return std::nullopt;
+    }
+    return FPendingPainted.get();
 }
