@@ -11,8 +11,12 @@
 #include <QTest>
 
 #include <cmath>
+#include <exception>
+#include <future>
 #include <memory>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 class TFrequencyChartTest : public QObject {
@@ -22,6 +26,7 @@ private slots:
     void screenShowsWhatTheChartDrawsAfresh();
     void curvesPaintedAheadShowWhatTheChartDrawsAfresh_data();
     void curvesPaintedAheadShowWhatTheChartDrawsAfresh();
+    void whatPaintingAheadThrewIsHandedOn();
 };
 
 namespace {
@@ -159,11 +164,42 @@ void TFrequencyChartTest::curvesPaintedAheadShowWhatTheChartDrawsAfresh()
     std::optional<TPaintedCurves> ahead = curvesAhead(Response(corner, cabinDb, 41));
     QCOMPARE(ahead.has_value(), painted);
     chart->ShowResponse(Response(shownCorner, cabinDb, 41), {});
-    chart->UsePainted(std::move(ahead));
+    std::promise<std::optional<TPaintedCurves>> painting;
+    painting.set_value(std::move(ahead));
+    chart->UsePainted(painting.get_future(), [](std::exception_ptr) { QFAIL("painting failed"); });
     HandleEverything();
     QCOMPARE(chart->PaintedAheadLast(), painted && shownCorner == corner);
     const QImage drawnAfresh = chart->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(OnScreen(*chart), drawnAfresh);
+}
+
+// The chart takes what the worker painted in its own paint, which must go on: what the painting
+// threw goes to the window, and the chart paints its curves itself.
+void TFrequencyChartTest::whatPaintingAheadThrewIsHandedOn()
+{
+    TResponseChart chart;
+    chart.resize(520, 400);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    chart.ShowResponse(Response(40, 15, 41), {});
+    HandleEverything();
+
+    std::promise<std::optional<TPaintedCurves>> painting;
+    painting.set_exception(std::make_exception_ptr(std::runtime_error("no memory for the image")));
+    std::vector<std::string> handedOn;
+    chart.UsePainted(painting.get_future(), [&handedOn](std::exception_ptr error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::runtime_error &thrown) {
+            handedOn.push_back(thrown.what());
+        }
+    });
+    chart.ShowResponse(Response(37, 15, 41), {});
+    HandleEverything();
+    QCOMPARE(handedOn, std::vector<std::string> { "no memory for the image" });
+    QVERIFY(!chart.PaintedAheadLast());
+    const QImage drawnAfresh = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(OnScreen(chart), drawnAfresh);
 }
 
 QTEST_MAIN(TFrequencyChartTest)

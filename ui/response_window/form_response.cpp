@@ -36,6 +36,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <exception>
+#include <future>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -326,9 +328,15 @@ void TFormResponse::Redraw()
         ShowFigures();
         ShowTabs();
         DrawCurrentChart();
-        std::optional<TPaintedCurves> painted = FBackground.TakePainted(FChanges);
-        if (painted && FAheadTab == TabWidgetCharts->currentIndex())
-            FCharts[static_cast<std::size_t>(FAheadTab)].Chart->UsePainted(std::move(painted));
+        std::future<std::optional<TPaintedCurves>> painted = FBackground.TakePainted(FChanges);
+        if (painted.valid() && FAheadTab >= 0)
+            FCharts[static_cast<std::size_t>(FAheadTab)].Chart->UsePainted(
+                std::move(painted), [this](std::exception_ptr error) {
+                    // Out of the chart's paint, which an error box must not stop.
+                    QTimer::singleShot(0, this, [this, error] {
+                        RunGuarded(FDialogs.ShowError, [error] { std::rethrow_exception(error); });
+                    });
+                });
         const bool hasCurve = !FResponse.Curve.empty();
         ButtonSaveImage->setEnabled(hasCurve);
         ButtonCopyData->setEnabled(hasCurve);

@@ -103,12 +103,27 @@ TCurvesAhead TFrequencyChart::CurvesAhead(std::vector<TComparedDesign> compared)
     };
 }
 
-void TFrequencyChart::UsePainted(std::optional<TPaintedCurves> painted)
+void TFrequencyChart::UsePainted(std::future<std::optional<TPaintedCurves>> painted,
+    std::function<void(std::exception_ptr error)> onError)
 {
-    if (painted && painted->BackgroundKey != FBackgroundImage.cacheKey())
-        painted.reset();
-    if (FLayer)
-        FLayer->UsePainted(std::move(painted));
+    FPaintedAhead = std::move(painted);
+    FOnPaintAheadError = std::move(onError);
+}
+
+// Taken as late as can be, so that the worker has the main window's repaint and the redraw to
+// paint them in.
+void TFrequencyChart::paintEvent(QPaintEvent *event)
+{
+    if (FPaintedAhead.valid() && FLayer) {
+        try {
+            std::optional<TPaintedCurves> painted = std::exchange(FPaintedAhead, {}).get();
+            if (painted && painted->BackgroundKey == FBackgroundImage.cacheKey())
+                FLayer->UsePainted(std::move(painted));
+        } catch (...) {
+            FOnPaintAheadError(std::current_exception());
+        }
+    }
+    QChartView::paintEvent(event);
 }
 
 bool TFrequencyChart::PaintedAheadLast() const
@@ -175,7 +190,8 @@ void TFrequencyChart::ResetBackground()
 {
     resetCachedContent();
     FBackgroundImage = QImage();
-    UsePainted(std::nullopt);
+    if (FLayer)
+        FLayer->UsePainted(std::nullopt);
 }
 
 // As the view fills and draws its background cache.

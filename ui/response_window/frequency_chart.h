@@ -17,6 +17,9 @@
 
 #include <array>
 #include <cstddef>
+#include <exception>
+#include <functional>
+#include <future>
 #include <optional>
 #include <span>
 #include <vector>
@@ -64,8 +67,10 @@ public:
     // before the chart was first painted on a screen. The chart must outlive the worker; what it
     // paints is worth nothing where the response needs another value range.
     TCurvesAhead CurvesAhead(std::vector<TComparedDesign> compared);
-    // For the next paint, which blits them when they paint what the chart shows then.
-    void UsePainted(std::optional<TPaintedCurves> painted);
+    // Curves being painted ahead, for the next paint, which waits for them and blits them when
+    // they paint what the chart shows then; onError gets what painting them threw.
+    void UsePainted(std::future<std::optional<TPaintedCurves>> painted,
+        std::function<void(std::exception_ptr error)> onError);
     // Whether the last paint of the curves blitted curves painted ahead.
     bool PaintedAheadLast() const;
 
@@ -83,6 +88,7 @@ protected:
     virtual void StepValueAxis(TChartPlan &plan, double labelsThatFit) const = 0;
 
     void drawBackground(QPainter *painter, const QRectF &rect) override;
+    void paintEvent(QPaintEvent *event) override;
 
     // inLegend: whether the legend has an entry for it when it shows.
     TCurveId AddCurve(const QString &name, const QPen &pen, bool inLegend = true);
@@ -129,6 +135,8 @@ private:
     std::vector<bool> FInLegend; // by curve
     TChartPlan FPlan; // the one shown
     QImage FBackgroundImage; // none while stale
+    std::future<std::optional<TPaintedCurves>> FPaintedAhead;
+    std::function<void(std::exception_ptr error)> FOnPaintAheadError;
     std::vector<double TCurvePoint::*> FComparedValues;
     // By compared design's colour, then by value.
     std::array<std::vector<TCurveId>, MostComparedDesigns> FComparedCurves;

@@ -77,11 +77,10 @@ std::optional<TResponse> TResponseInBackground::Take(std::uint64_t revision)
     return FPending.get();
 }
 
-std::optional<TPaintedCurves> TResponseInBackground::TakePainted(std::uint64_t revision)
+std::future<std::optional<TPaintedCurves>> TResponseInBackground::TakePainted(
+    std::uint64_t revision)
 {
-    if (!FPendingPainted.valid() || FPendingRevision != revision) {
+    if (FPendingRevision != revision)
         FPendingPainted = {};
-        return std::nullopt;
-    }
-    return FPendingPainted.get();
+    return std::move(FPendingPainted);
 }

@@ -29,9 +29,9 @@ public:
     // The response started for revision, once it is ready; nothing when none was started for
     // it. Throws what working it out threw.
     std::optional<TResponse> Take(std::uint64_t revision);
-    // After Take, what the curves ahead of it painted, once they are done; nothing when none
-    // were started for revision or they painted nothing. Throws what they threw.
-    std::optional<TPaintedCurves> TakePainted(std::uint64_t revision);
+    // After Take, what the curves ahead of it paint, for revision: none when none were started
+    // for it. Its value is nothing when they painted nothing; it throws what they threw.
+    std::future<std::optional<TPaintedCurves>> TakePainted(std::uint64_t revision);
 
 private:
     QThreadPool FPool; // one thread, kept
