@@ -42,6 +42,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QValueAxis>
 
 #include <functional>
@@ -402,6 +403,9 @@ void TFormResponseTest::aLeaveShowsTheCurvesPaintedAhead()
     const std::pair range { axis->min(), axis->max() };
 
     FSheet->SetText(EditFs, fs.toStdString());
+    QCoreApplication::sendPostedEvents(FWindow.get()); // the start, not yet the redraw
+    // The main window's repaint, which gives the worker its time.
+    QThread::msleep(50);
     handleEverything();
     QCOMPARE(std::pair(axis->min(), axis->max()) == range, paintedAhead);
     QCOMPARE(view->PaintedAheadLast(), paintedAhead);

@@ -26,6 +26,7 @@ private slots:
     void screenShowsWhatTheChartDrawsAfresh();
     void curvesPaintedAheadShowWhatTheChartDrawsAfresh_data();
     void curvesPaintedAheadShowWhatTheChartDrawsAfresh();
+    void whatPaintingAheadThrewIsHandedOn_data();
     void whatPaintingAheadThrewIsHandedOn();
 };
 
@@ -174,9 +175,18 @@ void TFrequencyChartTest::curvesPaintedAheadShowWhatTheChartDrawsAfresh()
 }
 
 // The chart takes what the worker painted in its own paint, which must go on: what the painting
-// threw goes to the window, and the chart paints its curves itself.
+// threw goes to the window, and the chart paints its curves itself. A painting the paint did not
+// wait for hands on what it threw with the next.
+void TFrequencyChartTest::whatPaintingAheadThrewIsHandedOn_data()
+{
+    QTest::addColumn<bool>("doneByThePaint");
+    QTest::newRow("done by the paint") << true;
+    QTest::newRow("done after it") << false;
+}
+
 void TFrequencyChartTest::whatPaintingAheadThrewIsHandedOn()
 {
+    QFETCH(bool, doneByThePaint);
     TResponseChart chart;
     chart.resize(520, 400);
     chart.show();
@@ -184,22 +194,32 @@ void TFrequencyChartTest::whatPaintingAheadThrewIsHandedOn()
     chart.ShowResponse(Response(40, 15, 41), {});
     HandleEverything();
 
-    std::promise<std::optional<TPaintedCurves>> painting;
-    painting.set_exception(std::make_exception_ptr(std::runtime_error("no memory for the image")));
     std::vector<std::string> handedOn;
-    chart.UsePainted(painting.get_future(), [&handedOn](std::exception_ptr error) {
+    const auto handOn = [&handedOn](std::exception_ptr error) {
         try {
             std::rethrow_exception(error);
         } catch (const std::runtime_error &thrown) {
             handedOn.push_back(thrown.what());
         }
-    });
+    };
+    std::promise<std::optional<TPaintedCurves>> painting;
+    const std::exception_ptr thrown =
+        std::make_exception_ptr(std::runtime_error("no memory for the image"));
+    if (doneByThePaint)
+        painting.set_exception(thrown);
+    chart.UsePainted(painting.get_future(), handOn);
     chart.ShowResponse(Response(37, 15, 41), {});
     HandleEverything();
-    QCOMPARE(handedOn, std::vector<std::string> { "no memory for the image" });
     QVERIFY(!chart.PaintedAheadLast());
     const QImage drawnAfresh = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(OnScreen(chart), drawnAfresh);
+    if (!doneByThePaint) {
+        QCOMPARE(handedOn, std::vector<std::string> {});
+        painting.set_exception(thrown);
+        std::promise<std::optional<TPaintedCurves>> next;
+        chart.UsePainted(next.get_future(), handOn);
+    }
+    QCOMPARE(handedOn, std::vector<std::string> { "no memory for the image" });
 }
 
 QTEST_MAIN(TFrequencyChartTest)

@@ -18,6 +18,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace {
@@ -25,6 +26,9 @@ namespace {
 // Qt Charts elides a value label to "..." when its share of the plot's height is less than its
 // line plus 4 px of padding above and below and 0.5 px of text margin each side.
 constexpr double LabelRoomPx = 10; // beyond the line: 8 px padding, 1 px margins, 1 px to spare
+// A chart's paint waits this long at most for curves still being painted ahead: blitting them
+// saves about 130 us of painting them.
+constexpr std::chrono::microseconds LongestWaitForPainted(100);
 // How far towards white the as-cut curves are drawn.
 constexpr double CutLightening = 0.55;
 // One per compared design, apart from the colours of the open design's curves.
@@ -106,24 +110,32 @@ TCurvesAhead TFrequencyChart::CurvesAhead(std::vector<TComparedDesign> compared)
 void TFrequencyChart::UsePainted(std::future<std::optional<TPaintedCurves>> painted,
     std::function<void(std::exception_ptr error)> onError)
 {
+    // One that a paint did not wait for is done by now, ahead of the response after it.
+    if (FPaintedAhead.valid())
+        TakePaintedAhead();
     FPaintedAhead = std::move(painted);
     FOnPaintAheadError = std::move(onError);
 }
 
 // Taken as late as can be, so that the worker has the main window's repaint and the redraw to
-// paint them in.
+// paint them in; waited for no longer than it saves.
 void TFrequencyChart::paintEvent(QPaintEvent *event)
 {
-    if (FPaintedAhead.valid() && FLayer) {
-        try {
-            std::optional<TPaintedCurves> painted = std::exchange(FPaintedAhead, {}).get();
-            if (painted && painted->BackgroundKey == FBackgroundImage.cacheKey())
-                FLayer->UsePainted(std::move(painted));
-        } catch (...) {
-            FOnPaintAheadError(std::current_exception());
-        }
-    }
+    if (FPaintedAhead.valid() &&
+        FPaintedAhead.wait_for(LongestWaitForPainted) == std::future_status::ready)
+        TakePaintedAhead();
     QChartView::paintEvent(event);
+}
+
+void TFrequencyChart::TakePaintedAhead()
+{
+    try {
+        std::optional<TPaintedCurves> painted = std::exchange(FPaintedAhead, {}).get();
+        if (painted && FLayer && painted->BackgroundKey == FBackgroundImage.cacheKey())
+            FLayer->UsePainted(std::move(painted));
+    } catch (...) {
+        FOnPaintAheadError(std::current_exception());
+    }
 }
 
 bool TFrequencyChart::PaintedAheadLast() const

@@ -67,8 +67,9 @@ public:
     // before the chart was first painted on a screen. The chart must outlive the worker; what it
     // paints is worth nothing where the response needs another value range.
     TCurvesAhead CurvesAhead(std::vector<TComparedDesign> compared);
-    // Curves being painted ahead, for the next paint, which waits for them and blits them when
-    // they paint what the chart shows then; onError gets what painting them threw.
+    // Curves being painted ahead, for the next paint, which waits a little for them and blits
+    // them when they paint what the chart shows then; onError gets what painting them threw,
+    // from that paint or, where it did not wait, from the next UsePainted.
     void UsePainted(std::future<std::optional<TPaintedCurves>> painted,
         std::function<void(std::exception_ptr error)> onError);
     // Whether the last paint of the curves blitted curves painted ahead.
@@ -117,6 +118,8 @@ private:
         double labelsThatFit) const;
     void Apply(const TChartPlan &plan);
     void SetValueRange(double low, double high, double step);
+    // Hands the layer what the worker painted, once it is done.
+    void TakePaintedAhead();
     // The view's background cache is a pixmap, which only the window's thread may read: the
     // worker paints over this image of the same, drawn again after the cache is reset.
     void ResetBackground();
