@@ -159,6 +159,7 @@ void TFrequencyChartTest::curvesPaintedAheadShowWhatTheChartDrawsAfresh()
     QVERIFY(!chart->CurvesAhead({})); // nothing painted on a screen yet
     chart->ShowResponse(Response(40, 15, 41), {});
     HandleEverything();
+    QVERIFY(!chart->CurvesAhead({ { "other.txt", "other", Response(45, 15, 41), 1 } }));
 
     const TCurvesAhead curvesAhead = chart->CurvesAhead({});
     QVERIFY(curvesAhead);

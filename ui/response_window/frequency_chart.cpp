@@ -89,7 +89,8 @@ void TFrequencyChart::FitValueAxis()
 
 TCurvesAhead TFrequencyChart::CurvesAhead(std::vector<TComparedDesign> compared)
 {
-    if (!FValueAxis || !FLayer->LastScreenPaint())
+    // The compared designs' dashed curves take the worker far longer than the paint can wait.
+    if (!FValueAxis || !FLayer->LastScreenPaint() || !compared.empty())
         return {};
     const TScreenPaint on = *FLayer->LastScreenPaint();
     const int ticks = FValueAxis->tickCount();

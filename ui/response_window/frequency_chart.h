@@ -64,8 +64,9 @@ public:
 
     // What paints the chart's curves for a response on a worker thread, as the next ShowResponse
     // with these compared designs shows them, onto the chart's background as it is now: nothing
-    // before the chart was first painted on a screen. The chart must outlive the worker; what it
-    // paints is worth nothing where the response needs another value range.
+    // before the chart was first painted on a screen, nor with designs compared. The chart must
+    // outlive the worker; what it paints is worth nothing where the response needs another value
+    // range.
     TCurvesAhead CurvesAhead(std::vector<TComparedDesign> compared);
     // Curves being painted ahead, for the next paint, which waits a little for them and blits
     // them when they paint what the chart shows then; onError gets what painting them threw,
