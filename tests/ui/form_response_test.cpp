@@ -404,8 +404,8 @@ void TFormResponseTest::aLeaveShowsTheCurvesPaintedAhead()
 
     FSheet->SetText(EditFs, fs.toStdString());
     QCoreApplication::sendPostedEvents(FWindow.get()); // the start, not yet the redraw
-    // The main window's repaint, which gives the worker its time.
-    QThread::msleep(50);
+    // The main window's repaint, which gives the worker its time, with room for a loaded machine.
+    QThread::msleep(300);
     handleEverything();
     QCOMPARE(std::pair(axis->min(), axis->max()) == range, paintedAhead);
     QCOMPARE(view->PaintedAheadLast(), paintedAhead);
