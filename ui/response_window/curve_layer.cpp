@@ -88,7 +88,7 @@ void TCurveLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
     painter->setClipRect(FPlot.Bounds());
     painter->save();
     painter->resetTransform();
-    painter->drawImage(QPoint(), painted->Image);
+    painter->drawImage(painted->At, painted->Image);
     painter->restore();
     FPlot = std::move(painted->Plot); // mapped already
 }

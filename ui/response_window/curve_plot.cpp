@@ -287,11 +287,12 @@ std::optional<TScreenPaint> ScreenPaintOf(const QPainter &painter)
 
 TPaintedCurves PaintedAhead(TCurvePlot plot, const QImage &background, const TScreenPaint &on)
 {
-    QImage image = background.copy();
+    const QRect bounds = on.World.mapRect(plot.Bounds()).toAlignedRect() & background.rect();
+    QImage image = background.copy(bounds);
     QPainter painter(&image);
     painter.setRenderHints(on.Hints);
-    painter.setWorldTransform(on.World);
+    painter.setWorldTransform(on.World * QTransform::fromTranslate(-bounds.x(), -bounds.y()));
     plot.Paint(painter);
     painter.end();
-    return { std::move(plot), std::move(image), on, background.cacheKey() };
+    return { std::move(plot), std::move(image), bounds.topLeft(), on, background.cacheKey() };
 }

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPainter>
 #include <QPen>
+#include <QPoint>
 #include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
@@ -109,16 +110,19 @@ struct TScreenPaint {
 std::optional<TScreenPaint> ScreenPaintOf(const QPainter &painter);
 
 // Curves painted ahead of a screen paint, on a copy of what lies under them: the plot painted,
-// and the whole image, for the screen paint's device, over which background.
+// and the image of its bounds, whose top left is At on the screen paint's device, over which
+// background.
 struct TPaintedCurves {
     TCurvePlot Plot;
     QImage Image;
+    QPoint At;
     TScreenPaint On;
     qint64 BackgroundKey = 0; // the cacheKey of the background painted over
 };
 
-// The plot painted as on, over a copy of background, an opaque image of the device's size in
-// on's format: the pixels the screen gets from the background and the curves over it.
+// The plot painted as on, over a copy of background's pixels under the plot's bounds, background
+// an opaque image of the device's size in on's format: the pixels the screen gets from the
+// background and the curves over it. Only the bounds are copied: the rest is as much again.
 TPaintedCurves PaintedAhead(TCurvePlot plot, const QImage &background, const TScreenPaint &on);
 
 // What a chart paints of a response, worked out on a worker thread; nothing when it cannot be
