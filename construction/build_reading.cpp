@@ -2,42 +2,10 @@
 
 #include "sheet/design_sheet.h"
 #include "sheet/errors.h"
+#include "sheet/field_names.h"
 #include "sheet/number_parse.h"
 
 #include <cmath>
-
-namespace {
-
-std::string Capitalised(std::string text)
-{
-    if (!text.empty() && text.front() >= 'a' && text.front() <= 'z')
-        text.front() = static_cast<char>(text.front() - 'a' + 'A');
-    return text;
-}
-
-std::string_view SheetName(TField edit)
-{
-    switch (edit) {
-    case TField::EditThickness:
-        return "the thickness";
-    case TField::EditTotalVolume:
-        return "the total volume";
-    case TField::EditNetVolume:
-        return "the net volume";
-    case TField::EditSpeakerVolume:
-        return "the speaker volume";
-    case TField::EditFc:
-        return "Fc";
-    case TField::EditPortDiameter:
-        return "the port diameter";
-    case TField::EditPortLength:
-        return "the port length";
-    default:
-        return FieldInfo(edit).Caption;
-    }
-}
-
-} // namespace
 
 TBuildNumber ReadBuildNumber(
     std::string_view text, std::string_view name, char separator, std::string_view purpose)
@@ -66,10 +34,11 @@ TBuildNumber ReadBuildNumber(
 
 TBuildNumber ReadSheetBuildNumber(const TDesignSheet &sheet, TField edit, std::string_view purpose)
 {
-    return ReadBuildNumber(sheet.Text(edit), SheetName(edit), sheet.DecimalSeparator(), purpose);
+    return ReadBuildNumber(
+        sheet.Text(edit), FieldNameInSentence(edit), sheet.DecimalSeparator(), purpose);
 }
 
 std::string MissingSentence(TField edit, std::string_view purpose)
 {
-    return "Enter " + std::string(SheetName(edit)) + " " + std::string(purpose);
+    return "Enter " + std::string(FieldNameInSentence(edit)) + " " + std::string(purpose);
 }

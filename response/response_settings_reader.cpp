@@ -5,6 +5,7 @@
 #include "response/response_texts.h"
 #include "sheet/design_sheet.h"
 #include "sheet/errors.h"
+#include "sheet/field_names.h"
 
 #include <cmath>
 
@@ -24,14 +25,6 @@ struct TExtraNumber {
     TExtended High = HUGE_VALL;
     std::string_view Unit = ""; // of the range, when it has a top
 };
-
-std::string Capitalised(std::string_view text)
-{
-    std::string result(text);
-    if (!result.empty() && result.front() >= 'a' && result.front() <= 'z')
-        result.front() = static_cast<char>(result.front() - 'a' + 'A');
-    return result;
-}
 
 class TReader {
 public:

@@ -1,5 +1,6 @@
 #include "response/response_texts.h"
 
+#include "sheet/field_names.h"
 #include "sheet/number_format.h"
 
 #include <charconv>
@@ -10,37 +11,6 @@ namespace {
 // From here on fixed notation runs to hundreds of digits, and an extended value may not even fit
 // a double: such a figure is written as the sheet writes it, 1.5E300.
 constexpr TExtended FixedNotationLimit = 1e15L;
-
-std::string InputName(TField field)
-{
-    switch (field) {
-    case TField::EditVas:
-        return "Vas";
-    case TField::EditFs:
-        return "Fs";
-    case TField::EditQts:
-        return "Qts";
-    case TField::EditFc:
-        return "Fc";
-    case TField::EditNetVolume:
-        return "the net volume";
-    case TField::EditPortDiameter:
-        return "the port diameter";
-    case TField::EditPortLength:
-        return "the port length";
-    case TField::EditF3dB:
-        return "F-3dB";
-    default:
-        return std::string(FieldInfo(field).Caption);
-    }
-}
-
-std::string Capitalised(std::string text)
-{
-    if (!text.empty() && text.front() >= 'a' && text.front() <= 'z')
-        text.front() = static_cast<char>(text.front() - 'a' + 'A');
-    return text;
-}
 
 } // namespace
 
@@ -63,7 +33,7 @@ std::string FormatFixed(TExtended value, int decimals, char separator)
 
 std::string ProblemSentence(const TSheetNumber &number, std::string_view purpose)
 {
-    const std::string name = InputName(number.Field);
+    const std::string name(FieldNameInSentence(number.Field));
     switch (number.Fault) {
     case TInputFault::Missing:
         return "Enter " + name + " " + std::string(purpose);
