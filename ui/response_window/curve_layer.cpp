@@ -15,18 +15,6 @@ std::size_t TCurveLayer::AddCurve(const QPen &pen)
     return FPlot.AddCurve(pen);
 }
 
-void TCurveLayer::SetPoints(std::size_t curve, const QList<QPointF> &points)
-{
-    if (FPlot.SetPoints(curve, points))
-        update();
-}
-
-void TCurveLayer::SetVisible(std::size_t curve, bool visible)
-{
-    if (FPlot.SetVisible(curve, visible))
-        update();
-}
-
 void TCurveLayer::ShowCurves(const std::vector<TPlannedCurve> &curves)
 {
     if (FPlot.ShowCurves(curves))

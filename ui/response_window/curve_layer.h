@@ -3,10 +3,7 @@
 #include "ui/response_window/curve_plot.h"
 
 #include <QGraphicsItem>
-#include <QList>
 #include <QPen>
-#include <QPointF>
-#include <QPolygonF>
 #include <QRectF>
 
 #include <cstddef>
@@ -23,9 +20,7 @@ public:
 
     // Hidden until it has points; returns the index the other calls take.
     std::size_t AddCurve(const QPen &pen);
-    // Paints again only when the points are new: (frequency, value) each.
-    void SetPoints(std::size_t curve, const QList<QPointF> &points);
-    void SetVisible(std::size_t curve, bool visible);
+    // Paints again only when what is shown is new.
     void ShowCurves(const std::vector<TPlannedCurve> &curves);
     void SetPlotArea(const QRectF &area);
     void SetValueRange(double low, double high);
