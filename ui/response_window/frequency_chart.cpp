@@ -45,6 +45,12 @@ double HighHz()
     return static_cast<double>(ResponseHighHz);
 }
 
+// The value axis's ticks from low to high in steps.
+int TickCount(double low, double high, double step)
+{
+    return static_cast<int>(std::lround((high - low) / step)) + 1;
+}
+
 } // namespace
 
 // Made with its chart: a view made without one makes a chart of its own, which setChart would
@@ -87,24 +93,22 @@ void TFrequencyChart::FitValueAxis()
     Apply(FPlan);
 }
 
-TCurvesAhead TFrequencyChart::CurvesAhead(std::vector<TComparedDesign> compared)
+TCurvesAhead TFrequencyChart::CurvesAhead(const std::vector<TComparedDesign> &compared)
 {
     // The compared designs' dashed curves take the worker far longer than the paint can wait.
     if (!FValueAxis || !FLayer->LastScreenPaint() || !compared.empty())
         return {};
     const TScreenPaint on = *FLayer->LastScreenPaint();
-    const int ticks = FValueAxis->tickCount();
-    return [this, compared = std::move(compared), labelsThatFit = LabelsThatFit(),
-               plot = FLayer->Plot(), background = BackgroundImage(on.Format), on,
-               ticks](const TResponse &response) -> std::optional<TPaintedCurves> {
-        const TChartPlan plan = Plan(response, compared, labelsThatFit);
+    return [this, labelsThatFit = LabelsThatFit(), plot = FLayer->Plot(),
+               background = BackgroundImage(on.Format), on, ticks = FValueAxis->tickCount()](
+               const TResponse &response) mutable -> std::optional<TPaintedCurves> {
+        const TChartPlan plan = Plan(response, {}, labelsThatFit);
         // Another range brings other grid lines and labels.
         if (!plot.HasValueRange(plan.Low, plan.High) ||
-            std::lround((plan.High - plan.Low) / plan.Step) + 1 != ticks)
+            TickCount(plan.Low, plan.High, plan.Step) != ticks)
             return std::nullopt;
-        TCurvePlot painted = plot;
-        painted.ShowCurves(plan.Curves);
-        return PaintedAhead(std::move(painted), background, on);
+        plot.ShowCurves(plan.Curves);
+        return PaintedAhead(std::move(plot), background, on);
     };
 }
 
@@ -300,7 +304,7 @@ double TFrequencyChart::LabelsThatFit() const
 
 void TFrequencyChart::SetValueRange(double low, double high, double step)
 {
-    const int ticks = static_cast<int>(std::lround((high - low) / step)) + 1;
+    const int ticks = TickCount(low, high, step);
     if (low == FValueAxis->min() && high == FValueAxis->max() && ticks == FValueAxis->tickCount())
         return;
     // Steps first: the axis lays the chart out at once for a new range, and with the old count

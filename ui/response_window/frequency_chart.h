@@ -67,7 +67,7 @@ public:
     // before the chart was first painted on a screen, nor with designs compared. The chart must
     // outlive the worker; what it paints is worth nothing where the response needs another value
     // range.
-    TCurvesAhead CurvesAhead(std::vector<TComparedDesign> compared);
+    TCurvesAhead CurvesAhead(const std::vector<TComparedDesign> &compared);
     // Curves being painted ahead, for the next paint, which waits a little for them and blits
     // them when they paint what the chart shows then; onError gets what painting them threw,
     // from that paint or, where it did not wait, from the next UsePainted.
