@@ -604,15 +604,11 @@ TResponsePrint TFormMain::ResponsePrint() const
 void TFormMain::DriverLibraryClick()
 {
     Guarded([&] {
-        if (!FFormDriverLibrary) {
+        ShowOnFirstUse(FFormDriverLibrary, [this] {
             // The environment is read here, at the edge; the library gets the folder it names.
-            FFormDriverLibrary = std::make_unique<TFormDriverLibrary>(FSheet, FExtras, FDialogs,
+            return new TFormDriverLibrary(FSheet, FExtras, FDialogs,
                 DriverLibraryFolder(
                     qgetenv("XDG_DATA_HOME").toStdString(), qgetenv("HOME").toStdString()));
-            FFormDriverLibrary->setAttribute(Qt::WA_QuitOnClose, false);
-        }
-        FFormDriverLibrary->show();
-        FFormDriverLibrary->raise();
-        FFormDriverLibrary->activateWindow();
+        });
     });
 }

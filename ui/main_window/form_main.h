@@ -27,7 +27,6 @@ class QToolBar;
 class TAboutBox;
 class TFieldEdit;
 class TFormHelp;
-class TFormDriverLibrary;
 struct TDialogs;
 
 // The program's working window: the design sheet as five groups of labelled fields, the menus,
@@ -106,7 +105,7 @@ private:
     TWindowModuleLoader FBuildWindowLoader;
     std::unique_ptr<QWidget> FFormResponse;
     std::unique_ptr<QWidget> FFormBuild;
-    std::unique_ptr<TFormDriverLibrary> FFormDriverLibrary;
+    std::unique_ptr<QWidget> FFormDriverLibrary;
     // What the groups lie on, in the window's scroll area.
     QWidget *FClient = nullptr;
     // Each control's place at the reference font, in its parent.
