@@ -1,6 +1,7 @@
 #include "ui/layout_pieces.h"
 
 #include <QBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 
 QPushButton *AddNamedButton(QBoxLayout &layout, const char *name, const char *caption)
@@ -9,6 +10,14 @@ QPushButton *AddNamedButton(QBoxLayout &layout, const char *name, const char *ca
     button->setObjectName(name);
     layout.addWidget(button);
     return button;
+}
+
+QLabel *PlainLabel(const char *name, const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    return label;
 }
 
 std::string JoinTexts(const std::vector<std::string> &texts, const char *separator)

@@ -1,13 +1,19 @@
 #pragma once
 
+#include <QString>
+
 #include <string>
 #include <vector>
 
 class QBoxLayout;
+class QLabel;
 class QPushButton;
 
 // A push button of that object name and caption, added to the end of the layout.
 QPushButton *AddNamedButton(QBoxLayout &layout, const char *name, const char *caption);
+
+// A label of that object name that shows its text as it is, never as rich text.
+QLabel *PlainLabel(const char *name, const QString &text = QString());
 
 // The texts one after another, with the separator between them ("\n" for one a line).
 std::string JoinTexts(const std::vector<std::string> &texts, const char *separator);

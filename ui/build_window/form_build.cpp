@@ -18,6 +18,7 @@
 #include "ui/byte_text.h"
 #include "ui/dialogs.h"
 #include "ui/guard.h"
+#include "ui/layout_pieces.h"
 #include "ui/screen_fit.h"
 
 #include <QCheckBox>
@@ -51,14 +52,6 @@ QString Latin1(std::string_view text)
 
 constexpr int InputPanelWidth = 300;
 constexpr double MillimetresPerCentimetre = 10;
-
-QLabel *PlainLabel(const char *name, const QString &text = QString())
-{
-    auto *label = new QLabel(text);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
 
 QLabel *AddFigure(QVBoxLayout &layout, const char *name)
 {
@@ -161,14 +154,9 @@ TFormBuild::TFormBuild(TDesignSheet &sheet, TDesignExtras &extras, const TDialog
     auto *inputs = new QVBoxLayout;
     inputs->addLayout(form);
     inputs->addStretch();
-    ButtonCopyCutList = new QPushButton("&Copy cut list");
-    ButtonCopyCutList->setObjectName("ButtonCopyCutList");
-    ButtonPrint = new QPushButton("&Print...");
-    ButtonPrint->setObjectName("ButtonPrint");
-    ButtonExportPdf = new QPushButton("Export P&DF...");
-    ButtonExportPdf->setObjectName("ButtonExportPdf");
-    for (QPushButton *button : { ButtonCopyCutList, ButtonPrint, ButtonExportPdf })
-        inputs->addWidget(button);
+    ButtonCopyCutList = AddNamedButton(*inputs, "ButtonCopyCutList", "&Copy cut list");
+    ButtonPrint = AddNamedButton(*inputs, "ButtonPrint", "&Print...");
+    ButtonExportPdf = AddNamedButton(*inputs, "ButtonExportPdf", "Export P&DF...");
     auto *inputPanel = new QWidget;
     inputPanel->setLayout(inputs);
     inputPanel->setFixedWidth(InputPanelWidth);

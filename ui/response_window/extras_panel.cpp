@@ -2,6 +2,7 @@
 
 #include "files/design_extra_keys.h"
 #include "ui/byte_text.h"
+#include "ui/layout_pieces.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -35,14 +36,6 @@ int SubsonicOrderIndex(const std::string &text)
         if (SubsonicOrders[index].second == text)
             return static_cast<int>(index);
     return DefaultSubsonicOrderIndex;
-}
-
-QLabel *PlainLabel(const char *name, const char *text)
-{
-    auto *label = new QLabel(QString::fromUtf8(text));
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    return label;
 }
 
 QGroupBox *Group(const char *name, const char *title, QFormLayout *rows)
