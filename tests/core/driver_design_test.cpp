@@ -2,7 +2,7 @@
 #include "files/design_extra_keys.h"
 #include "files/design_extras.h"
 #include "sheet/design_sheet.h"
-#include "tests/core/typed_text.h"
+#include "tests/core/typed_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -13,29 +13,12 @@ namespace {
 using enum TField;
 namespace Key = DesignExtraKey;
 
-TDriverTexts W12(char separator = '.')
-{
-    TDriverTexts driver;
-    driver.Maker = "Acme";
-    driver.Model = "W12";
-    driver.Vas = Typed("56.6", separator);
-    driver.Fs = Typed("28.5", separator);
-    driver.Qts = Typed("0.38", separator);
-    driver.Size = "12\"";
-    driver.Sd = Typed("506.7", separator);
-    driver.Xmax = Typed("12.5", separator);
-    driver.Re = Typed("3.6", separator);
-    driver.Qes = Typed("0.41", separator);
-    driver.Pe = "500";
-    return driver;
-}
-
 TEST(TDriverDesignTest, ADriverWithoutDisplacementBringsItsSizesTypicalVolume)
 {
     TDesignSheet sheet;
     TDesignExtras extras;
     sheet.SetDecimalSeparator('.');
-    TakeDriverIntoDesign(W12(), sheet, extras);
+    TakeDriverIntoDesign(TypedW12(), sheet, extras);
     EXPECT_EQ(sheet.Text(EditName), "Acme W12");
     EXPECT_EQ(sheet.SelectedIndex(ComboBoxSize), 2);
     EXPECT_EQ(sheet.Text(EditSpeakerVolume), "2.8"); // the 12-inch size's own
@@ -51,7 +34,7 @@ TEST(TDriverDesignTest, LockedEditsAndWhatTheDriverLacksStayAsTheyWere)
     sheet.SetText(EditVas, "70");
     sheet.LockEdit(EditVas);
     sheet.SelectIndex(ComboBoxSize, 0);
-    TDriverTexts driver = W12();
+    TDriverTexts driver = TypedW12();
     driver.Size.clear();
     driver.Qts.clear();
     driver.Volume = "3.5";
@@ -76,13 +59,13 @@ TEST(TDriverDesignTest, TheDesignsDriverIsItsNameFiveFieldsAndThePanel)
     TDesignSheet sheet;
     TDesignExtras extras;
     sheet.SetDecimalSeparator(',');
-    TakeDriverIntoDesign(W12(','), sheet, extras);
+    TakeDriverIntoDesign(TypedW12(','), sheet, extras);
     EXPECT_EQ(extras.Text(Key::Sd), "506,7");
     EXPECT_EQ(extras.Text(Key::Xmax), "12,5");
     EXPECT_EQ(extras.Text(Key::Re), "3,6");
     EXPECT_EQ(extras.Text(Key::Qes), "0,41");
     EXPECT_EQ(extras.Text(Key::Pe), "500");
-    TDriverTexts expected = W12(',');
+    TDriverTexts expected = TypedW12(',');
     expected.Maker.clear();
     expected.Model = "Acme W12";
     expected.Volume = "2,8";

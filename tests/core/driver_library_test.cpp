@@ -5,6 +5,7 @@
 #include "drivers/driver_units.h"
 #include "sheet/errors.h"
 #include "tests/core/temporary_folder.h"
+#include "tests/core/typed_driver.h"
 #include "tests/core/typed_text.h"
 
 #include <gtest/gtest.h>
@@ -155,19 +156,9 @@ TEST_F(TDriverLibraryTest, ExportWritesTheFileAsItIs)
 // The sheet's and panel's texts of one driver, as the user typed them with ".".
 TDriverTexts TypedDriver(char separator)
 {
-    TDriverTexts texts;
-    texts.Maker = "Acme";
+    TDriverTexts texts = TypedW12(separator);
     texts.Model = "W12 \xe9";
-    texts.Vas = Typed("56.6", separator);
-    texts.Fs = Typed("28.5", separator);
-    texts.Qts = Typed("0.38", separator);
-    texts.Size = "12\"";
     texts.Volume = Typed("3.1", separator);
-    texts.Sd = Typed("506.7", separator);
-    texts.Xmax = Typed("12.5", separator);
-    texts.Re = Typed("3.6", separator);
-    texts.Qes = Typed("0.41", separator);
-    texts.Pe = "500";
     return texts;
 }
 

@@ -1,5 +1,6 @@
 // A dashed line along an axis, blitted from its own pixels, against the raster engine drawing
 // the same line with the same pen.
+#include "tests/ui/image_difference.h"
 #include "ui/response_window/axis_dashes.h"
 
 #include <QColor>
@@ -26,19 +27,6 @@ QImage White()
     QImage image(120, 320, QImage::Format_RGB32);
     image.fill(Qt::white);
     return image;
-}
-
-int LargestDifference(const QImage &left, const QImage &right)
-{
-    int largest = 0;
-    for (int y = 0; y < left.height(); ++y)
-        for (int x = 0; x < left.width(); ++x) {
-            const QRgb a = left.pixel(x, y);
-            const QRgb b = right.pixel(x, y);
-            largest = std::max({ largest, std::abs(qRed(a) - qRed(b)),
-                std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)) });
-        }
-    return largest;
 }
 
 } // namespace

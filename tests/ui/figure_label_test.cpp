@@ -1,5 +1,6 @@
 // A figure label paints again only where its new text looks different, and what the window then
 // shows is what a full paint of the new text shows.
+#include "tests/ui/on_screen.h"
 #include "ui/appearance.h"
 #include "ui/response_window/figure_label.h"
 
@@ -61,22 +62,11 @@ struct TFigureColumn {
         return true;
     }
 
-    static void HandleEverything()
-    {
-        for (int pass = 0; pass < 3; ++pass) {
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::processEvents();
-        }
-    }
-
     // What the window's backing store holds, against a paint of the whole window afresh.
     void VerifyShownAsPaintedAfresh()
     {
-        const QImage shown = Window.screen()
-                                 ->grabWindow(Window.winId())
-                                 .toImage()
-                                 .convertToFormat(QImage::Format_RGB32);
-        const QImage afresh = Window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = OnScreen(Window);
+        const QImage afresh = DrawnAfresh(Window);
         QCOMPARE(shown.size(), afresh.size());
         QVERIFY2(shown == afresh, "the window shows stale pixels of the former text");
     }
@@ -119,7 +109,7 @@ void TFigureLabelTest::DigitsThatChangeAreAllThatIsPainted()
     std::string changed = PortAir;
     changed[19] = '1'; // 25 m/s becomes 21 m/s
     column.Figure->ShowFigure(changed);
-    column.HandleEverything();
+    HandleEverything();
 
     const QRegion &painted = recorder.Painted;
     const int digitMiddle = static_cast<int>((XOf(PortAir, 19) + XOf(PortAir, 20)) / 2);
@@ -140,7 +130,7 @@ void TFigureLabelTest::SameTextPaintsNothing()
     QVERIFY(column.ShownWith(PortAir));
     TPaintRecorder recorder(*column.Figure);
     column.Figure->ShowFigure(PortAir);
-    column.HandleEverything();
+    HandleEverything();
     QVERIFY(recorder.Painted.isEmpty());
 }
 
@@ -181,7 +171,7 @@ void TFigureLabelTest::NewTextIsShownAsAFullPaintShowsIt()
     TFigureColumn column;
     QVERIFY(column.ShownWith(before));
     column.Figure->ShowFigure(after);
-    column.HandleEverything();
+    HandleEverything();
     column.VerifyShownAsPaintedAfresh();
 }
 

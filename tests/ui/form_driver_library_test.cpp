@@ -99,7 +99,6 @@ QByteArray TFormDriverLibraryTest::ReadFile(const QString &path) const
 void TFormDriverLibraryTest::init()
 {
     QVERIFY(FData.isValid());
-    QVERIFY(QDir().mkpath(Library()));
     QVERIFY(QDir(Library()).removeRecursively() && QDir().mkpath(Library()));
     WriteFile(Library() + "/w12.wdr", W12File);
     WriteFile(Library() + "/b10.wdr", B10File);

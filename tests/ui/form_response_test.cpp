@@ -388,17 +388,11 @@ void TFormResponseTest::aLeaveShowsTheCurvesPaintedAhead()
     QFETCH(QString, chart);
     QFETCH(QString, fs);
     QFETCH(bool, paintedAhead);
-    const auto handleEverything = [] {
-        for (int pass = 0; pass < 3; ++pass) {
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::processEvents();
-        }
-    };
     EnterDriverData();
     auto *view = dynamic_cast<TFrequencyChart *>(Control<QChartView>(qPrintable(chart)));
     QVERIFY(view);
     Control<QTabWidget>("TabWidgetCharts")->setCurrentWidget(view);
-    handleEverything(); // painted once on the screen, which the worker paints as
+    HandleEverything(); // painted once on the screen, which the worker paints as
     const auto *axis = qobject_cast<QValueAxis *>(view->chart()->axes(Qt::Vertical).at(0));
     const std::pair range { axis->min(), axis->max() };
 
@@ -406,10 +400,10 @@ void TFormResponseTest::aLeaveShowsTheCurvesPaintedAhead()
     QCoreApplication::sendPostedEvents(FWindow.get()); // the start, not yet the redraw
     // The main window's repaint, which gives the worker its time, with room for a loaded machine.
     QThread::msleep(300);
-    handleEverything();
+    HandleEverything();
     QCOMPARE(std::pair(axis->min(), axis->max()) == range, paintedAhead);
     QCOMPARE(view->PaintedAheadLast(), paintedAhead);
-    const QImage drawnAfresh = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage drawnAfresh = DrawnAfresh(*view);
     QCOMPARE(OnScreen(*view), drawnAfresh);
 }
 
@@ -546,16 +540,10 @@ void TFormResponseTest::aNewLevelRangePaintsTheChartOnce()
     const QRectF plotArea = view->chart()->plotArea();
     const double ceiling = levels->max();
     // Every paint and layout waits in the queue: passes over it leave nothing undone.
-    const auto handleEverything = [] {
-        for (int pass = 0; pass < 5; ++pass) {
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::processEvents();
-        }
-    };
-    handleEverything();
+    HandleEverything(5);
     TPaintCounter counter(*view->viewport());
     RunAfterTheBurst([this] { FSheet->SetText(EditFs, "30"); });
-    handleEverything();
+    HandleEverything(5);
     QVERIFY(levels->max() != ceiling);
     QCOMPARE(view->chart()->plotArea(), plotArea);
     QCOMPARE(counter.Paints, 1);

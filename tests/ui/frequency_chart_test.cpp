@@ -62,14 +62,6 @@ TResponse Response(double corner, double cabinDb, std::optional<double> marker)
     return response;
 }
 
-void HandleEverything()
-{
-    for (int pass = 0; pass < 3; ++pass) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
-
 std::unique_ptr<TFrequencyChart> LevelOrExcursionChart(bool level)
 {
     if (level)
@@ -122,7 +114,7 @@ void TFrequencyChartTest::screenShowsWhatTheChartDrawsAfresh()
     chart->ShowResponse(
         Response(corner, cabinDb, marker ? std::optional(43.5) : std::nullopt), designs);
     HandleEverything();
-    const QImage drawnAfresh = chart->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage drawnAfresh = DrawnAfresh(*chart);
     QCOMPARE(OnScreen(*chart), drawnAfresh);
 }
 
@@ -171,7 +163,7 @@ void TFrequencyChartTest::curvesPaintedAheadShowWhatTheChartDrawsAfresh()
     chart->UsePainted(painting.get_future(), [](std::exception_ptr) { QFAIL("painting failed"); });
     HandleEverything();
     QCOMPARE(chart->PaintedAheadLast(), painted && shownCorner == corner);
-    const QImage drawnAfresh = chart->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage drawnAfresh = DrawnAfresh(*chart);
     QCOMPARE(OnScreen(*chart), drawnAfresh);
 }
 
@@ -212,7 +204,7 @@ void TFrequencyChartTest::whatPaintingAheadThrewIsHandedOn()
     chart.ShowResponse(Response(37, 15, 41), {});
     HandleEverything();
     QVERIFY(!chart.PaintedAheadLast());
-    const QImage drawnAfresh = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage drawnAfresh = DrawnAfresh(chart);
     QCOMPARE(OnScreen(chart), drawnAfresh);
     if (!doneByThePaint) {
         QCOMPARE(handedOn, std::vector<std::string> {});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPoint>
 #include <QScreen>
@@ -14,4 +15,20 @@ inline QImage OnScreen(QWidget &widget)
         ->grabWindow(widget.window()->winId(), at.x(), at.y(), widget.width(), widget.height())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
+}
+
+// The widget painted afresh, whole.
+inline QImage DrawnAfresh(QWidget &widget)
+{
+    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The posted events handled, and those they post in turn: a redraw starts from a zero timer and
+// asks for a repaint, which may ask for a layout.
+inline void HandleEverything(int passes = 3)
+{
+    for (int pass = 0; pass < passes; ++pass) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
 }

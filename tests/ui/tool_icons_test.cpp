@@ -1,4 +1,5 @@
 // Our own pictures at every screen scale, and which theme icons the tool bar takes.
+#include "tests/ui/image_difference.h"
 #include "ui/appearance.h"
 #include "ui/deferred_icon_style.h"
 
@@ -32,24 +33,6 @@ QImage Reference(const QString &svg, int side)
     painter.setRenderHint(QPainter::Antialiasing);
     renderer.render(&painter);
     return image;
-}
-
-int LargestDifference(const QImage &a, const QImage &b)
-{
-    const QImage left = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage right = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (left.size() != right.size())
-        return 256;
-    int largest = 0;
-    for (int y = 0; y < left.height(); ++y)
-        for (int x = 0; x < left.width(); ++x) {
-            const QRgb p = left.pixel(x, y);
-            const QRgb q = right.pixel(x, y);
-            largest =
-                std::max({ largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                    std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q)) });
-        }
-    return largest;
 }
 
 void WritePng(const QString &path)
