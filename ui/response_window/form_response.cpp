@@ -344,20 +344,22 @@ void TFormResponse::Redraw()
     });
 }
 
+std::vector<std::pair<TFigureLabel *, std::string>> TFormResponse::Figures() const
+{
+    const TPowerTexts &power = FResponse.PowerTexts;
+    return { { LabelNote, FResponse.Note },
+        { LabelInputNotes, JoinTexts(FResponse.InputNotes, "\n") },
+        { LabelTarget, FResponse.TargetText }, { LabelF3FreeSpace, FResponse.F3FreeSpaceText },
+        { LabelF3InCar, FResponse.F3InCarText }, { LabelPortCheck, FResponse.PortText },
+        { LabelExcursion, power.Excursion }, { LabelSubsonic, power.Subsonic },
+        { LabelPortVelocity, power.PortVelocity }, { LabelPortSize, power.PortSize },
+        { LabelPower, power.Power }, { LabelSpl, power.Spl } };
+}
+
 void TFormResponse::ShowFigures()
 {
-    LabelNote->ShowFigure(FResponse.Note);
-    LabelInputNotes->ShowFigure(JoinTexts(FResponse.InputNotes, "\n"));
-    LabelTarget->ShowFigure(FResponse.TargetText);
-    LabelF3FreeSpace->ShowFigure(FResponse.F3FreeSpaceText);
-    LabelF3InCar->ShowFigure(FResponse.F3InCarText);
-    LabelPortCheck->ShowFigure(FResponse.PortText);
-    LabelExcursion->ShowFigure(FResponse.PowerTexts.Excursion);
-    LabelSubsonic->ShowFigure(FResponse.PowerTexts.Subsonic);
-    LabelPortVelocity->ShowFigure(FResponse.PowerTexts.PortVelocity);
-    LabelPortSize->ShowFigure(FResponse.PowerTexts.PortSize);
-    LabelPower->ShowFigure(FResponse.PowerTexts.Power);
-    LabelSpl->ShowFigure(FResponse.PowerTexts.Spl);
+    for (const auto &[label, text] : Figures())
+        label->ShowFigure(text);
     const int carType = FSheet.SelectedIndex(TField::ComboBoxCartype);
     PanelExtras->ShowDefault(DesignExtraKey::CabinCorner,
         QString::number(CabinCornerHz[static_cast<std::size_t>(carType)]));
@@ -382,21 +384,21 @@ void TFormResponse::DrawCurrentChart()
     const int tab = TabWidgetCharts->currentIndex();
     if (tab < 0)
         return;
-    TChartTab &current = FCharts[static_cast<std::size_t>(tab)];
-    if (current.DrawnRevision == FRevision)
+    DrawChart(FCharts[static_cast<std::size_t>(tab)]);
+}
+
+void TFormResponse::DrawChart(TChartTab &tab)
+{
+    if (tab.DrawnRevision == FRevision)
         return;
-    current.Chart->ShowResponse(FResponse, FCompared);
-    current.DrawnRevision = FRevision;
+    tab.Chart->ShowResponse(FResponse, FCompared);
+    tab.DrawnRevision = FRevision;
 }
 
 QStringList TFormResponse::PrintedFigures() const
 {
     QStringList figures;
-    const TPowerTexts &power = FResponse.PowerTexts;
-    for (const std::string &text :
-        { FResponse.Note, JoinTexts(FResponse.InputNotes, "\n"), FResponse.TargetText,
-            FResponse.F3FreeSpaceText, FResponse.F3InCarText, FResponse.PortText, power.Excursion,
-            power.Subsonic, power.PortVelocity, power.PortSize, power.Power, power.Spl })
+    for (const auto &[label, text] : Figures())
         if (!text.empty())
             figures << BytesToText(text);
     return figures;
@@ -410,10 +412,7 @@ QList<QPicture> TFormResponse::PrintedCharts()
     for (TChartTab &tab : FCharts) {
         if (!tab.HasInputs(FResponse))
             continue;
-        if (tab.DrawnRevision != FRevision) {
-            tab.Chart->ShowResponse(FResponse, FCompared);
-            tab.DrawnRevision = FRevision;
-        }
+        DrawChart(tab);
         QPicture picture;
         QPainter painter(&picture);
         tab.Chart->render(&painter);

@@ -14,6 +14,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 class QListWidget;
@@ -72,9 +74,13 @@ private:
     // Narrows the figures and the charts as far as the screen needs, and no further.
     void FitColumnsToScreen();
     void Redraw();
+    // The figures in the column's order, each with the label that shows it.
+    std::vector<std::pair<TFigureLabel *, std::string>> Figures() const;
     void ShowFigures();
     void ShowTabs();
     void DrawCurrentChart();
+    // Draws the tab's chart for the response, unless it holds it already.
+    void DrawChart(TChartTab &tab);
     void ButtonSaveImageClick();
     void ButtonCopyDataClick();
     void ButtonSaveDataClick();
