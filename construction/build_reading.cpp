@@ -19,13 +19,11 @@ TBuildNumber ReadBuildNumber(
     } catch (const TSheetError &error) {
         // Not swallowed: the message becomes the sentence the window shows beside the figures,
         // as an unreadable field is named there rather than in a box per keystroke.
-        number.Problem =
-            "Correct " + std::string(name) + " " + std::string(purpose) + ": " + error.what();
+        number.Problem = CorrectSentence(name, purpose, error.what());
         return number;
     }
     if (!(value > 0) || !std::isfinite(value)) {
-        number.Problem =
-            Capitalised(std::string(name)) + " must be above zero " + std::string(purpose);
+        number.Problem = AboveZeroSentence(name, purpose);
         return number;
     }
     number.Value = value;
@@ -40,5 +38,5 @@ TBuildNumber ReadSheetBuildNumber(const TDesignSheet &sheet, TField edit, std::s
 
 std::string MissingSentence(TField edit, std::string_view purpose)
 {
-    return "Enter " + std::string(FieldNameInSentence(edit)) + " " + std::string(purpose);
+    return EnterSentence(FieldNameInSentence(edit), purpose);
 }

@@ -39,7 +39,7 @@ public:
         const std::string purpose(number.Purpose);
         if (TDesignSheet::FieldIsEmpty(text)) {
             if (number.NoteWhenMissing)
-                Note("Enter " + name + " " + purpose);
+                Note(EnterSentence(name, purpose));
             return std::nullopt;
         }
         TExtended value = 0;
@@ -47,14 +47,14 @@ public:
             value = FSheet.ParseNumber(text);
         } catch (const TSheetError &error) {
             // Not swallowed: the sheet's message goes into the note beside the figures.
-            Note("Correct " + name + " " + purpose + ": " + error.what());
+            Note(CorrectSentence(name, purpose, error.what()));
             return std::nullopt;
         }
         const bool aboveLow = number.LowIncluded ? value >= number.Low : value > number.Low;
         if (aboveLow && value <= number.High && std::isfinite(value))
             return value;
         if (number.High == HUGE_VALL)
-            Note(Capitalised(name) + " must be above zero " + purpose);
+            Note(AboveZeroSentence(name, purpose));
         else
             Note(Capitalised(name) + " must be " + FormatFixed(number.Low, 0, '.') + " to " +
                 FormatFixed(number.High, 0, '.') + std::string(number.Unit) + " " + purpose);

@@ -33,14 +33,14 @@ std::string FormatFixed(TExtended value, int decimals, char separator)
 
 std::string ProblemSentence(const TSheetNumber &number, std::string_view purpose)
 {
-    const std::string name(FieldNameInSentence(number.Field));
+    const std::string_view name = FieldNameInSentence(number.Field);
     switch (number.Fault) {
     case TInputFault::Missing:
-        return "Enter " + name + " " + std::string(purpose);
+        return EnterSentence(name, purpose);
     case TInputFault::Unreadable:
-        return "Correct " + name + " " + std::string(purpose) + ": " + number.Reason;
+        return CorrectSentence(name, purpose, number.Reason);
     case TInputFault::NotPositive:
-        return Capitalised(name) + " must be above zero " + std::string(purpose);
+        return AboveZeroSentence(name, purpose);
     case TInputFault::None:
         break;
     }

@@ -37,3 +37,18 @@ std::string Capitalised(std::string_view text)
         result.front() = static_cast<char>(result.front() - 'a' + 'A');
     return result;
 }
+
+std::string EnterSentence(std::string_view name, std::string_view purpose)
+{
+    return "Enter " + std::string(name) + " " + std::string(purpose);
+}
+
+std::string CorrectSentence(std::string_view name, std::string_view purpose, std::string_view why)
+{
+    return "Correct " + std::string(name) + " " + std::string(purpose) + ": " + std::string(why);
+}
+
+std::string AboveZeroSentence(std::string_view name, std::string_view purpose)
+{
+    return Capitalised(name) + " must be above zero " + std::string(purpose);
+}
