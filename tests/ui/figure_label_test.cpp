@@ -1,11 +1,10 @@
-// A figure label paints again only where its new text looks different, and what the window then
-// shows is what a full paint of the new text shows.
+// A figure label paints its new text whole and leaves the figures beside it alone, and what the
+// window then shows is what a full paint of the new text shows.
 #include "tests/ui/on_screen.h"
 #include "ui/appearance.h"
 #include "ui/response_window/figure_label.h"
 
 #include <QApplication>
-#include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QScreen>
 #include <QTest>
@@ -72,13 +71,6 @@ struct TFigureColumn {
     }
 };
 
-// Left edge of the character at index within the first line.
-qreal XOf(const std::string &text, std::size_t index)
-{
-    return QFontMetricsF(QApplication::font())
-        .horizontalAdvance(QString::fromStdString(text.substr(0, index)));
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(std::string)
@@ -88,7 +80,7 @@ class TFigureLabelTest : public QObject {
 
 private slots:
     void initTestCase();
-    void DigitsThatChangeAreAllThatIsPainted();
+    void ANewTextPaintsItsLabelAlone();
     void SameTextPaintsNothing();
     void NewTextIsShownAsAFullPaintShowsIt_data();
     void NewTextIsShownAsAFullPaintShowsIt();
@@ -100,7 +92,7 @@ void TFigureLabelTest::initTestCase()
     PinAppearance();
 }
 
-void TFigureLabelTest::DigitsThatChangeAreAllThatIsPainted()
+void TFigureLabelTest::ANewTextPaintsItsLabelAlone()
 {
     TFigureColumn column;
     QVERIFY(column.ShownWith(PortAir));
@@ -111,14 +103,7 @@ void TFigureLabelTest::DigitsThatChangeAreAllThatIsPainted()
     column.Figure->ShowFigure(changed);
     HandleEverything();
 
-    const QRegion &painted = recorder.Painted;
-    const int digitMiddle = static_cast<int>((XOf(PortAir, 19) + XOf(PortAir, 20)) / 2);
-    QVERIFY2(painted.contains(QPoint(digitMiddle, 5)), "the changed digit is not painted");
-    QVERIFY2(!painted.contains(QPoint(static_cast<int>(XOf(PortAir, 2)), 5)),
-        "the unchanged start of the line is painted");
-    QVERIFY2(!painted.contains(QPoint(digitMiddle, column.Figure->height() - 2)),
-        "the unchanged line below is painted");
-    QVERIFY2(painted.boundingRect().width() < LabelWidth / 4, "more than the digit is painted");
+    QCOMPARE(recorder.Painted, QRegion(column.Figure->rect()));
     QVERIFY(below.Painted.isEmpty());
     column.VerifyShownAsPaintedAfresh();
     QCOMPARE(column.Figure->text(), QString::fromStdString(changed));

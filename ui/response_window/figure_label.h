@@ -3,14 +3,12 @@
 #include <QLabel>
 #include <QTextLayout>
 
-#include <memory>
 #include <string>
 
 // One figure in plain words, word-wrapped at a fixed width. Its text is laid out once, when it
 // changes, and that layout gives both its size and its picture: a wrapped QLabel lays its text
 // out again for each question the window's layout asks and for each paint, which cost more than
-// all the rest of a redraw while the user types. A new text mostly differs in a few digits, so
-// only the part of the label that looks different is painted again.
+// all the rest of a redraw while the user types. A new text is painted whole.
 class TFigureLabel : public QLabel {
 public:
     TFigureLabel(const char *name, int width);
@@ -23,14 +21,11 @@ public:
     bool hasHeightForWidth() const override;
 
 protected:
-    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void KeepContentsRectEmpty();
-    void LayOut(QTextLayout &layout, const QString &text) const;
+    void LayOut(const QString &text);
 
-    std::unique_ptr<QTextLayout> FLayout;
-    std::unique_ptr<QTextLayout> FFormerLayout; // kept for its memory, laid out anew each time
+    QTextLayout FLayout;
     QSize FSize;
 };
