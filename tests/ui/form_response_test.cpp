@@ -42,7 +42,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 #include <QValueAxis>
 
 #include <functional>
@@ -77,9 +76,6 @@ private slots:
     void opensWithTheSheetsCurvesAndFigures();
     void followsAChangeOfFsAfterTheBurst();
     void redrawsAtOnceWhenShownAgain();
-    void aChangeAfterTheBackgroundStartIsShown();
-    void aLeaveShowsTheCurvesPaintedAhead_data();
-    void aLeaveShowsTheCurvesPaintedAhead();
     void namesAMissingQts();
     void cabinCornerFollowsTheCarTypeUntilSet();
     void keepsTheLevelLabelsWhole_data();
@@ -350,61 +346,6 @@ void TFormResponseTest::redrawsAtOnceWhenShownAgain()
     FExtras->SetText(Key::QL, "15");
     FWindow->show();
     QCOMPARE(Text("LabelF3FreeSpace"), ExpectedF3FreeSpace());
-}
-
-// The response starts in the background when a burst is over; the redraw shows the design as
-// it is then, never the copy an earlier start took.
-void TFormResponseTest::aChangeAfterTheBackgroundStartIsShown()
-{
-    FSheet->SetText(EditFs, "30");
-    const QString atThirty = ExpectedF3FreeSpace();
-    QCoreApplication::sendPostedEvents(FWindow.get()); // the start, not yet the redraw
-    FWindow->hide();
-    FSheet->SetText(EditFs, "35");
-    const QString atThirtyFive = ExpectedF3FreeSpace();
-    QVERIFY(atThirtyFive != atThirty);
-    FWindow->show();
-    QCOMPARE(Text("LabelF3FreeSpace"), atThirtyFive);
-}
-
-// The worker that works out the response paints the curves of the chart in view too, which the
-// chart's repaint blits where they are what it shows; what the screen then holds is what the chart
-// draws afresh. A response that needs another value range is painted by the chart itself.
-void TFormResponseTest::aLeaveShowsTheCurvesPaintedAhead_data()
-{
-    QTest::addColumn<QString>("chart");
-    QTest::addColumn<QString>("fs");
-    QTest::addColumn<bool>("paintedAhead");
-    QTest::newRow("level") << "ChartViewResponse"
-                           << "45" << true;
-    QTest::newRow("excursion and Xmax") << "ChartViewExcursion"
-                                        << "45" << true;
-    QTest::newRow("a new level range") << "ChartViewResponse"
-                                       << "25" << false;
-}
-
-void TFormResponseTest::aLeaveShowsTheCurvesPaintedAhead()
-{
-    QFETCH(QString, chart);
-    QFETCH(QString, fs);
-    QFETCH(bool, paintedAhead);
-    EnterDriverData();
-    auto *view = dynamic_cast<TFrequencyChart *>(Control<QChartView>(qPrintable(chart)));
-    QVERIFY(view);
-    Control<QTabWidget>("TabWidgetCharts")->setCurrentWidget(view);
-    HandleEverything(); // painted once on the screen, which the worker paints as
-    const auto *axis = qobject_cast<QValueAxis *>(view->chart()->axes(Qt::Vertical).at(0));
-    const std::pair range { axis->min(), axis->max() };
-
-    FSheet->SetText(EditFs, fs.toStdString());
-    QCoreApplication::sendPostedEvents(FWindow.get()); // the start, not yet the redraw
-    // The main window's repaint, which gives the worker its time, with room for a loaded machine.
-    QThread::msleep(300);
-    HandleEverything();
-    QCOMPARE(std::pair(axis->min(), axis->max()) == range, paintedAhead);
-    QCOMPARE(view->PaintedAheadLast(), paintedAhead);
-    const QImage drawnAfresh = DrawnAfresh(*view);
-    QCOMPARE(OnScreen(*view), drawnAfresh);
 }
 
 void TFormResponseTest::namesAMissingQts()

@@ -23,8 +23,7 @@ struct TPlannedCurve {
 };
 
 // What a chart shows of a response, worked out from the response, the compared designs and how
-// many value labels fit, and from nothing of the chart's widgets: the window applies it, and a
-// worker thread draws the curves of the same plan ahead of the window's repaint.
+// many value labels fit, and from nothing of the chart's widgets, which the chart then applies.
 struct TChartPlan {
     std::vector<TPlannedCurve> Curves; // by curve
     bool LegendBeside = false; // else below the plot

@@ -1,10 +1,7 @@
 #include "ui/response_window/curve_plot.h"
 
-#include "ui/response_window/axis_dashes.h"
-
 #include <QPaintEngine>
 #include <QPainter>
-#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -73,14 +70,6 @@ QList<QLineF> SimplifiedSegments(const QPolygonF &drawn, double tolerance)
             from = point;
         }
     return segments;
-}
-
-// Whether the curve is a dashed line along one of the plot's axes, as markers and limits are.
-bool IsDashedAlongAnAxis(const QPen &pen, const QPolygonF &drawn)
-{
-    return pen.style() != Qt::SolidLine && drawn.size() == 2 && drawn[0] != drawn[1] &&
-        (drawn[0].x() == drawn[1].x() || drawn[0].y() == drawn[1].y()) &&
-        pen.capStyle() != Qt::RoundCap;
 }
 
 } // namespace
@@ -175,11 +164,6 @@ const QRectF &TCurvePlot::PlotArea() const
     return FPlotArea;
 }
 
-bool TCurvePlot::HasValueRange(double low, double high) const
-{
-    return low == FLow && high == FHigh;
-}
-
 QPolygonF TCurvePlot::Drawn(std::size_t curve) const
 {
     const double xScale = FPlotArea.width() / FDecades;
@@ -205,27 +189,10 @@ QRectF TCurvePlot::Bounds() const
     return FPlotArea.adjusted(-EdgeMarginPx, -EdgeMarginPx, EdgeMarginPx, EdgeMarginPx);
 }
 
-bool TCurvePlot::PaintsAs(const TCurvePlot &other) const
-{
-    if (FPlotArea != other.FPlotArea || FLow != other.FLow || FHigh != other.FHigh ||
-        FCurves.size() != other.FCurves.size())
-        return false;
-    for (std::size_t index = 0; index < FCurves.size(); ++index) {
-        const TCurve &curve = FCurves[index];
-        const TCurve &theOther = other.FCurves[index];
-        if (curve.Visible != theOther.Visible ||
-            (curve.Visible && (curve.Pen != theOther.Pen || curve.Points != theOther.Points)))
-            return false;
-    }
-    return true;
-}
-
 void TCurvePlot::Paint(QPainter &painter)
 {
     painter.setClipRect(Bounds());
     const bool onScreen = painter.paintEngine()->type() == QPaintEngine::Raster;
-    // The engine's own pixels for a dashed line along an axis are known at a scale of one.
-    const bool unscaled = onScreen && painter.deviceTransform().type() <= QTransform::TxTranslate;
     for (std::size_t index = 0; index < FCurves.size(); ++index) {
         TCurve &curve = FCurves[index];
         if (!curve.Visible)
@@ -236,25 +203,7 @@ void TCurvePlot::Paint(QPainter &painter)
             curve.Drawn = Drawn(index);
             curve.Segments =
                 asSegments ? SimplifiedSegments(curve.Drawn, ScreenSimplifyingPx) : QList<QLineF>();
-            curve.DashesOrigin.reset();
             curve.Mapped = true;
-        }
-        if (unscaled && IsDashedAlongAnAxis(curve.Pen, curve.Drawn)) {
-            const QTransform &world = painter.worldTransform();
-            const QPointF origin(world.dx(), world.dy());
-            if (curve.DashesOrigin != origin) {
-                curve.Dashes = DashPixels(
-                    AxisDashes(world.map(QLineF(curve.Drawn[0], curve.Drawn[1])), curve.Pen),
-                    curve.Pen.color());
-                curve.DashesOrigin = origin;
-            }
-            if (curve.Dashes) {
-                painter.save();
-                painter.resetTransform();
-                painter.drawImage(curve.Dashes->At, curve.Dashes->Image);
-                painter.restore();
-                continue;
-            }
         }
         painter.setPen(curve.Pen);
         if (asSegments && onScreen)
@@ -270,29 +219,4 @@ void TCurvePlot::Remap()
 {
     for (TCurve &curve : FCurves)
         curve.Mapped = false;
-}
-
-std::optional<TScreenPaint> ScreenPaintOf(const QPainter &painter)
-{
-    QPaintEngine *engine = painter.paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster ||
-        painter.deviceTransform().type() > QTransform::TxTranslate)
-        return std::nullopt;
-    const QPaintDevice *device = engine->paintDevice();
-    if (!device || device->devType() != QInternal::Image || device->devicePixelRatio() != 1)
-        return std::nullopt;
-    return TScreenPaint { painter.worldTransform(), painter.renderHints(),
-        static_cast<const QImage *>(device)->format() };
-}
-
-TPaintedCurves PaintedAhead(TCurvePlot plot, const QImage &background, const TScreenPaint &on)
-{
-    const QRect bounds = on.World.mapRect(plot.Bounds()).toAlignedRect() & background.rect();
-    QImage image = background.copy(bounds);
-    QPainter painter(&image);
-    painter.setRenderHints(on.Hints);
-    painter.setWorldTransform(on.World * QTransform::fromTranslate(-bounds.x(), -bounds.y()));
-    plot.Paint(painter);
-    painter.end();
-    return { std::move(plot), std::move(image), bounds.topLeft(), on, background.cacheKey() };
 }

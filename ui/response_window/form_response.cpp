@@ -20,8 +20,6 @@
 
 #include <QChart>
 #include <QClipboard>
-#include <QCoreApplication>
-#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -36,8 +34,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <exception>
-#include <future>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -49,9 +45,6 @@ namespace {
 constexpr int FiguresWidth = 280;
 constexpr int InputsWidth = 290;
 constexpr int ChartsWidth = 540;
-// Posted at the first change of a burst, ahead of the repaints it causes, which are posted at a
-// low priority: it comes once the burst is over and starts the response in the background.
-const QEvent::Type StartResponseEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 // Only where the screen has no room for the columns do the figures scroll and the charts narrow,
 // down to these, so that the window and all its buttons fit.
@@ -258,30 +251,8 @@ void TFormResponse::ExtrasChanged()
 void TFormResponse::MarkStale()
 {
     FStale = true;
-    ++FChanges;
-    if (!isVisible())
-        return;
-    FRedrawTimer.start();
-    if (!FStartPosted) {
-        FStartPosted = true;
-        QCoreApplication::postEvent(this, new QEvent(StartResponseEvent), Qt::HighEventPriority);
-    }
-}
-
-bool TFormResponse::event(QEvent *event)
-{
-    if (event->type() != StartResponseEvent)
-        return QWidget::event(event);
-    FStartPosted = false;
-    if (FStale && isVisible())
-        RunGuarded(FDialogs.ShowError, [this] {
-            FAheadTab = TabWidgetCharts->currentIndex();
-            FBackground.Start(FSheet, FExtras, FChanges,
-                FAheadTab < 0
-                    ? TCurvesAhead()
-                    : FCharts[static_cast<std::size_t>(FAheadTab)].Chart->CurvesAhead(FCompared));
-        });
-    return true;
+    if (isVisible())
+        FRedrawTimer.start();
 }
 
 void TFormResponse::showEvent(QShowEvent *event)
@@ -321,22 +292,11 @@ void TFormResponse::Redraw()
     RunGuarded(FDialogs.ShowError, [this] {
         FRedrawTimer.stop();
         FStale = false;
-        std::optional<TResponse> started = FBackground.Take(FChanges);
-        FResponse = started ? std::move(*started)
-                            : ComputeResponse(FSheet, ReadResponseSettings(FSheet, FExtras));
+        FResponse = ComputeResponse(FSheet, ReadResponseSettings(FSheet, FExtras));
         ++FRevision;
         ShowFigures();
         ShowTabs();
         DrawCurrentChart();
-        std::future<std::optional<TPaintedCurves>> painted = FBackground.TakePainted(FChanges);
-        if (painted.valid() && FAheadTab >= 0)
-            FCharts[static_cast<std::size_t>(FAheadTab)].Chart->UsePainted(
-                std::move(painted), [this](std::exception_ptr error) {
-                    // Out of the chart's paint, which an error box must not stop.
-                    QTimer::singleShot(0, this, [this, error] {
-                        RunGuarded(FDialogs.ShowError, [error] { std::rethrow_exception(error); });
-                    });
-                });
         const bool hasCurve = !FResponse.Curve.empty();
         ButtonSaveImage->setEnabled(hasCurve);
         ButtonCopyData->setEnabled(hasCurve);

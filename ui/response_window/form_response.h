@@ -4,7 +4,6 @@
 #include "response/response_model.h"
 #include "sheet/sheet_observer.h"
 #include "ui/response_window/compared_design.h"
-#include "ui/response_window/response_in_background.h"
 
 #include <QList>
 #include <QPicture>
@@ -34,10 +33,8 @@ struct TDialogs;
 // plain words beside them; the inputs beyond the sheet in a panel of their own.
 // A burst of changes (a cascade writes several fields per keystroke) costs one redraw: each
 // change only marks the window stale, and a zero timer, or showing the window, redraws. A
-// redraw takes the response, draws the figures and the chart in view; the others are drawn when
-// shown. The response is started in the background as soon as the burst is over, ahead of the
-// repaint of the main window's fields, and the redraw waits for it where it is not ready yet; the
-// same thread then paints the curves of the chart in view, which the chart's repaint blits.
+// redraw works the response out, draws the figures and the chart in view; the others are drawn
+// when shown.
 // Up to four saved designs may be compared with it, drawn dashed on every chart; they are read
 // once, each on a sheet of its own, and belong to this window, not to the design.
 class TFormResponse : public QWidget, private TSheetObserver, private TDesignExtrasObserver {
@@ -55,7 +52,6 @@ public:
     Q_INVOKABLE QList<QPicture> PrintedCharts();
 
 protected:
-    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -94,10 +90,6 @@ private:
     TResponse FResponse;
     std::uint64_t FRevision = 0; // counts the responses worked out
     bool FStale = true;
-    std::uint64_t FChanges = 0; // counts the changes of the design
-    bool FStartPosted = false;
-    int FAheadTab = -1; // the chart whose curves the background paints ahead
-    TResponseInBackground FBackground;
     QTimer FRedrawTimer;
     std::vector<TChartTab> FCharts; // by tab index
     std::vector<TComparedDesign> FCompared; // in the order they were added

@@ -18,7 +18,6 @@
 #include <QValueAxis>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 namespace {
@@ -26,9 +25,6 @@ namespace {
 // Qt Charts elides a value label to "..." when its share of the plot's height is less than its
 // line plus 4 px of padding above and below and 0.5 px of text margin each side.
 constexpr double LabelRoomPx = 10; // beyond the line: 8 px padding, 1 px margins, 1 px to spare
-// A chart's paint waits this long at most for curves still being painted ahead: blitting them
-// saves about 130 us of painting them.
-constexpr std::chrono::microseconds LongestWaitForPainted(100);
 // How far towards white the as-cut curves are drawn.
 constexpr double CutLightening = 0.55;
 // One per compared design, apart from the colours of the open design's curves.
@@ -68,7 +64,7 @@ TFrequencyChart::TFrequencyChart(const QString &valueTitle)
     // by the view's two pixels more for antialiasing, the plot's update took in the axes'
     // labels beside it, and their text was laid out and drawn again under every new curve.
     setOptimizationFlag(QGraphicsView::DontAdjustForAntialiasing);
-    connect(chart(), &QChart::plotAreaChanged, this, [this] { ResetBackground(); });
+    connect(chart(), &QChart::plotAreaChanged, this, [this] { resetCachedContent(); });
 }
 
 void TFrequencyChart::ShowResponse(
@@ -91,61 +87,6 @@ void TFrequencyChart::FitValueAxis()
         return;
     Step(FPlan, LabelsThatFit());
     Apply(FPlan);
-}
-
-TCurvesAhead TFrequencyChart::CurvesAhead(const std::vector<TComparedDesign> &compared)
-{
-    // The compared designs' dashed curves take the worker far longer than the paint can wait.
-    if (!FValueAxis || !FLayer->LastScreenPaint() || !compared.empty())
-        return {};
-    const TScreenPaint on = *FLayer->LastScreenPaint();
-    return [this, labelsThatFit = LabelsThatFit(), plot = FLayer->Plot(),
-               background = BackgroundImage(on.Format), on, ticks = FValueAxis->tickCount()](
-               const TResponse &response) mutable -> std::optional<TPaintedCurves> {
-        const TChartPlan plan = Plan(response, {}, labelsThatFit);
-        // Another range brings other grid lines and labels.
-        if (!plot.HasValueRange(plan.Low, plan.High) ||
-            TickCount(plan.Low, plan.High, plan.Step) != ticks)
-            return std::nullopt;
-        plot.ShowCurves(plan.Curves);
-        return PaintedAhead(std::move(plot), background, on);
-    };
-}
-
-void TFrequencyChart::UsePainted(std::future<std::optional<TPaintedCurves>> painted,
-    std::function<void(std::exception_ptr error)> onError)
-{
-    // One that a paint did not wait for is done by now, ahead of the response after it.
-    if (FPaintedAhead.valid())
-        TakePaintedAhead();
-    FPaintedAhead = std::move(painted);
-    FOnPaintAheadError = std::move(onError);
-}
-
-// Taken as late as can be, so that the worker has the main window's repaint and the redraw to
-// paint them in; waited for no longer than it saves.
-void TFrequencyChart::paintEvent(QPaintEvent *event)
-{
-    if (FPaintedAhead.valid() &&
-        FPaintedAhead.wait_for(LongestWaitForPainted) == std::future_status::ready)
-        TakePaintedAhead();
-    QChartView::paintEvent(event);
-}
-
-void TFrequencyChart::TakePaintedAhead()
-{
-    try {
-        std::optional<TPaintedCurves> painted = std::exchange(FPaintedAhead, {}).get();
-        if (painted && FLayer && painted->BackgroundKey == FBackgroundImage.cacheKey())
-            FLayer->UsePainted(std::move(painted));
-    } catch (...) {
-        FOnPaintAheadError(std::current_exception());
-    }
-}
-
-bool TFrequencyChart::PaintedAheadLast() const
-{
-    return FLayer && FLayer->PaintedAheadLast();
 }
 
 void TFrequencyChart::AddAxes()
@@ -200,31 +141,7 @@ void TFrequencyChart::AddAxes()
     FValueLinePen = FValueAxis->linePen();
     frequencies->setLineVisible(false);
     FValueAxis->setLineVisible(false);
-    ResetBackground();
-}
-
-void TFrequencyChart::ResetBackground()
-{
     resetCachedContent();
-    FBackgroundImage = QImage();
-    if (FLayer)
-        FLayer->UsePainted(std::nullopt);
-}
-
-// As the view fills and draws its background cache.
-const QImage &TFrequencyChart::BackgroundImage(QImage::Format format)
-{
-    const QSize size = viewport()->size();
-    if (FBackgroundImage.size() != size || FBackgroundImage.format() != format) {
-        FBackgroundImage = QImage(size, format);
-        QPainter painter(&FBackgroundImage);
-        painter.fillRect(
-            FBackgroundImage.rect(), viewport()->palette().brush(viewport()->backgroundRole()));
-        if (isTransformed())
-            painter.setTransform(viewportTransform());
-        drawBackground(&painter, mapToScene(viewport()->rect()).boundingRect());
-    }
-    return FBackgroundImage;
 }
 
 void TFrequencyChart::drawBackground(QPainter *painter, const QRectF &rect)
@@ -313,7 +230,7 @@ void TFrequencyChart::SetValueRange(double low, double high, double step)
     FValueAxis->setTickCount(ticks);
     FValueAxis->setRange(low, high);
     chart()->layout()->activate();
-    ResetBackground();
+    resetCachedContent();
 }
 
 TChartPlan TFrequencyChart::NewPlan(const TValueSpan &span) const

@@ -3,12 +3,10 @@
 #include "response/curve_point.h"
 #include "ui/response_window/chart_plan.h"
 #include "ui/response_window/compared_design.h"
-#include "ui/response_window/curve_plot.h"
 #include "ui/response_window/curve_points.h"
 
 #include <QBrush>
 #include <QChartView>
-#include <QImage>
 #include <QList>
 #include <QPen>
 #include <QPointF>
@@ -17,9 +15,6 @@
 
 #include <array>
 #include <cstddef>
-#include <exception>
-#include <functional>
-#include <future>
 #include <optional>
 #include <span>
 #include <vector>
@@ -37,7 +32,7 @@ struct TResponse;
 // value axis is touched only when its range or steps change, so a data change repaints the
 // curves without laying the chart out again. The chart's layer draws the curves; each has a line
 // series without points that gives it its entry in the legend. What a response shows is worked
-// out as a plan of its own (chart_plan.h), which a worker thread can paint ahead of the window.
+// out as a plan of its own (chart_plan.h), apart from the chart's widgets.
 // Saved designs compared with the open one are drawn dashed, each in a colour of its own under its
 // name, their curves as designed only. The axes and curves are made when the chart is first drawn,
 // so that a chart in a tab never viewed costs the window's first open little more than its empty
@@ -62,35 +57,19 @@ public:
     // plot area changes size. Nothing before the chart was first drawn.
     void FitValueAxis();
 
-    // What paints the chart's curves for a response on a worker thread, as the next ShowResponse
-    // with these compared designs shows them, onto the chart's background as it is now: nothing
-    // before the chart was first painted on a screen, nor with designs compared. The chart must
-    // outlive the worker; what it paints is worth nothing where the response needs another value
-    // range.
-    TCurvesAhead CurvesAhead(const std::vector<TComparedDesign> &compared);
-    // Curves being painted ahead, for the next paint, which waits a little for them and blits
-    // them when they paint what the chart shows then; onError gets what painting them threw,
-    // from that paint or, where it did not wait, from the next UsePainted.
-    void UsePainted(std::future<std::optional<TPaintedCurves>> painted,
-        std::function<void(std::exception_ptr error)> onError);
-    // Whether the last paint of the curves blitted curves painted ahead.
-    bool PaintedAheadLast() const;
-
     // The curve whose legend entry has this name, if any.
     std::optional<TShownCurve> ShownCurve(const QString &name) const;
 
 protected:
     // The chart's own curves, made once, after the axes.
     virtual void AddCurves() = 0;
-    // The plan's curves, span and markers for the response (NewPlan gives them all hidden). Runs
-    // on a worker thread too: it reads nothing of the chart but what AddCurves made.
+    // The plan's curves, span and markers for the response (NewPlan gives them all hidden).
     virtual TChartPlan PlanCurves(
         const TResponse &response, std::span<const TComparedDesign> compared) const = 0;
     // The plan's value axis for its span, with room for labelsThatFit labels.
     virtual void StepValueAxis(TChartPlan &plan, double labelsThatFit) const = 0;
 
     void drawBackground(QPainter *painter, const QRectF &rect) override;
-    void paintEvent(QPaintEvent *event) override;
 
     // inLegend: whether the legend has an entry for it when it shows.
     TCurveId AddCurve(const QString &name, const QPen &pen, bool inLegend = true);
@@ -119,13 +98,6 @@ private:
         double labelsThatFit) const;
     void Apply(const TChartPlan &plan);
     void SetValueRange(double low, double high, double step);
-    // Hands the layer what the worker painted, once it is done.
-    void TakePaintedAhead();
-    // The view's background cache is a pixmap, which only the window's thread may read: the
-    // worker paints over this image of the same, drawn again after the cache is reset.
-    void ResetBackground();
-    const QImage &BackgroundImage(QImage::Format format);
-
     QString FValueTitle;
     QAbstractAxis *FFrequencyAxis = nullptr;
     QValueAxis *FValueAxis = nullptr; // made with the axes: none until first drawn
@@ -138,9 +110,6 @@ private:
     std::vector<QLineSeries *> FLegendSeries; // by curve
     std::vector<bool> FInLegend; // by curve
     TChartPlan FPlan; // the one shown
-    QImage FBackgroundImage; // none while stale
-    std::future<std::optional<TPaintedCurves>> FPaintedAhead;
-    std::function<void(std::exception_ptr error)> FOnPaintAheadError;
     std::vector<double TCurvePoint::*> FComparedValues;
     // By compared design's colour, then by value.
     std::array<std::vector<TCurveId>, MostComparedDesigns> FComparedCurves;
