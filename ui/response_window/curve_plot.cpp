@@ -42,13 +42,12 @@ std::pair<qsizetype, double> FarthestFromChord(
     return { farthest, length == 0 ? largest : largest / length };
 }
 
-// The segments of the polyline through drawn, without the points that lie within tolerance of
-// the segment that passes them (Douglas and Peucker's simplification).
-QList<QLineF> SimplifiedSegments(const QPolygonF &drawn, double tolerance)
+// The polyline through drawn without the points that lie within tolerance of the segment that
+// passes them (Douglas and Peucker's simplification).
+QPolygonF Simplified(const QPolygonF &drawn, double tolerance)
 {
-    QList<QLineF> segments;
-    if (drawn.size() < 2)
-        return segments;
+    if (drawn.size() < 3)
+        return drawn;
     std::vector<bool> kept(static_cast<std::size_t>(drawn.size()), false);
     kept.front() = true;
     kept.back() = true;
@@ -63,12 +62,19 @@ QList<QLineF> SimplifiedSegments(const QPolygonF &drawn, double tolerance)
             spans.push_back({ split, last });
         }
     }
-    qsizetype from = 0;
-    for (qsizetype point = 1; point < drawn.size(); ++point)
-        if (kept[static_cast<std::size_t>(point)]) {
-            segments.append({ drawn[from], drawn[point] });
-            from = point;
-        }
+    QPolygonF simplified;
+    for (qsizetype point = 0; point < drawn.size(); ++point)
+        if (kept[static_cast<std::size_t>(point)])
+            simplified.append(drawn[point]);
+    return simplified;
+}
+
+// The polyline's segments, each a line of its own.
+QList<QLineF> Segments(const QPolygonF &polyline)
+{
+    QList<QLineF> segments;
+    for (qsizetype point = 1; point < polyline.size(); ++point)
+        segments.append({ polyline[point - 1], polyline[point] });
     return segments;
 }
 
@@ -201,17 +207,17 @@ void TCurvePlot::Paint(QPainter &painter)
         const bool asSegments = curve.Pen.style() == Qt::SolidLine || curve.Points.size() == 2;
         if (!curve.Mapped) {
             curve.Drawn = Drawn(index);
-            curve.Segments =
-                asSegments ? SimplifiedSegments(curve.Drawn, ScreenSimplifyingPx) : QList<QLineF>();
+            curve.OnScreen = Simplified(curve.Drawn, ScreenSimplifyingPx);
+            curve.Segments = asSegments ? Segments(curve.OnScreen) : QList<QLineF>();
             curve.Mapped = true;
         }
         painter.setPen(curve.Pen);
         if (asSegments && onScreen)
             painter.drawLines(curve.Segments);
         else if (asSegments)
-            painter.drawLines(SimplifiedSegments(curve.Drawn, 0));
+            painter.drawLines(Segments(Simplified(curve.Drawn, 0)));
         else
-            painter.drawPolyline(curve.Drawn);
+            painter.drawPolyline(onScreen ? curve.OnScreen : curve.Drawn);
     }
 }
 

@@ -20,7 +20,8 @@
 // solid curve goes to the painter as one call of all its segments: the raster engine draws those as
 // the line series' segments were drawn, each a thick line of its own, much faster than it strokes
 // the outline of a polyline. A dashed curve of more than one segment is stroked as one polyline, as
-// the line series stroke it, for its dashes run on from segment to segment.
+// the line series stroke it, for its dashes run on from segment to segment; on the screen without
+// the points its line passes anyway, for the engine strokes each dash piece by piece.
 class TCurvePlot {
 public:
     // A log frequency axis from lowHz to highHz.
@@ -54,6 +55,7 @@ private:
         QList<QPointF> Points;
         bool Visible = false;
         QPolygonF Drawn;
+        QPolygonF OnScreen; // without the points a line on the screen passes anyway
         QList<QLineF> Segments; // on the screen, of a solid curve or a single segment
         bool Mapped = false;
     };
