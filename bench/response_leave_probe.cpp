@@ -22,6 +22,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#endif
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +36,21 @@
 #include <vector>
 
 namespace {
+
+// Under callgrind, the counts of every thread from here on, and a profile of them.
+void ZeroCallgrindCounts()
+{
+#if __has_include(<valgrind/callgrind.h>)
+    CALLGRIND_ZERO_STATS;
+#endif
+}
+
+void DumpCallgrindCounts()
+{
+#if __has_include(<valgrind/callgrind.h>)
+    CALLGRIND_DUMP_STATS;
+#endif
+}
 
 // Open dialogs answer the next name of openAnswer, nothing once it is empty.
 TDialogs SilentDialogs(const std::shared_ptr<std::optional<QString>> &openAnswer)
@@ -86,8 +105,7 @@ void Report(const char *mode, const std::vector<double> &micros)
         Quartile(micros, 0.25), Quartile(micros, 0.5), Quartile(micros, 0.75));
 }
 
-// The timed step, one function a mode so that callgrind can count each alone
-// (--toggle-collect=*LeaveWithWindowOpen*).
+// The timed step, one function a mode so that callgrind can count each alone.
 [[gnu::noinline]] double LeaveWith(QLineEdit &edit)
 {
     QElapsedTimer clock;
@@ -102,9 +120,14 @@ void Report(const char *mode, const std::vector<double> &micros)
     return LeaveWith(edit);
 }
 
+// Under callgrind, each open leave is a profile of its own, so that the counts have quartiles
+// too (bench/leave_instructions).
 [[gnu::noipa]] double LeaveWithWindowOpen(QLineEdit &edit)
 {
-    return LeaveWith(edit);
+    ZeroCallgrindCounts();
+    const double micros = LeaveWith(edit);
+    DumpCallgrindCounts();
+    return micros;
 }
 
 } // namespace
