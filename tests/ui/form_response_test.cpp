@@ -533,19 +533,15 @@ void TFormResponseTest::extrasChangedElsewhereShowInThePanel()
     QCOMPARE(FExtras->Text(Key::Sd), "4850");
 }
 
-// Asked by name, as the main window asks across the module's edge: every chart with its inputs,
-// those never viewed drawn first, and the figures shown.
+// Through the interface the main window holds it by: every chart with its inputs, those never
+// viewed drawn first, and the figures shown.
 void TFormResponseTest::givesTheBuildSheetItsFiguresAndCharts()
 {
     EnterDriverData();
     const QChart *impedance = Control<QChartView>("ChartViewImpedance")->chart();
     QVERIFY(impedance->axes().isEmpty());
-    QList<QPicture> charts;
-    QStringList figures;
-    QVERIFY(QMetaObject::invokeMethod(FWindow.get(), "PrintedCharts", Qt::DirectConnection,
-        Q_RETURN_ARG(QList<QPicture>, charts)));
-    QVERIFY(QMetaObject::invokeMethod(
-        FWindow.get(), "PrintedFigures", Qt::DirectConnection, Q_RETURN_ARG(QStringList, figures)));
+    TResponseWindow &window = *FWindow;
+    const auto [figures, charts] = window.Print();
     QCOMPARE(charts.size(), 6);
     for (const QPicture &chart : charts)
         QVERIFY(chart.boundingRect().width() > 100 && chart.boundingRect().height() > 100);

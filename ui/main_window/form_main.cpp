@@ -214,8 +214,9 @@ void TFormMain::SetModuleFolder(const QString &folder)
 
 // Made hidden on first use, then shown, raised and given the focus each time; it does not keep
 // the program running once the main window is closed.
+template<typename TWindow>
 void TFormMain::ShowOnFirstUse(
-    std::unique_ptr<QWidget> &window, const std::function<QWidget *()> &make)
+    std::unique_ptr<TWindow> &window, const std::function<std::type_identity_t<TWindow> *()> &make)
 {
     if (!window) {
         window.reset(make());
@@ -587,18 +588,10 @@ void TFormMain::BuildSheetClick()
     });
 }
 
-// Asked by name: the response window lives in a module of its own.
+// Empty while the response window was never opened.
 TResponsePrint TFormMain::ResponsePrint() const
 {
-    TResponsePrint print;
-    if (!FFormResponse)
-        return print;
-    if (!QMetaObject::invokeMethod(FFormResponse.get(), "PrintedFigures", Qt::DirectConnection,
-            Q_RETURN_ARG(QStringList, print.Figures)) ||
-        !QMetaObject::invokeMethod(FFormResponse.get(), "PrintedCharts", Qt::DirectConnection,
-            Q_RETURN_ARG(QList<QPicture>, print.Charts)))
-        throw std::logic_error("The response window gives no figures for the build sheet");
-    return print;
+    return FFormResponse ? FFormResponse->Print() : TResponsePrint();
 }
 
 void TFormMain::DriverLibraryClick()

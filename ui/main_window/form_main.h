@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,7 @@ class QToolBar;
 class TAboutBox;
 class TFieldEdit;
 class TFormHelp;
+class TResponseWindow;
 struct TDialogs;
 
 // The program's working window: the design sheet as five groups of labelled fields, the menus,
@@ -72,8 +74,9 @@ protected:
 private:
     void ShowTitle(const QString &title);
     TResponsePrint ResponsePrint() const;
-    static void ShowOnFirstUse(
-        std::unique_ptr<QWidget> &window, const std::function<QWidget *()> &make);
+    template<typename TWindow>
+    static void ShowOnFirstUse(std::unique_ptr<TWindow> &window,
+        const std::function<std::type_identity_t<TWindow> *()> &make);
     void BuildMenusAndToolBar();
     void BuildGroups();
     void BuildStatusBar();
@@ -103,7 +106,7 @@ private:
     TFormHelp *FFormHelp = nullptr;
     TWindowModuleLoader FResponseWindowLoader;
     TWindowModuleLoader FBuildWindowLoader;
-    std::unique_ptr<QWidget> FFormResponse;
+    std::unique_ptr<TResponseWindow> FFormResponse;
     std::unique_ptr<QWidget> FFormBuild;
     std::unique_ptr<QWidget> FFormDriverLibrary;
     // What the groups lie on, in the window's scroll area.

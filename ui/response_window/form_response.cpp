@@ -355,6 +355,12 @@ void TFormResponse::DrawChart(TChartTab &tab)
     tab.DrawnRevision = FRevision;
 }
 
+TResponsePrint TFormResponse::Print()
+{
+    QList<QPicture> charts = PrintedCharts(); // first: it redraws a stale window
+    return { PrintedFigures(), std::move(charts) };
+}
+
 QStringList TFormResponse::PrintedFigures() const
 {
     QStringList figures;

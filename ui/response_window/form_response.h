@@ -4,6 +4,7 @@
 #include "response/response_model.h"
 #include "sheet/sheet_observer.h"
 #include "ui/response_window/compared_design.h"
+#include "ui/response_window/response_window_factory.h"
 
 #include <QList>
 #include <QPicture>
@@ -37,7 +38,9 @@ struct TDialogs;
 // when shown.
 // Up to four saved designs may be compared with it, drawn dashed on every chart; they are read
 // once, each on a sheet of its own, and belong to this window, not to the design.
-class TFormResponse : public QWidget, private TSheetObserver, private TDesignExtrasObserver {
+class TFormResponse : public TResponseWindow,
+                      private TSheetObserver,
+                      private TDesignExtrasObserver {
     Q_OBJECT
 
 public:
@@ -46,10 +49,7 @@ public:
         std::function<void()> openDriverLibrary);
     ~TFormResponse() override;
 
-    // For the printed build sheet, reached by name from outside the window's module: the figures
-    // shown, and each chart that has its inputs, drawn afresh where it is stale.
-    Q_INVOKABLE QStringList PrintedFigures() const;
-    Q_INVOKABLE QList<QPicture> PrintedCharts();
+    TResponsePrint Print() override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -83,6 +83,8 @@ private:
     void ButtonCompareClick();
     void ButtonRemoveComparedClick();
     void ShowCompared();
+    QStringList PrintedFigures() const;
+    QList<QPicture> PrintedCharts();
 
     TDesignSheet &FSheet;
     TDesignExtras &FExtras;
