@@ -1,5 +1,5 @@
-#include "files/design_extra_keys.h"
-#include "files/design_extras.h"
+#include "design/design_extra_keys.h"
+#include "design/design_extras.h"
 #include "response/response_data_text.h"
 #include "response/response_model.h"
 #include "response/response_settings_reader.h"

@@ -5,9 +5,9 @@
 // The design has the driver and amplifier data too, so that every chart and figure is there; the
 // open window may compare it with up to four saved copies of it.
 //   response_leave_probe [rounds per block] [blocks] [compared designs]
-#include "files/design_extra_keys.h"
-#include "files/design_extras.h"
-#include "files/design_file.h"
+#include "design/design_extra_keys.h"
+#include "design/design_extras.h"
+#include "design/design_file.h"
 #include "ui/appearance.h"
 #include "ui/dialogs.h"
 #include "ui/main_window/form_main.h"

@@ -1,7 +1,7 @@
 #include "drivers/driver_design.h"
 
-#include "files/design_extra_keys.h"
-#include "files/design_extras.h"
+#include "design/design_extra_keys.h"
+#include "design/design_extras.h"
 #include "sheet/design_sheet.h"
 #include "sheet/field_handlers.h"
 

@@ -1,7 +1,7 @@
 #include "response/response_settings_reader.h"
 
-#include "files/design_extra_keys.h"
-#include "files/design_extras.h"
+#include "design/design_extra_keys.h"
+#include "design/design_extras.h"
 #include "response/response_texts.h"
 #include "sheet/design_sheet.h"
 #include "sheet/errors.h"

@@ -1,7 +1,7 @@
 #include "response/saved_design_response.h"
 
-#include "files/design_extras.h"
-#include "files/design_file.h"
+#include "design/design_extras.h"
+#include "design/design_file.h"
 #include "response/response_settings_reader.h"
 #include "sheet/design_sheet.h"
 

@@ -1,6 +1,6 @@
-#include "files/design_extra_keys.h"
-#include "files/design_extras.h"
-#include "files/design_file.h"
+#include "design/design_extra_keys.h"
+#include "design/design_extras.h"
+#include "design/design_file.h"
 #include "sheet/design_sheet.h"
 #include "tests/core/temporary_folder.h"
 

@@ -1,6 +1,6 @@
+#include "design/design_extra_keys.h"
+#include "design/design_extras.h"
 #include "drivers/driver_design.h"
-#include "files/design_extra_keys.h"
-#include "files/design_extras.h"
 #include "sheet/design_sheet.h"
 #include "tests/core/typed_driver.h"
 

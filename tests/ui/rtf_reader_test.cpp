@@ -1,5 +1,5 @@
-#include "files/design_extra_keys.h"
-#include "files/design_extras.h"
+#include "design/design_extra_keys.h"
+#include "design/design_extras.h"
 #include "response/port_advice.h"
 #include "response/response_settings_reader.h"
 #include "rtf/rtf_code_page.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "construction/build_plan.h"
-#include "files/design_extras.h"
+#include "design/design_extras.h"
 #include "sheet/sheet_observer.h"
 #include "ui/response_print.h"
 

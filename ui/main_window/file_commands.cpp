@@ -1,8 +1,8 @@
 #include "ui/main_window/file_commands.h"
 
-#include "files/design_extras.h"
-#include "files/design_file.h"
-#include "files/file_name_proposal.h"
+#include "design/design_extras.h"
+#include "design/design_file.h"
+#include "design/file_name_proposal.h"
 #include "sheet/design_sheet.h"
 #include "ui/application_title.h"
 #include "ui/byte_text.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/design_extras.h"
+#include "design/design_extras.h"
 #include "sheet/design_sheet.h"
 #include "ui/main_window/field_binder.h"
 #include "ui/main_window/file_commands.h"

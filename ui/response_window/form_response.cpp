@@ -1,7 +1,7 @@
 #include "ui/response_window/form_response.h"
 
+#include "design/design_extra_keys.h"
 #include "files/atomic_file_writer.h"
-#include "files/design_extra_keys.h"
 #include "response/cabin_gain.h"
 #include "response/response_data_text.h"
 #include "response/response_settings_reader.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/design_extras.h"
+#include "design/design_extras.h"
 #include "response/response_model.h"
 #include "sheet/sheet_observer.h"
 #include "ui/response_window/compared_design.h"

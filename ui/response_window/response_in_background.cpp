@@ -1,6 +1,6 @@
 #include "ui/response_window/response_in_background.h"
 
-#include "files/design_extras.h"
+#include "design/design_extras.h"
 #include "response/response_settings_reader.h"
 #include "sheet/design_sheet.h"
 

@@ -1,9 +1,9 @@
-#include "files/design_file.h"
+#include "design/design_file.h"
 
+#include "design/design_extra_keys.h"
+#include "design/design_extras.h"
+#include "design/design_format.h"
 #include "files/atomic_file_writer.h"
-#include "files/design_extra_keys.h"
-#include "files/design_extras.h"
-#include "files/design_format.h"
 #include "files/regular_file_reader.h"
 #include "sheet/design_sheet.h"
 
