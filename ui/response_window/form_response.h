@@ -22,7 +22,7 @@ class QListWidget;
 class QPushButton;
 class QScrollArea;
 class QTabWidget;
-class TDesignSheet;
+class TDesign;
 class TExtrasPanel;
 class TFigureLabel;
 class TFrequencyChart;
@@ -45,8 +45,8 @@ class TFormResponse : public QWidget, private TSheetObserver, private TDesignExt
 
 public:
     // openDriverLibrary: what the driver panel's "Driver library..." runs.
-    TFormResponse(TDesignSheet &sheet, TDesignExtras &extras, const TDialogs &dialogs,
-        std::function<void()> openDriverLibrary);
+    TFormResponse(
+        TDesign &design, const TDialogs &dialogs, std::function<void()> openDriverLibrary);
     ~TFormResponse() override;
 
     // For the printed build sheet, reached by name from outside the window's module: the figures
@@ -88,8 +88,7 @@ private:
     void ButtonRemoveComparedClick();
     void ShowCompared();
 
-    TDesignSheet &FSheet;
-    TDesignExtras &FExtras;
+    TDesign &FDesign;
     const TDialogs &FDialogs;
     TResponse FResponse;
     std::uint64_t FRevision = 0; // counts the responses worked out

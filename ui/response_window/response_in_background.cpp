@@ -1,6 +1,6 @@
 #include "ui/response_window/response_in_background.h"
 
-#include "design/design_extras.h"
+#include "design/design.h"
 #include "response/response_settings_reader.h"
 #include "sheet/design_sheet.h"
 
@@ -37,8 +37,8 @@ TResponseInBackground::~TResponseInBackground()
     FPool.waitForDone();
 }
 
-void TResponseInBackground::Start(const TDesignSheet &sheet, const TDesignExtras &extras,
-    std::uint64_t revision, TCurvesAhead curvesAhead)
+void TResponseInBackground::Start(
+    const TDesign &design, std::uint64_t revision, TCurvesAhead curvesAhead)
 {
     auto promise = std::make_shared<std::promise<TResponse>>();
     auto painted = std::make_shared<std::promise<std::optional<TPaintedCurves>>>();
@@ -46,8 +46,8 @@ void TResponseInBackground::Start(const TDesignSheet &sheet, const TDesignExtras
     FPendingPainted = painted->get_future();
     FPendingRevision = revision;
     try {
-        FPool.start([copy = CopyOf(sheet), settings = ReadResponseSettings(sheet, extras), promise,
-                        painted, curvesAhead = std::move(curvesAhead)] {
+        FPool.start([copy = CopyOf(design.Sheet()), settings = ReadResponseSettings(design),
+                        promise, painted, curvesAhead = std::move(curvesAhead)] {
             std::optional<TResponse> response;
             try {
                 response = ComputeResponse(*copy, settings);

@@ -9,8 +9,7 @@
 #include <future>
 #include <optional>
 
-class TDesignExtras;
-class TDesignSheet;
+class TDesign;
 
 // A response worked out on a thread of its own, from a copy of the design taken when it was
 // started, so that it is ready by the time the window draws it: after a change of the sheet the
@@ -24,8 +23,7 @@ public:
 
     // For the design as it is now, revision its count of changes; curvesAhead, if any, runs on
     // the same thread once the response is ready.
-    void Start(const TDesignSheet &sheet, const TDesignExtras &extras, std::uint64_t revision,
-        TCurvesAhead curvesAhead = {});
+    void Start(const TDesign &design, std::uint64_t revision, TCurvesAhead curvesAhead = {});
     // The response started for revision, once it is ready; nothing when none was started for
     // it. Throws what working it out threw.
     std::optional<TResponse> Take(std::uint64_t revision);

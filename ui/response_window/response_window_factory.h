@@ -3,16 +3,15 @@
 #include <functional>
 
 class QWidget;
-class TDesignExtras;
-class TDesignSheet;
+class TDesign;
 struct TDialogs;
 
 // The response window's one entry point from outside its module. The program loads the module
 // on first use, so that start-up binds none of Qt Charts, OpenGL or Svg, and finds this
-// function by its unmangled name. The caller owns the hidden window it answers; the sheet, the
-// extras and the dialogs must outlive it. Throws what the window's constructor throws.
-extern "C" QWidget *MakeResponseWindow(TDesignSheet &sheet, TDesignExtras &extras,
-    const TDialogs &dialogs, const std::function<void()> &openDriverLibrary);
+// function by its unmangled name. The caller owns the hidden window it answers; the design and
+// the dialogs must outlive it. Throws what the window's constructor throws.
+extern "C" QWidget *MakeResponseWindow(
+    TDesign &design, const TDialogs &dialogs, const std::function<void()> &openDriverLibrary);
 
 using TMakeResponseWindow = decltype(&MakeResponseWindow);
 inline constexpr char MakeResponseWindowSymbol[] = "MakeResponseWindow";
