@@ -1,5 +1,5 @@
-#include "files/design_extra_keys.h"
-#include "files/design_extras.h"
+#include "design/design.h"
+#include "design/design_extra_keys.h"
 #include "response/response_data_text.h"
 #include "response/response_model.h"
 #include "response/response_settings_reader.h"
@@ -39,17 +39,17 @@ void FillExtras(TDesignExtras &extras)
 // they are not.
 void Response(benchmark::State &state, bool withExtras)
 {
-    TDesignSheet sheet;
+    TDesign design;
+    TDesignSheet &sheet = design.Sheet();
     FillSheet(sheet);
-    TDesignExtras extras;
     if (withExtras)
-        FillExtras(extras);
+        FillExtras(design.Extras());
     bool other = false;
     for (auto _ : state) {
         // Alternate Fc as the user's typing would.
         other = !other;
         sheet.SetText(EditFc, other ? "42.84" : "42.85");
-        const TResponse response = ComputeResponse(sheet, ReadResponseSettings(sheet, extras));
+        const TResponse response = ComputeResponse(sheet, ReadResponseSettings(design));
         benchmark::DoNotOptimize(response.F3InCarText.data());
     }
 }
@@ -59,11 +59,10 @@ BENCHMARK_CAPTURE(Response, SheetAlone, false)->Unit(benchmark::kMicrosecond);
 // What "Copy data" adds on top.
 void DataText(benchmark::State &state)
 {
-    TDesignSheet sheet;
-    FillSheet(sheet);
-    TDesignExtras extras;
-    FillExtras(extras);
-    const TResponse response = ComputeResponse(sheet, ReadResponseSettings(sheet, extras));
+    TDesign design;
+    FillSheet(design.Sheet());
+    FillExtras(design.Extras());
+    const TResponse response = ComputeResponse(design.Sheet(), ReadResponseSettings(design));
     for (auto _ : state)
         benchmark::DoNotOptimize(ResponseDataText(response, '.').data());
 }

@@ -5,9 +5,9 @@
 // The design has the driver and amplifier data too, so that every chart and figure is there; the
 // open window may compare it with up to four saved copies of it.
 //   response_leave_probe [rounds per block] [blocks] [compared designs]
-#include "files/design_extra_keys.h"
-#include "files/design_extras.h"
-#include "files/design_file.h"
+#include "design/design.h"
+#include "design/design_extra_keys.h"
+#include "design/design_file.h"
 #include "ui/appearance.h"
 #include "ui/dialogs.h"
 #include "ui/main_window/form_main.h"
@@ -177,7 +177,7 @@ int main(int argc, char **argv)
     const QTemporaryDir folder;
     for (int copy = 0; copy < compared; ++copy) {
         const QString fileName = folder.filePath(QStringLiteral("copy %1.txt").arg(copy));
-        SaveDesignFile(form.Sheet(), form.Extras(), QFile::encodeName(fileName).toStdString());
+        SaveDesignFile(form.Design(), QFile::encodeName(fileName).toStdString());
         *openAnswer = fileName;
         QTest::mouseClick(response->findChild<QPushButton *>("ButtonCompare"), Qt::LeftButton);
     }

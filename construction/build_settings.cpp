@@ -1,7 +1,7 @@
 #include "construction/build_settings.h"
 
-#include "files/design_extra_keys.h"
-#include "files/design_extras.h"
+#include "design/design_extra_keys.h"
+#include "design/design_extras.h"
 
 TBuildTexts BuildTextsFromExtras(const TDesignExtras &extras)
 {

@@ -1,7 +1,7 @@
 #include "drivers/driver_design.h"
 
-#include "files/design_extra_keys.h"
-#include "files/design_extras.h"
+#include "design/design.h"
+#include "design/design_extra_keys.h"
 #include "sheet/design_sheet.h"
 #include "sheet/field_handlers.h"
 
@@ -42,8 +42,9 @@ constexpr std::array<TDriverExtra, 5> DriverExtras { {
 
 } // namespace
 
-void TakeDriverIntoDesign(const TDriverTexts &driver, TDesignSheet &sheet, TDesignExtras &extras)
+void TakeDriverIntoDesign(const TDriverTexts &driver, TDesign &design)
 {
+    TDesignSheet &sheet = design.Sheet();
     const std::span<const std::string_view> sizes = ListItems(ComboBoxSize);
     if (const auto size = std::ranges::find(sizes, driver.Size); size != sizes.end()) {
         sheet.SelectIndex(ComboBoxSize, static_cast<int>(size - sizes.begin()));
@@ -67,17 +68,18 @@ void TakeDriverIntoDesign(const TDriverTexts &driver, TDesignSheet &sheet, TDesi
 
     for (const TDriverExtra &extra : DriverExtras)
         if (const std::string &text = driver.*extra.Text; !text.empty())
-            extras.SetText(extra.Key, text);
+            design.Extras().SetText(extra.Key, text);
 }
 
-TDriverTexts DriverTextsOfDesign(const TDesignSheet &sheet, const TDesignExtras &extras)
+TDriverTexts DriverTextsOfDesign(const TDesign &design)
 {
+    const TDesignSheet &sheet = design.Sheet();
     TDriverTexts driver;
     driver.Model = sheet.Text(EditName);
     for (const TDriverEdit &edit : DriverEdits)
         driver.*edit.Text = sheet.Text(edit.Field);
     driver.Size = sheet.Text(ComboBoxSize);
     for (const TDriverExtra &extra : DriverExtras)
-        driver.*extra.Text = extras.Text(extra.Key);
+        driver.*extra.Text = design.Extras().Text(extra.Key);
     return driver;
 }

@@ -2,8 +2,7 @@
 
 #include "drivers/driver_units.h"
 
-class TDesignExtras;
-class TDesignSheet;
+class TDesign;
 
 // Takes a driver into the design as the user would type it: the Size item first, with the
 // list's own handler (which brings the size's typical volume along), then the Name, Vas, Fs,
@@ -11,8 +10,8 @@ class TDesignSheet;
 // recalculates exactly as after typing; then the driver panel's Sd, Xmax, Re, Qes and Pe, which
 // take effect as typed ones do, the moment they are set. A locked edit keeps its text, as it
 // does for every calculation; what the driver lacks stays as it was.
-void TakeDriverIntoDesign(const TDriverTexts &driver, TDesignSheet &sheet, TDesignExtras &extras);
+void TakeDriverIntoDesign(const TDriverTexts &driver, TDesign &design);
 
 // The design's driver as texts: Vas, Fs, Qts, Size and Volume, the Name as the model, and the
 // driver panel's Sd, Xmax, Re, Qes and Pe.
-TDriverTexts DriverTextsOfDesign(const TDesignSheet &sheet, const TDesignExtras &extras);
+TDriverTexts DriverTextsOfDesign(const TDesign &design);

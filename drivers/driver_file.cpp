@@ -1,9 +1,9 @@
 #include "drivers/driver_file.h"
 
+#include "design/design_format.h"
 #include "drivers/driver_keys.h"
 #include "drivers/ini_text.h"
 #include "files/atomic_file_writer.h"
-#include "files/design_format.h"
 #include "files/regular_file_reader.h"
 #include "sheet/errors.h"
 

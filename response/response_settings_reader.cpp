@@ -1,7 +1,7 @@
 #include "response/response_settings_reader.h"
 
-#include "files/design_extra_keys.h"
-#include "files/design_extras.h"
+#include "design/design.h"
+#include "design/design_extra_keys.h"
 #include "response/response_texts.h"
 #include "sheet/design_sheet.h"
 #include "sheet/errors.h"
@@ -28,9 +28,7 @@ struct TExtraNumber {
 
 class TReader {
 public:
-    TReader(const TDesignSheet &sheet, const TDesignExtras &extras) : FSheet(sheet), FExtras(extras)
-    {
-    }
+    explicit TReader(const TDesign &design) : FSheet(design.Sheet()), FExtras(design.Extras()) { }
 
     std::optional<TExtended> Read(const TExtraNumber &number)
     {
@@ -91,14 +89,14 @@ private:
 
 } // namespace
 
-TResponseSettings ReadResponseSettings(const TDesignSheet &sheet, const TDesignExtras &extras)
+TResponseSettings ReadResponseSettings(const TDesign &design)
 {
     TResponseSettings settings;
-    const int carType = sheet.SelectedIndex(TField::ComboBoxCartype);
+    const int carType = design.Sheet().SelectedIndex(TField::ComboBoxCartype);
     if (carType >= 0 && static_cast<std::size_t>(carType) < CabinCornerHz.size())
         settings.CabinCorner = CabinCornerHz[static_cast<std::size_t>(carType)];
 
-    TReader reader(sheet, extras);
+    TReader reader(design);
     settings.Sd = reader.Read({ Key::Sd, "Sd", "to see the cone excursion", true });
     settings.Xmax = reader.Read({ Key::Xmax, "Xmax", "to check the cone against it", true });
     settings.Re = reader.Read({ Key::Re, "Re", "to see the impedance", true });

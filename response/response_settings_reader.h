@@ -2,8 +2,7 @@
 
 #include "response/response_model.h"
 
-class TDesignExtras;
-class TDesignSheet;
+class TDesign;
 
 // The design's extra values (driver, amplifier and the response window's settings) read with the
 // sheet's ParseNumber and decimal separator. Not set: QL 7, the car type's cabin corner, a
@@ -16,4 +15,4 @@ class TDesignSheet;
 //   "Re must be above zero to see the impedance", "The subsonic filter order must be 2 or 4",
 //   "The cabin gain limit must be 0 to 40 dB to set the cabin's gain".
 // Never raises.
-TResponseSettings ReadResponseSettings(const TDesignSheet &sheet, const TDesignExtras &extras);
+TResponseSettings ReadResponseSettings(const TDesign &design);

@@ -1,8 +1,9 @@
 #include "construction/build_plan.h"
 #include "construction/build_settings.h"
 #include "construction/slot_air_speed.h"
-#include "files/design_extra_keys.h"
-#include "files/design_extras.h"
+#include "design/design.h"
+#include "design/design_extra_keys.h"
+#include "design/design_extras.h"
 #include "response/response_model.h"
 #include "response/response_settings_reader.h"
 #include "response/response_texts.h"
@@ -108,18 +109,18 @@ TEST(SlotAirSpeed, FlowOfTheRoundPortThroughTheSlotsArea)
 // inverse of the areas, checked against the model's own round-port speed.
 TEST(SlotAirSpeed, AgreesWithTheRoundPortsSpeedForTheSameDesign)
 {
-    TDesignSheet sheet;
+    TDesign design;
+    TDesignSheet &sheet = design.Sheet();
     for (const auto &[field, text] :
         { std::pair { TField::EditThickness, "1.8" }, { TField::EditNetVolume, "50" },
             { TField::EditFc, "40" }, { TField::EditSpeakerVolume, "2" }, { TField::EditVas, "80" },
             { TField::EditFs, "30" }, { TField::EditQts, "0.4" },
             { TField::EditPortDiameter, "10" }, { TField::EditPortLength, "30" } })
         sheet.SetText(field, text);
-    TDesignExtras extras;
     for (const auto &[key, text] : { std::pair { Key::Sd, "480" }, { Key::Xmax, "12" },
              { Key::Re, "4" }, { Key::Qes, "0.45" }, { Key::AmplifierPower, "500" } })
-        extras.SetText(key, text);
-    const TResponse response = ComputeResponse(sheet, ReadResponseSettings(sheet, extras));
+        design.Extras().SetText(key, text);
+    const TResponse response = ComputeResponse(sheet, ReadResponseSettings(design));
     ASSERT_TRUE(response.PowerFigures.PeakPortVelocity);
     TSlotPort slot;
     slot.Width = 564;

@@ -1,6 +1,7 @@
-#include "files/design_extra_keys.h"
-#include "files/design_extras.h"
-#include "files/design_file.h"
+#include "design/design.h"
+#include "design/design_extra_keys.h"
+#include "design/design_extras.h"
+#include "design/design_file.h"
 #include "sheet/design_sheet.h"
 #include "tests/core/temporary_folder.h"
 
@@ -179,9 +180,10 @@ std::string SixteenLinesOf(const TDesignSheet &sheet, const std::string &path)
 
 TEST_F(TDesignExtrasFileTest, ADesignWithoutExtrasIsTheSixteenLinesAsBefore)
 {
-    TDesignSheet sheet;
+    TDesign design;
+    TDesignSheet &sheet = design.Sheet();
     FillSheet(sheet);
-    TDesignExtras extras;
+    TDesignExtras &extras = design.Extras();
     // Set, then taken back, and a text that is nothing once cut: still nothing to write.
     extras.SetText(Key::Sd, "500");
     extras.SetText(Key::Sd, "");
@@ -191,7 +193,7 @@ TEST_F(TDesignExtrasFileTest, ADesignWithoutExtrasIsTheSixteenLinesAsBefore)
                     "4",
             2));
 
-    SaveDesignFile(sheet, extras, PathOf("design.txt"));
+    SaveDesignFile(design, PathOf("design.txt"));
     const std::string file = ReadBytes(PathOf("design.txt"));
     EXPECT_EQ(file, SixteenLinesOf(sheet, PathOf("sixteen.txt")));
     EXPECT_EQ(std::ranges::count(file, '\n'), 16);
@@ -199,27 +201,28 @@ TEST_F(TDesignExtrasFileTest, ADesignWithoutExtrasIsTheSixteenLinesAsBefore)
 
 TEST_F(TDesignExtrasFileTest, ExtrasFollowTheSixteenInKeyOrderOnlyWhenSet)
 {
-    TDesignSheet sheet;
-    TDesignExtras extras;
+    TDesign design;
+    TDesignExtras &extras = design.Extras();
     // Set in another order than the file's.
     extras.SetText(Key::CabinGainLimit, "25");
     extras.SetText(Key::Sd, "830");
     extras.SetText(Key::SubsonicOrder, "4");
     extras.SetText(Key::Qes, "0,45");
 
-    SaveDesignFile(sheet, extras, PathOf("design.txt"));
+    SaveDesignFile(design, PathOf("design.txt"));
     EXPECT_EQ(ReadBytes(PathOf("design.txt")),
-        SixteenLinesOf(sheet, PathOf("sixteen.txt")) +
+        SixteenLinesOf(design.Sheet(), PathOf("sixteen.txt")) +
             "Sd (cm2)=830\r\nQes=0,45\r\nSubsonic filter order=4\r\n"
             "Cabin gain limit (dB)=25\r\n");
 }
 
 TEST_F(TDesignExtrasFileTest, SavedDesignReadsBackWithEveryValue)
 {
-    TDesignSheet savedSheet;
+    TDesign savedDesign;
+    TDesignSheet &savedSheet = savedDesign.Sheet();
     FillSheet(savedSheet);
     savedSheet.SetText(EditName, "Bass=Box");
-    TDesignExtras saved;
+    TDesignExtras &saved = savedDesign.Extras();
     FillExtras(saved);
     // Blanks at both ends, an "=", bytes no locale need decode, a comma separator, a long text.
     saved.SetText(Key::Sd, "  830  ");
@@ -228,42 +231,41 @@ TEST_F(TDesignExtrasFileTest, SavedDesignReadsBackWithEveryValue)
     saved.SetText(Key::Qes, "0,45");
     saved.SetText(Key::Pe, std::string(100000, '9'));
     saved.SetText(Key::QL, "");
-    SaveDesignFile(savedSheet, saved, PathOf("design.txt"));
+    SaveDesignFile(savedDesign, PathOf("design.txt"));
 
-    TDesignSheet loadedSheet;
-    TDesignExtras loaded;
-    FillExtras(loaded);
-    LoadDesignFile(loadedSheet, loaded, PathOf("design.txt"));
+    TDesign loaded;
+    FillExtras(loaded.Extras());
+    LoadDesignFile(loaded, PathOf("design.txt"));
 
-    EXPECT_EQ(TSheetState(loadedSheet).Texts, TSheetState(savedSheet).Texts);
-    EXPECT_EQ(TextsOf(loaded), TextsOf(saved));
-    SaveDesignFile(loadedSheet, loaded, PathOf("again.txt"));
+    EXPECT_EQ(TSheetState(loaded.Sheet()).Texts, TSheetState(savedSheet).Texts);
+    EXPECT_EQ(TextsOf(loaded.Extras()), TextsOf(saved));
+    SaveDesignFile(loaded, PathOf("again.txt"));
     EXPECT_EQ(ReadBytes(PathOf("again.txt")), ReadBytes(PathOf("design.txt")));
 }
 
 TEST_F(TDesignExtrasFileTest, LineBreaksAndNulInAValueCannotSpillIntoOtherKeys)
 {
-    const TDesignSheet sheet;
-    TDesignExtras saved;
+    TDesign savedDesign;
+    TDesignExtras &saved = savedDesign.Extras();
     saved.SetText(Key::Sd, "830\r\nXmax (mm)=99");
     saved.SetText(Key::Re, std::string("4\0junk", 6));
     saved.SetText(Key::Qes, "0.4\rQL=1");
     saved.SetText(Key::Pe, "300\nName=x");
-    SaveDesignFile(sheet, saved, PathOf("design.txt"));
+    SaveDesignFile(savedDesign, PathOf("design.txt"));
 
     EXPECT_EQ(ReadBytes(PathOf("design.txt")),
-        SixteenLinesOf(sheet, PathOf("sixteen.txt")) +
+        SixteenLinesOf(savedDesign.Sheet(), PathOf("sixteen.txt")) +
             "Sd (cm2)=830\r\nRe (ohm)=4\r\nQes=0.4\r\nPe (W)=300\r\n");
-    TDesignSheet loadedSheet;
-    TDesignExtras loaded;
-    LoadDesignFile(loadedSheet, loaded, PathOf("design.txt"));
+    TDesign loadedDesign;
+    const TDesignExtras &loaded = loadedDesign.Extras();
+    LoadDesignFile(loadedDesign, PathOf("design.txt"));
     EXPECT_EQ(loaded.Text(Key::Sd), "830");
     EXPECT_EQ(loaded.Text(Key::Xmax), "");
     EXPECT_EQ(loaded.Text(Key::Re), "4");
     EXPECT_EQ(loaded.Text(Key::Qes), "0.4");
     EXPECT_EQ(loaded.Text(Key::QL), "");
     EXPECT_EQ(loaded.Text(Key::Pe), "300");
-    EXPECT_EQ(loadedSheet.Text(EditName), "");
+    EXPECT_EQ(loadedDesign.Sheet().Text(EditName), "");
 }
 
 struct TExtrasLoadCase {
@@ -284,10 +286,10 @@ TEST_P(TExtrasLoadCaseTest, SetsTheValuesFoundAndUnsetsTheRest)
 {
     const TExtrasLoadCase &loadCase = GetParam();
     WriteBytes(PathOf("design.txt"), loadCase.File);
-    TDesignSheet sheet;
-    TDesignExtras extras;
+    TDesign design;
+    TDesignExtras &extras = design.Extras();
     FillExtras(extras);
-    LoadDesignFile(sheet, extras, PathOf("design.txt"));
+    LoadDesignFile(design, PathOf("design.txt"));
 
     for (std::string_view key : DesignExtraKeys()) {
         SCOPED_TRACE(key);
@@ -337,12 +339,11 @@ TEST_F(TDesignExtrasFileTest, TheSheetIsReadAsItsOwnLoadReadsIt)
     TDesignSheet alone;
     FillSheet(alone);
     alone.LoadDesign(PathOf("design.txt"));
-    TDesignSheet withExtras;
-    FillSheet(withExtras);
-    TDesignExtras extras;
-    LoadDesignFile(withExtras, extras, PathOf("design.txt"));
+    TDesign withExtras;
+    FillSheet(withExtras.Sheet());
+    LoadDesignFile(withExtras, PathOf("design.txt"));
 
-    EXPECT_EQ(TSheetState(withExtras), TSheetState(alone));
+    EXPECT_EQ(TSheetState(withExtras.Sheet()), TSheetState(alone));
     EXPECT_EQ(alone.Text(EditName), "n");
     EXPECT_EQ(alone.Text(EditFs), "30");
 }
@@ -353,9 +354,10 @@ TEST_F(TDesignExtrasFileTest, AFileThatCannotBeReadChangesNeitherSheetNorExtras)
     MakeFifo(PathOf("fifo"));
     for (const std::string name : { "missing.txt", "folder", "fifo" }) {
         SCOPED_TRACE(name);
-        TDesignSheet sheet;
+        TDesign design;
+        TDesignSheet &sheet = design.Sheet();
         FillSheet(sheet);
-        TDesignExtras extras;
+        TDesignExtras &extras = design.Extras();
         FillExtras(extras);
         const TSheetState sheetBefore(sheet);
         const std::vector<std::string> extrasBefore = TextsOf(extras);
@@ -365,7 +367,7 @@ TEST_F(TDesignExtrasFileTest, AFileThatCannotBeReadChangesNeitherSheetNorExtras)
         extras.AddObserver(&extrasChanges);
 
         try {
-            LoadDesignFile(sheet, extras, PathOf(name));
+            LoadDesignFile(design, PathOf(name));
             ADD_FAILURE() << "no error";
         } catch (const TFileError &error) {
             EXPECT_EQ(std::string(error.what()), "Cannot open file " + PathOf(name));
@@ -380,10 +382,9 @@ TEST_F(TDesignExtrasFileTest, AFileThatCannotBeReadChangesNeitherSheetNorExtras)
 TEST_F(TDesignExtrasFileTest, AFailedSaveLeavesTheOldFile)
 {
     MakeFolder(PathOf("folder"));
-    const TDesignSheet sheet;
-    TDesignExtras extras;
-    extras.SetText(Key::QL, "7");
-    EXPECT_THROW(SaveDesignFile(sheet, extras, PathOf("folder")), TFileError);
+    TDesign design;
+    design.Extras().SetText(Key::QL, "7");
+    EXPECT_THROW(SaveDesignFile(design, PathOf("folder")), TFileError);
     EXPECT_EQ(Entries(), std::vector<std::string> { "folder" });
 }
 

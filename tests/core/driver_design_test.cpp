@@ -1,6 +1,6 @@
+#include "design/design.h"
+#include "design/design_extra_keys.h"
 #include "drivers/driver_design.h"
-#include "files/design_extra_keys.h"
-#include "files/design_extras.h"
 #include "sheet/design_sheet.h"
 #include "tests/core/typed_driver.h"
 
@@ -15,10 +15,10 @@ namespace Key = DesignExtraKey;
 
 TEST(TDriverDesignTest, ADriverWithoutDisplacementBringsItsSizesTypicalVolume)
 {
-    TDesignSheet sheet;
-    TDesignExtras extras;
+    TDesign design;
+    TDesignSheet &sheet = design.Sheet();
     sheet.SetDecimalSeparator('.');
-    TakeDriverIntoDesign(TypedW12(), sheet, extras);
+    TakeDriverIntoDesign(TypedW12(), design);
     EXPECT_EQ(sheet.Text(EditName), "Acme W12");
     EXPECT_EQ(sheet.SelectedIndex(ComboBoxSize), 2);
     EXPECT_EQ(sheet.Text(EditSpeakerVolume), "2.8"); // the 12-inch size's own
@@ -29,7 +29,8 @@ TEST(TDriverDesignTest, ADriverWithoutDisplacementBringsItsSizesTypicalVolume)
 
 TEST(TDriverDesignTest, LockedEditsAndWhatTheDriverLacksStayAsTheyWere)
 {
-    TDesignSheet sheet;
+    TDesign design;
+    TDesignSheet &sheet = design.Sheet();
     sheet.SetDecimalSeparator('.');
     sheet.SetText(EditVas, "70");
     sheet.LockEdit(EditVas);
@@ -39,11 +40,11 @@ TEST(TDriverDesignTest, LockedEditsAndWhatTheDriverLacksStayAsTheyWere)
     driver.Qts.clear();
     driver.Volume = "3.5";
     sheet.SetText(EditQts, "0.41");
-    TDesignExtras extras;
+    TDesignExtras &extras = design.Extras();
     extras.SetText(Key::Pe, "250");
     extras.SetText(Key::AmplifierPower, "800");
     driver.Pe.clear();
-    TakeDriverIntoDesign(driver, sheet, extras);
+    TakeDriverIntoDesign(driver, design);
     EXPECT_EQ(sheet.Text(EditVas), "70");
     EXPECT_EQ(sheet.Text(EditQts), "0.41");
     EXPECT_EQ(sheet.Text(EditFs), "28.5");
@@ -56,10 +57,10 @@ TEST(TDriverDesignTest, LockedEditsAndWhatTheDriverLacksStayAsTheyWere)
 
 TEST(TDriverDesignTest, TheDesignsDriverIsItsNameFiveFieldsAndThePanel)
 {
-    TDesignSheet sheet;
-    TDesignExtras extras;
-    sheet.SetDecimalSeparator(',');
-    TakeDriverIntoDesign(TypedW12(','), sheet, extras);
+    TDesign design;
+    const TDesignExtras &extras = design.Extras();
+    design.Sheet().SetDecimalSeparator(',');
+    TakeDriverIntoDesign(TypedW12(','), design);
     EXPECT_EQ(extras.Text(Key::Sd), "506,7");
     EXPECT_EQ(extras.Text(Key::Xmax), "12,5");
     EXPECT_EQ(extras.Text(Key::Re), "3,6");
@@ -69,7 +70,7 @@ TEST(TDriverDesignTest, TheDesignsDriverIsItsNameFiveFieldsAndThePanel)
     expected.Maker.clear();
     expected.Model = "Acme W12";
     expected.Volume = "2,8";
-    EXPECT_EQ(DriverTextsOfDesign(sheet, extras), expected);
+    EXPECT_EQ(DriverTextsOfDesign(design), expected);
 }
 
 } // namespace

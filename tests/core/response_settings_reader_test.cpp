@@ -1,5 +1,5 @@
-#include "files/design_extra_keys.h"
-#include "files/design_extras.h"
+#include "design/design.h"
+#include "design/design_extra_keys.h"
 #include "response/response_settings_reader.h"
 #include "sheet/design_sheet.h"
 #include "tests/core/typed_text.h"
@@ -28,8 +28,9 @@ protected:
     {
         Extras.SetText(key, Typed(text, GetParam()));
     }
-    TDesignSheet Sheet;
-    TDesignExtras Extras;
+    TDesign Design;
+    TDesignSheet &Sheet = Design.Sheet();
+    TDesignExtras &Extras = Design.Extras();
 };
 
 TEST_P(ResponseSettingsReaderTest, NothingSetGivesTheDefaultsAndNamesWhatIsMissing)
@@ -37,7 +38,7 @@ TEST_P(ResponseSettingsReaderTest, NothingSetGivesTheDefaultsAndNamesWhatIsMissi
     for (const int carType : { 0, 1, 2, 3 }) {
         SCOPED_TRACE(carType);
         Sheet.SelectIndex(TField::ComboBoxCartype, carType);
-        const TResponseSettings settings = ReadResponseSettings(Sheet, Extras);
+        const TResponseSettings settings = ReadResponseSettings(Design);
         EXPECT_EQ(settings.QL, 7);
         EXPECT_EQ(settings.CabinCorner, CabinCornerHz[static_cast<std::size_t>(carType)]);
         EXPECT_EQ(settings.CabinGainLimit, 20);
@@ -63,7 +64,7 @@ TEST_P(ResponseSettingsReaderTest, ReadsEveryValueWithTheSheetsSeparator)
     Set(Key::QL, "10.5");
     Set(Key::CabinCorner, "66.5");
     Set(Key::CabinGainLimit, "0");
-    const TResponseSettings settings = ReadResponseSettings(Sheet, Extras);
+    const TResponseSettings settings = ReadResponseSettings(Design);
     EXPECT_EQ(settings.Problems, std::vector<std::string> {});
     EXPECT_EQ(settings.Sd, 480.5);
     EXPECT_EQ(settings.Xmax, 12.5);
@@ -116,12 +117,14 @@ TEST_P(ResponseSettingsReaderTest, NamesEachValueThatDoesNotReadOrIsOutOfRange)
     };
     for (const TCase &row : cases) {
         SCOPED_TRACE(row.Expected);
-        TDesignExtras extras;
+        TDesign design;
+        design.Sheet().SetDecimalSeparator(separator);
+        TDesignExtras &extras = design.Extras();
         for (const std::string_view key :
             { Key::Sd, Key::Xmax, Key::Re, Key::Qes, Key::Pe, Key::AmplifierPower })
             extras.SetText(key, "1");
         extras.SetText(row.Key, row.Text);
-        const TResponseSettings settings = ReadResponseSettings(Sheet, extras);
+        const TResponseSettings settings = ReadResponseSettings(design);
         EXPECT_EQ(settings.Problems, std::vector<std::string> { row.Expected });
         // What did not read is left unset, or at its default.
         const TResponseSettings defaults;

@@ -1,6 +1,6 @@
-#include "files/design_extra_keys.h"
-#include "files/design_extras.h"
-#include "files/design_file.h"
+#include "design/design.h"
+#include "design/design_extra_keys.h"
+#include "design/design_file.h"
 #include "response/saved_design_response.h"
 #include "response/vented_box.h"
 #include "sheet/design_sheet.h"
@@ -19,14 +19,14 @@ using TSavedDesignResponseTest = TTemporaryFolderTest;
 // The 12-inch example with a comma, and box losses of its own, saved as a user would.
 void SaveTwelveInchDesign(const std::string &fileName)
 {
-    TDesignSheet sheet;
-    TDesignExtras extras;
+    TDesign design;
+    TDesignSheet &sheet = design.Sheet();
     sheet.SetDecimalSeparator(',');
     for (const auto &[field, text] : { std::pair { EditVas, "59,47" }, { EditFs, "44" },
              { EditQts, "0,414" }, { EditNetVolume, "64,77" }, { EditFc, "42,84" } })
         sheet.SetText(field, text);
-    extras.SetText(DesignExtraKey::QL, "5");
-    SaveDesignFile(sheet, extras, fileName);
+    design.Extras().SetText(DesignExtraKey::QL, "5");
+    SaveDesignFile(design, fileName);
 }
 
 TEST_F(TSavedDesignResponseTest, DrawsTheSavedBoxWithItsOwnSettings)

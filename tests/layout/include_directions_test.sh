@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The include check on a small tree of its own: each include below either holds or must be
 # named, with its file and line, whatever way it is written (from the root, beside the file,
-# climbing out with "..", in angle brackets).
+# climbing out with "..", in angle brackets). A window's room reaches another room through its
+# factory header alone; the main window's few includes the check lets through by name open
+# nothing else, not even another header of the same room.
 # Usage: include_directions_test.sh CHECK
 set -euo pipefail
 check=$1
@@ -17,29 +19,59 @@ sheet/field.cpp            | "field.h"                  | ok
 sheet/field.cpp            | "ui/guard.h"               | ui/guard.h
 sheet/field.cpp            | "../ui/guard.h"            | ui/guard.h
 sheet/field.cpp            | <ui/guard.h>               | ui/guard.h
+sheet/field.cpp            | "files/writer.h"           | files/writer.h
 sheet/field.cpp            | "response/model.h"         | response/model.h
-files/format.cpp           | "sheet/field.h"            | ok
-files/format.cpp           | "response/model.h"         | ok
-files/format.cpp           | "rtf/reader.h"             | rtf/reader.h
+files/writer.cpp           | "sheet/field.h"            | ok
+files/writer.cpp           | "writer.h"                 | ok
+files/writer.cpp           | "design/design.h"          | design/design.h
+files/writer.cpp           | "../design/design.h"       | design/design.h
+files/writer.cpp           | "response/model.h"         | response/model.h
+files/writer.cpp           | "rtf/reader.h"             | rtf/reader.h
+design/design.cpp          | "sheet/field.h"            | ok
+design/design.cpp          | "files/writer.h"           | ok
+design/design.cpp          | "design.h"                 | ok
+design/design.cpp          | "response/model.h"         | response/model.h
+design/design.cpp          | "drivers/library.h"        | drivers/library.h
 response/model.cpp         | "../sheet/field.h"         | ok
+response/model.cpp         | "design/design.h"          | ok
+response/model.cpp         | "drivers/library.h"        | drivers/library.h
+response/model.cpp         | "construction/plan.h"      | construction/plan.h
 response/model.cpp         | "ui/guard.h"               | ui/guard.h
+drivers/library.cpp        | "design/design.h"          | ok
+drivers/library.cpp        | "response/model.h"         | response/model.h
+construction/plan.cpp      | "response/model.h"         | ok
+construction/plan.cpp      | "drivers/library.h"        | ok
+construction/plan.cpp      | "ui/guard.h"               | ui/guard.h
 rtf/reader.cpp             | "reader.h"                 | ok
 rtf/reader.cpp             | "sheet/field.h"            | sheet/field.h
 ui/guard.cpp               | "guard.h"                  | ok
 ui/guard.cpp               | "sheet/field.h"            | ok
 ui/guard.cpp               | "main_window/form.h"       | ui/main_window/form.h
 ui/main_window/form.cpp    | "ui/guard.h"               | ok
+ui/main_window/form.cpp    | "form.h"                   | ok
+ui/main_window/form.cpp    | "design/design.h"          | ok
 ui/main_window/form.cpp    | "rtf/reader.h"             | ok
 ui/main_window/form.cpp    | "app/dialogs.h"            | app/dialogs.h
+ui/main_window/form.cpp    | "ui/response_window/response_window_factory.h" | ok
+ui/main_window/form.cpp    | "../response_window/response_window_factory.h" | ok
+ui/main_window/form.cpp    | "ui/response_window/chart.h" | ui/response_window/chart.h
+ui/main_window/form.cpp    | "../response_window/chart.h" | ui/response_window/chart.h
+ui/main_window/form.cpp    | <ui/response_window/chart.h> | ui/response_window/chart.h
+ui/response_window/chart.cpp | "ui/main_window/form.h"  | ui/main_window/form.h
+ui/main_window/form_main.cpp | "ui/help/form_help.h"    | ok
+ui/main_window/form_main.cpp | "ui/help/help_index.h"   | ui/help/help_index.h
+ui/main_window/form_main.cpp | "ui/response_window/chart.h" | ui/response_window/chart.h
 app/main.cpp               | "app/dialogs.h"            | ok
+app/main.cpp               | "ui/main_window/form.h"    | ok
 tests/form_test.cpp        | "ui/main_window/form.h"    | ok
 tests/form_test.cpp        | "form_test.moc"            | ok
 tests/form_test.cpp        | <QWidget>                  | ok
 tests/form_test.cpp        | "../app/dialogs.h"         | app/dialogs.h
 tests/form_test.cpp        | "../../app/dialogs.h"      | ok'
 
-for header in sheet/field.h response/model.h rtf/reader.h ui/guard.h ui/main_window/form.h \
-    app/dialogs.h; do
+for header in sheet/field.h files/writer.h design/design.h response/model.h rtf/reader.h \
+    ui/guard.h ui/main_window/form.h ui/response_window/chart.h \
+    ui/response_window/response_window_factory.h app/dialogs.h; do
     mkdir -p "$(dirname "$header")"
     echo '#pragma once' >"$header"
 done

@@ -1,7 +1,7 @@
 // The build window opened from its module with the response window's part of the printed sheet,
 // and the error when the module cannot be loaded.
-#include "files/design_extra_keys.h"
-#include "files/design_extras.h"
+#include "design/design_extra_keys.h"
+#include "design/design_extras.h"
 #include "tests/ui/quiet_dialogs.h"
 #include "ui/appearance.h"
 #include "ui/dialogs.h"

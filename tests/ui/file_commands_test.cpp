@@ -1,5 +1,5 @@
-#include "files/design_extra_keys.h"
-#include "files/design_extras.h"
+#include "design/design.h"
+#include "design/design_extra_keys.h"
 #include "sheet/design_sheet.h"
 #include "tests/ui/quiet_dialogs.h"
 #include "ui/dialogs.h"
@@ -85,11 +85,12 @@ struct TCommandsRig {
 
     TDialogScript Script;
     TDialogs Dialogs = ScriptedDialogs(Script);
-    TDesignSheet Sheet;
-    TDesignExtras Extras;
+    TDesign Design;
+    TDesignSheet &Sheet = Design.Sheet();
+    TDesignExtras &Extras = Design.Extras();
     QStringList Titles;
     int FocusMoves = 0;
-    TFileCommands Commands { Sheet, Extras, Dialogs, nullptr,
+    TFileCommands Commands { Design, Dialogs, nullptr,
         [this](const QString &title) { Titles << title; }, [this] { ++FocusMoves; } };
 };
 

@@ -1,5 +1,5 @@
-#include "files/design_extra_keys.h"
-#include "files/design_extras.h"
+#include "design/design.h"
+#include "design/design_extra_keys.h"
 #include "sheet/design_sheet.h"
 #include "tests/ui/child_control.h"
 #include "tests/ui/quiet_dialogs.h"
@@ -157,8 +157,7 @@ private:
     void Settle() { QTest::qWait(0); }
     QString ExportPdf(const QTemporaryDir &folder);
 
-    std::unique_ptr<TDesignSheet> FSheet;
-    std::unique_ptr<TDesignExtras> FExtras;
+    std::unique_ptr<TDesign> FDesign;
     TResponsePrint FResponsePrint;
     TDialogs FDialogs;
     std::vector<std::string> FErrors;
@@ -171,15 +170,14 @@ private:
 void TFormBuildTest::init()
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    FSheet = std::make_unique<TDesignSheet>();
-    FExtras = std::make_unique<TDesignExtras>();
+    FDesign = std::make_unique<TDesign>();
     FResponsePrint = TResponsePrint();
-    FSheet->SetDecimalSeparator('.');
+    FDesign->Sheet().SetDecimalSeparator('.');
     // The walkthrough's box: 31.95 l of 2.2 cm material, 513.4 × 317.3 × 196.1 mm inside.
     for (const auto &[field, text] : { std::pair { EditName, "Trunk sub" },
              { EditThickness, "2.2" }, { EditTotalVolume, "31.95" }, { EditNetVolume, "26.18" },
              { EditPortDiameter, "10" }, { EditPortLength, "50.23" }, { EditFc, "36.9" } })
-        FSheet->SetText(field, text);
+        FDesign->Sheet().SetText(field, text);
     FErrors.clear();
     FPdfAnswer.reset();
     FPrintTo.reset();
@@ -221,8 +219,7 @@ void TFormBuildTest::init()
             emit preview->paintRequested(&printer);
         }
     };
-    FWindow = std::make_unique<TFormBuild>(
-        *FSheet, *FExtras, FDialogs, [this] { return FResponsePrint; });
+    FWindow = std::make_unique<TFormBuild>(*FDesign, FDialogs, [this] { return FResponsePrint; });
     FWindow->show();
     QVERIFY(QTest::qWaitForWindowExposed(FWindow.get()));
 }
@@ -263,17 +260,17 @@ void TFormBuildTest::showsTheSheetsBox()
 void TFormBuildTest::followsTheSheetLive()
 {
     // 23.92 l in the golden proportions: h = ∛(23.92e6 / 0.999924) = 288.1 mm, + 44.
-    FSheet->SetText(EditTotalVolume, "50");
-    FSheet->SetText(EditTotalVolume, "23.92");
+    FDesign->Sheet().SetText(EditTotalVolume, "50");
+    FDesign->Sheet().SetText(EditTotalVolume, "23.92");
     Settle();
     QVERIFY2(Text("LabelOutside").contains(" × 332.1 × "), qPrintable(Text("LabelOutside")));
-    FSheet->SetText(EditThickness, "");
+    FDesign->Sheet().SetText(EditThickness, "");
     Settle();
     QCOMPARE(Text("LabelProblem"), "Enter the thickness to work out the box");
     QVERIFY(!Control<QLabel>("LabelOutside")->isVisible());
     QVERIFY(!Control<QPushButton>("ButtonCopyCutList")->isEnabled());
-    FSheet->SelectIndex(ComboBoxSize, 2);
-    FSheet->SetText(EditThickness, "2.2");
+    FDesign->Sheet().SelectIndex(ComboBoxSize, 2);
+    FDesign->Sheet().SetText(EditThickness, "2.2");
     Settle();
     QCOMPARE(Control<QLineEdit>("EditCutoutDiameter")->placeholderText(), "282");
 }
@@ -302,10 +299,10 @@ void TFormBuildTest::followsItsOwnChoices()
     QVERIFY(!Control<QLabel>("LabelSlotAirSpeed")->isVisible());
     for (const auto &[field, text] :
         { std::pair { EditVas, "50" }, { EditFs, "30" }, { EditQts, "0.4" } })
-        FSheet->SetText(field, text);
+        FDesign->Sheet().SetText(field, text);
     for (const auto &[key, text] : { std::pair { DesignExtraKey::Sd, "480" },
              { DesignExtraKey::Qes, "0.45" }, { DesignExtraKey::AmplifierPower, "500" } })
-        FExtras->SetText(key, text);
+        FDesign->Extras().SetText(key, text);
     Settle();
     QVERIFY2(Text("LabelSlotAirSpeed").startsWith("The slot's air peaks at "),
         qPrintable(Text("LabelSlotAirSpeed")));
@@ -320,7 +317,7 @@ void TFormBuildTest::keepsItsChoicesWithTheDesign()
     const auto setKeys = [this] {
         QStringList keys;
         for (std::string_view key : DesignExtraKeys())
-            if (!FExtras->Text(key).empty())
+            if (!FDesign->Extras().Text(key).empty())
                 keys << QString::fromStdString(std::string(key));
         return keys;
     };
@@ -334,18 +331,18 @@ void TFormBuildTest::keepsItsChoicesWithTheDesign()
     Settle();
     QCOMPARE(setKeys(),
         QStringList({ "Cut-out diameter (mm)", "Outer height (mm)", "Double baffle", "Units" }));
-    QCOMPARE(FExtras->Text(Key::CutoutDiameter), "28o");
-    QCOMPARE(FExtras->Text(Key::DoubleBaffle), "on");
-    QCOMPARE(FExtras->Text(Key::Units), "Imperial first");
+    QCOMPARE(FDesign->Extras().Text(Key::CutoutDiameter), "28o");
+    QCOMPARE(FDesign->Extras().Text(Key::DoubleBaffle), "on");
+    QCOMPARE(FDesign->Extras().Text(Key::Units), "Imperial first");
     Control<QCheckBox>("CheckBoxDoubleBaffle")->click();
-    QCOMPARE(FExtras->Text(Key::DoubleBaffle), "");
+    QCOMPARE(FDesign->Extras().Text(Key::DoubleBaffle), "");
 
     // As Open sets them: the entries, the port and the units follow, and so does the box.
-    FExtras->Clear();
-    FExtras->SetText(Key::OuterDepth, "250");
-    FExtras->SetText(Key::PortType, "Slot");
-    FExtras->SetText(Key::SlotHeight, "2,5");
-    FExtras->SetText(Key::DoubleBaffle, "on");
+    FDesign->Extras().Clear();
+    FDesign->Extras().SetText(Key::OuterDepth, "250");
+    FDesign->Extras().SetText(Key::PortType, "Slot");
+    FDesign->Extras().SetText(Key::SlotHeight, "2,5");
+    FDesign->Extras().SetText(Key::DoubleBaffle, "on");
     Settle();
     QCOMPARE(Control<QLineEdit>("EditOuterHeight")->text(), "");
     QCOMPARE(Control<QLineEdit>("EditOuterDepth")->text(), "250");
@@ -355,7 +352,7 @@ void TFormBuildTest::keepsItsChoicesWithTheDesign()
     QCOMPARE(units->currentIndex(), 0); // the German desktop's again
     QCOMPARE(Text("LabelProblem"),
         "Correct the slot height to work out the box: '2,5' is not a valid floating point value");
-    FExtras->SetText(Key::SlotHeight, "2.5");
+    FDesign->Extras().SetText(Key::SlotHeight, "2.5");
     Settle();
     QVERIFY2(Text("LabelOutside").contains(" × 250.0 mm"), qPrintable(Text("LabelOutside")));
     QVERIFY(Text("LabelGrossVolume").contains("with the slot"));
@@ -403,16 +400,16 @@ void TFormBuildTest::takesTheEmphasisFromTheLocale()
     QFETCH(QLocale, locale);
     QFETCH(int, units);
     QLocale::setDefault(locale);
-    const TFormBuild window(*FSheet, *FExtras, FDialogs, [] { return TResponsePrint(); });
+    const TFormBuild window(*FDesign, FDialogs, [] { return TResponsePrint(); });
     QCOMPARE(window.findChild<QComboBox *>("ComboBoxUnits")->currentIndex(), units);
 }
 
 void TFormBuildTest::copiesTheCutListWithAltC()
 {
     // 500 × 300 mm outside of 20 mm material around 23.92 l: 460 × 260 × 200 mm inside.
-    FSheet->SetDecimalSeparator(',');
-    FSheet->SetText(EditThickness, "2");
-    FSheet->SetText(EditTotalVolume, "23,92");
+    FDesign->Sheet().SetDecimalSeparator(',');
+    FDesign->Sheet().SetText(EditThickness, "2");
+    FDesign->Sheet().SetText(EditTotalVolume, "23,92");
     Type("EditOuterWidth", "500");
     Type("EditOuterHeight", "300");
     QGuiApplication::clipboard()->clear();

@@ -1,6 +1,6 @@
-#include "files/design_extra_keys.h"
-#include "files/design_extras.h"
-#include "files/design_file.h"
+#include "design/design.h"
+#include "design/design_extra_keys.h"
+#include "design/design_file.h"
 #include "response/response_data_text.h"
 #include "response/response_model.h"
 #include "response/response_settings_reader.h"
@@ -125,8 +125,7 @@ private:
     QStringList ComparedNames() const;
     QStringList VisibleSeries(const char *chart) const;
 
-    std::unique_ptr<TDesignSheet> FSheet;
-    std::unique_ptr<TDesignExtras> FExtras;
+    std::unique_ptr<TDesign> FDesign;
     TDialogs FDialogs;
     std::vector<std::string> FErrors;
     std::optional<QString> FImageAnswer;
@@ -138,14 +137,13 @@ private:
 
 void TFormResponseTest::init()
 {
-    FSheet = std::make_unique<TDesignSheet>();
-    FSheet->SetDecimalSeparator('.');
+    FDesign = std::make_unique<TDesign>();
+    FDesign->Sheet().SetDecimalSeparator('.');
     // The 12-inch example, with the reset sheet's Small CC.
     for (const auto &[field, text] : { std::pair { EditVas, "59.47" }, { EditFs, "44" },
              { EditQts, "0.414" }, { EditNetVolume, "64.77" }, { EditFc, "42.84" },
              { EditF3dB, "41.46" }, { EditPortDiameter, "10" }, { EditPortLength, "20" } })
-        FSheet->SetText(field, text);
-    FExtras = std::make_unique<TDesignExtras>();
+        FDesign->Sheet().SetText(field, text);
     FErrors.clear();
     FImageAnswer.reset();
     FDataAnswer.reset();
@@ -169,8 +167,8 @@ void TFormResponseTest::init()
         qFatal("no replace question expected");
     };
     FDialogs.RunModal = [](QDialog &) { qFatal("no modal dialog expected"); };
-    FWindow = std::make_unique<TFormResponse>(
-        *FSheet, *FExtras, FDialogs, [this] { ++FDriverLibraryRequests; });
+    FWindow =
+        std::make_unique<TFormResponse>(*FDesign, FDialogs, [this] { ++FDriverLibraryRequests; });
     FWindow->show();
     QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
 }
@@ -229,7 +227,7 @@ void TFormResponseTest::VerifyPainted(const QString &name, const char *chart) co
 
 TResponse TFormResponseTest::Model() const
 {
-    return ComputeResponse(*FSheet, ReadResponseSettings(*FSheet, *FExtras));
+    return ComputeResponse(FDesign->Sheet(), ReadResponseSettings(*FDesign));
 }
 
 QString TFormResponseTest::ExpectedF3FreeSpace() const
@@ -329,9 +327,9 @@ void TFormResponseTest::followsAChangeOfFsAfterTheBurst()
 {
     const QString before = Text("LabelF3FreeSpace");
     // A cascade writes several fields in one event: nothing is redrawn while it runs.
-    FSheet->SetText(EditFs, "30");
-    FSheet->SetText(EditFc, "33");
-    FSheet->SetText(EditFs, "35");
+    FDesign->Sheet().SetText(EditFs, "30");
+    FDesign->Sheet().SetText(EditFc, "33");
+    FDesign->Sheet().SetText(EditFs, "35");
     QCOMPARE(Text("LabelF3FreeSpace"), before);
     const QString expected = ExpectedF3FreeSpace();
     QVERIFY(expected != before);
@@ -342,15 +340,15 @@ void TFormResponseTest::followsAChangeOfFsAfterTheBurst()
 void TFormResponseTest::redrawsAtOnceWhenShownAgain()
 {
     FWindow->hide();
-    FSheet->SetText(EditFs, "30");
-    FExtras->SetText(Key::QL, "15");
+    FDesign->Sheet().SetText(EditFs, "30");
+    FDesign->Extras().SetText(Key::QL, "15");
     FWindow->show();
     QCOMPARE(Text("LabelF3FreeSpace"), ExpectedF3FreeSpace());
 }
 
 void TFormResponseTest::namesAMissingQts()
 {
-    FSheet->SetText(EditQts, "");
+    FDesign->Sheet().SetText(EditQts, "");
     QTRY_COMPARE(Text("LabelNote"), "Enter Qts to see the response");
     QCOMPARE(Series("Free space").Points.size(), 0);
     QCOMPARE(Text("LabelF3FreeSpace"), "");
@@ -359,7 +357,7 @@ void TFormResponseTest::namesAMissingQts()
     QVERIFY(!Control<QPushButton>("ButtonSaveData")->isEnabled());
     QVERIFY(!Control<QPushButton>("ButtonSaveImage")->isEnabled());
 
-    FSheet->SetText(EditQts, "0.414");
+    FDesign->Sheet().SetText(EditQts, "0.414");
     QTRY_COMPARE(Text("LabelNote"), "");
     QCOMPARE(Series("Free space").Points.size(), ResponsePointCount);
     QVERIFY(Control<QPushButton>("ButtonCopyData")->isEnabled());
@@ -372,25 +370,25 @@ void TFormResponseTest::cabinCornerFollowsTheCarTypeUntilSet()
     const auto inCarAt45Hz = [this] { return Series("In the car").Points.at(100).y(); };
     QCOMPARE(qRound(Series("In the car").Points.at(100).x()), 45);
     auto *ft = Control<QLineEdit>("EditCabinCorner");
-    FSheet->SelectIndex(ComboBoxCartype, 3);
+    FDesign->Sheet().SelectIndex(ComboBoxCartype, 3);
     QTRY_COMPARE(ft->placeholderText(), "59");
     QCOMPARE(ft->text(), "");
 
     const double at59 = inCarAt45Hz();
     Type("EditCabinCorner", "110");
-    QCOMPARE(FExtras->Text(Key::CabinCorner), "110");
+    QCOMPARE(FDesign->Extras().Text(Key::CabinCorner), "110");
     QTRY_VERIFY(inCarAt45Hz() != at59);
     const double at110 = inCarAt45Hz();
     QVERIFY(at110 > at59);
 
     // A corner the user set holds whatever the car type.
-    FSheet->SelectIndex(ComboBoxCartype, 0);
+    FDesign->Sheet().SelectIndex(ComboBoxCartype, 0);
     QTRY_COMPARE(ft->placeholderText(), "74");
     QCOMPARE(ft->text(), "110");
     QCOMPARE(inCarAt45Hz(), at110);
 
     Type("EditCabinCorner", "");
-    QCOMPARE(FExtras->Text(Key::CabinCorner), "");
+    QCOMPARE(FDesign->Extras().Text(Key::CabinCorner), "");
     QTRY_VERIFY(inCarAt45Hz() != at110);
     QVERIFY(inCarAt45Hz() > at59);
     QCOMPARE(Text("LabelF3InCar"), QString::fromStdString(Model().F3InCarText));
@@ -483,7 +481,7 @@ void TFormResponseTest::aNewLevelRangePaintsTheChartOnce()
     // Every paint and layout waits in the queue: passes over it leave nothing undone.
     HandleEverything(5);
     TPaintCounter counter(*view->viewport());
-    RunAfterTheBurst([this] { FSheet->SetText(EditFs, "30"); });
+    RunAfterTheBurst([this] { FDesign->Sheet().SetText(EditFs, "30"); });
     HandleEverything(5);
     QVERIFY(levels->max() != ceiling);
     QCOMPARE(view->chart()->plotArea(), plotArea);
@@ -501,24 +499,24 @@ void TFormResponseTest::panelEditsKeepTheTextsAsTyped()
         // Blanks, another separator and a letter stay as typed: the model reads them.
         const QString typed = QString(" 1,5%1 ").arg(QLatin1Char(edit[4]));
         Type(edit, typed);
-        QCOMPARE(BytesToText(FExtras->Text(key)), typed);
+        QCOMPARE(BytesToText(FDesign->Extras().Text(key)), typed);
     }
     auto *order = Control<QComboBox>("ComboBoxSubsonicOrder");
     order->setFocus();
     QTest::keyClick(order, Qt::Key_Up);
     QCOMPARE(order->currentText(), "Order 2");
-    QCOMPARE(FExtras->Text(Key::SubsonicOrder), "2");
+    QCOMPARE(FDesign->Extras().Text(Key::SubsonicOrder), "2");
     QTest::keyClick(order, Qt::Key_Down);
-    QCOMPARE(FExtras->Text(Key::SubsonicOrder), "4");
+    QCOMPARE(FDesign->Extras().Text(Key::SubsonicOrder), "4");
 }
 
 void TFormResponseTest::extrasChangedElsewhereShowInThePanel()
 {
-    FExtras->SetText(Key::Sd, "500");
-    FExtras->SetText(Key::SubsonicOrder, "2");
+    FDesign->Extras().SetText(Key::Sd, "500");
+    FDesign->Extras().SetText(Key::SubsonicOrder, "2");
     QCOMPARE(Control<QLineEdit>("EditSd")->text(), "500");
     QCOMPARE(Control<QComboBox>("ComboBoxSubsonicOrder")->currentText(), "Order 2");
-    FExtras->Clear();
+    FDesign->Extras().Clear();
     QCOMPARE(Control<QLineEdit>("EditSd")->text(), "");
     QCOMPARE(Control<QComboBox>("ComboBoxSubsonicOrder")->currentText(), "Order 4");
 
@@ -530,7 +528,7 @@ void TFormResponseTest::extrasChangedElsewhereShowInThePanel()
     QCOMPARE(sd->text(), "4850");
     QCOMPARE(sd->cursorPosition(), 3);
     QVERIFY(sd->isUndoAvailable());
-    QCOMPARE(FExtras->Text(Key::Sd), "4850");
+    QCOMPARE(FDesign->Extras().Text(Key::Sd), "4850");
 }
 
 // Through the interface the main window holds it by: every chart with its inputs, those never
@@ -661,7 +659,7 @@ void TFormResponseTest::badEntryIsNamedBesideTheFigures()
     EnterDriverData();
     const QString notesBefore = Text("LabelInputNotes");
     if (edit.isEmpty()) // a hand-edited file
-        FExtras->SetText(Key::SubsonicOrder, TextToBytes(text));
+        FDesign->Extras().SetText(Key::SubsonicOrder, TextToBytes(text));
     else
         Type(qPrintable(edit), text);
     // Named in plain words beside the figures; no box (the dialogs would say), no error.
@@ -683,7 +681,7 @@ void TFormResponseTest::onlyTheChartInViewIsDrawn()
     const QList<QPointF> splBefore = Series("SPL", "ChartViewSpl").Points;
     const QList<QPointF> levelBefore = Series("Free space").Points;
 
-    RunAfterTheBurst([this] { FSheet->SetText(EditFs, "30"); });
+    RunAfterTheBurst([this] { FDesign->Sheet().SetText(EditFs, "30"); });
     const TResponse model = Model();
     QVERIFY(Series("Free space").Points != levelBefore);
     QCOMPARE(Series("SPL", "ChartViewSpl").Points, splBefore);
@@ -739,7 +737,7 @@ void TFormResponseTest::asCutCurvesShowBesideAsDesigned()
     QVERIFY(legend->markers(cut.Legend).constFirst()->isVisible());
     QVERIFY(!legend->markers(Series("In the car as cut").Legend).constFirst()->isVisible());
 
-    RunAfterTheBurst([this] { FSheet->SetText(EditPortLength, ""); });
+    RunAfterTheBurst([this] { FDesign->Sheet().SetText(EditPortLength, ""); });
     QVERIFY(!Series("As cut").Visible);
     QVERIFY(!Series("In the car as cut").Visible);
     QVERIFY(Series("Free space").Visible);
@@ -824,7 +822,7 @@ void TFormResponseTest::savesTheDataAsATsvFile()
     QCOMPARE(file.readAll().toStdString(), first);
 
     // Saved again over it in one step, as a design is: a reader of the old file keeps all of it.
-    RunAfterTheBurst([this] { FSheet->SetText(EditFs, "30"); });
+    RunAfterTheBurst([this] { FDesign->Sheet().SetText(EditFs, "30"); });
     QVERIFY(ResponseDataText(Model(), '.') != first);
     Control<QPushButton>("ButtonSaveData")->click();
     QVERIFY(file.seek(0));
@@ -848,17 +846,17 @@ void TFormResponseTest::savesTheDataAsATsvFile()
 // The open design saved with another Fc, and with or without the driver and amplifier data.
 void TFormResponseTest::SaveVariant(const QString &fileName, const char *fc, bool withDriver) const
 {
-    TDesignSheet sheet;
+    TDesign variant;
+    TDesignSheet &sheet = variant.Sheet();
     sheet.SetDecimalSeparator('.');
     for (const TFieldInfo &info : SheetFields())
-        sheet.SetText(info.Field, FSheet->Text(info.Field));
+        sheet.SetText(info.Field, FDesign->Sheet().Text(info.Field));
     sheet.SetText(EditFc, fc);
-    TDesignExtras extras;
     if (withDriver)
         for (const auto &[key, text] : { std::pair { Key::Sd, "480" }, { Key::Xmax, "12" },
                  { Key::Re, "4" }, { Key::Qes, "0.45" }, { Key::AmplifierPower, "500" } })
-            extras.SetText(key, text);
-    SaveDesignFile(sheet, extras, QFile::encodeName(fileName).toStdString());
+            variant.Extras().SetText(key, text);
+    SaveDesignFile(variant, QFile::encodeName(fileName).toStdString());
 }
 
 void TFormResponseTest::Compare(const QString &fileName)
@@ -961,10 +959,10 @@ void TFormResponseTest::aComparedDesignThatDoesNotReadChangesNothing()
     const QList<QPointF> drawn = Series("good").Points;
     std::vector<std::string> texts;
     for (const TFieldInfo &info : SheetFields())
-        texts.push_back(FSheet->Text(info.Field));
+        texts.push_back(FDesign->Sheet().Text(info.Field));
     // A design that reads but has nothing to draw: the reset sheet's, without a driver.
     const QString empty = folder.path() + "/empty.txt";
-    SaveDesignFile(TDesignSheet(), TDesignExtras(), QFile::encodeName(empty).toStdString());
+    SaveDesignFile(TDesign(), QFile::encodeName(empty).toStdString());
     const QString missing = folder.path() + "/missing.txt";
 
     struct TFailure {
@@ -982,7 +980,8 @@ void TFormResponseTest::aComparedDesignThatDoesNotReadChangesNothing()
         QCOMPARE(ComparedNames(), QStringList({ "good" }));
         QCOMPARE(Series("good").Points, drawn);
         for (const TFieldInfo &info : SheetFields())
-            QCOMPARE(FSheet->Text(info.Field), texts[static_cast<std::size_t>(info.Field)]);
+            QCOMPARE(
+                FDesign->Sheet().Text(info.Field), texts[static_cast<std::size_t>(info.Field)]);
     }
 
     // Gone since it was compared: asked for again, it stays drawn as it was read.

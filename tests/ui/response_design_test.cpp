@@ -1,7 +1,7 @@
 // The response window's inputs as part of the design: the main window's file commands save,
 // open and reset them with the sheet, and the open window follows.
-#include "files/design_extra_keys.h"
-#include "files/design_extras.h"
+#include "design/design_extra_keys.h"
+#include "design/design_extras.h"
 #include "sheet/design_sheet.h"
 #include "tests/ui/quiet_dialogs.h"
 #include "ui/dialogs.h"

@@ -1,5 +1,5 @@
-#include "files/design_extra_keys.h"
-#include "files/design_extras.h"
+#include "design/design.h"
+#include "design/design_extra_keys.h"
 #include "response/port_advice.h"
 #include "response/response_settings_reader.h"
 #include "rtf/rtf_code_page.h"
@@ -394,7 +394,8 @@ void TRtfReaderTest::ShippedHelpDocumentIsRtf()
     QCOMPARE(Describe(document, "Worked example").split(' ').first(), QString("bold"));
 
     // The response window's port check on the worked example, as the program words it.
-    TDesignSheet sheet;
+    TDesign design;
+    TDesignSheet &sheet = design.Sheet();
     for (const auto &[field, value] :
         { std::pair { TField::EditNetVolume, "26.18" }, { TField::EditFc, "36.9" },
             { TField::EditPortDiameter, "10" }, { TField::EditPortLength, "50.23" } })
@@ -408,7 +409,7 @@ void TRtfReaderTest::ShippedHelpDocumentIsRtf()
         const std::string line = std::string(key) + "=";
         QVERIFY2(text.contains(QString::fromStdString(line)), line.c_str());
     }
-    const std::string missing = ReadResponseSettings(sheet, TDesignExtras()).Problems.front();
+    const std::string missing = ReadResponseSettings(design).Problems.front();
     QVERIFY2(text.contains(QString::fromStdString(missing)), missing.c_str());
 }
 

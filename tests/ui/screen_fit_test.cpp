@@ -1,6 +1,6 @@
 // No window opens larger than the screen's available area or partly off it, whatever its own
 // size asks for. The screen is that of 1600 x 1000 pixels at a scale of two, 800 x 500.
-#include "files/design_extras.h"
+#include "design/design.h"
 #include "sheet/design_sheet.h"
 #include "tests/ui/quiet_dialogs.h"
 #include "ui/appearance.h"
@@ -109,19 +109,17 @@ void VerifyOpensWithItsButtonsOnTheScreen(QWidget &window)
 
 void TScreenFitTest::ResponseWindowOpensWithItsButtonsOnTheScreen()
 {
-    TDesignSheet sheet;
-    TDesignExtras extras;
+    TDesign design;
     const TDialogs dialogs = QuietDialogs();
-    TFormResponse window(sheet, extras, dialogs, [] {});
+    TFormResponse window(design, dialogs, [] {});
     VerifyOpensWithItsButtonsOnTheScreen(window);
 }
 
 void TScreenFitTest::BuildWindowOpensWithItsButtonsOnTheScreen()
 {
-    TDesignSheet sheet;
-    TDesignExtras extras;
+    TDesign design;
     const TDialogs dialogs = QuietDialogs();
-    TFormBuild window(sheet, extras, dialogs, [] { return TResponsePrint(); });
+    TFormBuild window(design, dialogs, [] { return TResponsePrint(); });
     VerifyOpensWithItsButtonsOnTheScreen(window);
 }
 

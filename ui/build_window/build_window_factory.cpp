@@ -6,8 +6,8 @@
 
 #include <utility>
 
-extern "C" Q_DECL_EXPORT QWidget *MakeBuildWindow(TDesignSheet &sheet, TDesignExtras &extras,
-    const TDialogs &dialogs, TResponsePrintSource responsePrint)
+extern "C" Q_DECL_EXPORT QWidget *MakeBuildWindow(
+    TDesign &design, const TDialogs &dialogs, TResponsePrintSource responsePrint)
 {
-    return new TFormBuild(sheet, extras, dialogs, std::move(responsePrint));
+    return new TFormBuild(design, dialogs, std::move(responsePrint));
 }

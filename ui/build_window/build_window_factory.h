@@ -3,17 +3,16 @@
 #include "ui/response_print.h"
 
 class QWidget;
-class TDesignExtras;
-class TDesignSheet;
+class TDesign;
 struct TDialogs;
 
 // The build window's one entry point from outside its module. The program loads the module on
 // first use, so that start-up binds no Qt Print Support (nor the printing system below it), and
 // finds this function by its unmangled name. The caller owns the hidden window it answers; the
-// sheet, the extras and the dialogs must outlive it, and responsePrint must stay callable.
+// design and the dialogs must outlive it, and responsePrint must stay callable.
 // Throws what the window's constructor throws.
-extern "C" QWidget *MakeBuildWindow(TDesignSheet &sheet, TDesignExtras &extras,
-    const TDialogs &dialogs, TResponsePrintSource responsePrint);
+extern "C" QWidget *MakeBuildWindow(
+    TDesign &design, const TDialogs &dialogs, TResponsePrintSource responsePrint);
 
 using TMakeBuildWindow = decltype(&MakeBuildWindow);
 inline constexpr char MakeBuildWindowSymbol[] = "MakeBuildWindow";

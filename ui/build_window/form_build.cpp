@@ -7,12 +7,12 @@
 #include "construction/driver_sizes.h"
 #include "construction/slot_air_speed.h"
 #include "construction/unit_texts.h"
+#include "design/design.h"
+#include "design/design_extra_keys.h"
 #include "files/atomic_file_writer.h"
-#include "files/design_extra_keys.h"
 #include "response/response_model.h"
 #include "response/response_settings_reader.h"
 #include "response/response_texts.h"
-#include "sheet/design_sheet.h"
 #include "ui/build_window/box_drawing.h"
 #include "ui/build_window/build_sheet.h"
 #include "ui/byte_text.h"
@@ -116,9 +116,8 @@ std::string InInches(const QString &entry, double fallback, double toMillimetres
 
 } // namespace
 
-TFormBuild::TFormBuild(TDesignSheet &sheet, TDesignExtras &extras, const TDialogs &dialogs,
-    TResponsePrintSource responsePrint)
-    : FSheet(sheet), FExtras(extras), FDialogs(dialogs), FResponsePrint(std::move(responsePrint))
+TFormBuild::TFormBuild(TDesign &design, const TDialogs &dialogs, TResponsePrintSource responsePrint)
+    : FDesign(design), FDialogs(dialogs), FResponsePrint(std::move(responsePrint))
 {
     namespace Key = DesignExtraKey;
     RequireAllDialogs(dialogs);
@@ -202,15 +201,15 @@ TFormBuild::TFormBuild(TDesignSheet &sheet, TDesignExtras &extras, const TDialog
     connect(ButtonCopyCutList, &QPushButton::clicked, this, &TFormBuild::ButtonCopyCutListClick);
     connect(ButtonPrint, &QPushButton::clicked, this, &TFormBuild::ButtonPrintClick);
     connect(ButtonExportPdf, &QPushButton::clicked, this, &TFormBuild::ButtonExportPdfClick);
-    FSheet.AddObserver(this);
-    FExtras.AddObserver(this);
+    FDesign.Sheet().AddObserver(this);
+    FDesign.Extras().AddObserver(this);
     ExtrasChanged();
 }
 
 TFormBuild::~TFormBuild()
 {
-    FExtras.RemoveObserver(this);
-    FSheet.RemoveObserver(this);
+    FDesign.Extras().RemoveObserver(this);
+    FDesign.Sheet().RemoveObserver(this);
 }
 
 QLineEdit *TFormBuild::AddBoundEdit(
@@ -225,15 +224,15 @@ QLineEdit *TFormBuild::AddBoundEdit(
 
 void TFormBuild::SetExtra(std::string_view key, std::string_view text)
 {
-    RunGuarded(FDialogs.ShowError, [&] { FExtras.SetText(key, std::string(text)); });
+    RunGuarded(FDialogs.ShowError, [&] { FDesign.Extras().SetText(key, std::string(text)); });
 }
 
 // Called from inside the extras' writes, as the sheet's changes are, so the redraw comes after.
 void TFormBuild::ExtrasChanged()
 {
     for (const TBoundEdit &bound : FEdits)
-        ShowUntyped(*bound.Edit, BytesToText(FExtras.Text(bound.Key)));
-    const TBuildTexts choices = BuildTextsFromExtras(FExtras);
+        ShowUntyped(*bound.Edit, BytesToText(FDesign.Extras().Text(bound.Key)));
+    const TBuildTexts choices = BuildTextsFromExtras(FDesign.Extras());
     CheckBoxDoubleBaffle->setChecked(choices.DoubleBaffle);
     ComboBoxPortType->setCurrentIndex(choices.Port == TPortKind::Slot ? 1 : 0);
     ComboBoxUnits->setCurrentIndex(ImperialFirst() ? 1 : 0);
@@ -269,7 +268,8 @@ void TFormBuild::showEvent(QShowEvent *event)
 
 bool TFormBuild::ImperialFirst() const
 {
-    return ImperialComesFirst(FExtras, QLocale().measurementSystem() != QLocale::MetricSystem);
+    return ImperialComesFirst(
+        FDesign.Extras(), QLocale().measurementSystem() != QLocale::MetricSystem);
 }
 
 void TFormBuild::Redraw()
@@ -277,11 +277,12 @@ void TFormBuild::Redraw()
     RunGuarded(FDialogs.ShowError, [this] {
         FRedrawTimer.stop();
         FStale = false;
-        const char separator = FSheet.DecimalSeparator();
+        const char separator = FDesign.Sheet().DecimalSeparator();
         const bool imperialFirst = ImperialFirst();
-        FPlan = PlanBuild(FSheet, BuildTextsFromExtras(FExtras));
+        FPlan = PlanBuild(FDesign.Sheet(), BuildTextsFromExtras(FDesign.Extras()));
 
-        const TDriverSize driver = DriverSizeFor(FSheet.SelectedIndex(TField::ComboBoxSize));
+        const TDriverSize driver =
+            DriverSizeFor(FDesign.Sheet().SelectedIndex(TField::ComboBoxSize));
         EditCutoutDiameter->setPlaceholderText(
             BytesToText(FormatFixed(driver.Cutout, 0, separator)));
         EditMountingDepth->setPlaceholderText(
@@ -310,7 +311,7 @@ void TFormBuild::Redraw()
             ShowFigure(*checks[i], i < FPlan.Checks.size() ? FPlan.Checks[i].Text : "");
         FSlotAirSpeed = hasBox && FPlan.Slot
             ? SlotAirSpeedText(*FPlan.Slot,
-                  ComputeResponse(FSheet, ReadResponseSettings(FSheet, FExtras)).PowerFigures,
+                  ComputeResponse(FDesign.Sheet(), ReadResponseSettings(FDesign)).PowerFigures,
                   separator)
             : std::string();
         ShowFigure(*LabelSlotAirSpeed, FSlotAirSpeed);
@@ -339,8 +340,8 @@ void TFormBuild::Redraw()
 
 TBuildSheet TFormBuild::CurrentBuildSheet() const
 {
-    return ComposeBuildSheet(FSheet, FPlan, { ImperialFirst(), FSheet.DecimalSeparator() },
-        FSlotAirSpeed, FResponsePrint());
+    return ComposeBuildSheet(FDesign.Sheet(), FPlan,
+        { ImperialFirst(), FDesign.Sheet().DecimalSeparator() }, FSlotAirSpeed, FResponsePrint());
 }
 
 void TFormBuild::ButtonCopyCutListClick()
@@ -348,8 +349,8 @@ void TFormBuild::ButtonCopyCutListClick()
     RunGuarded(FDialogs.ShowError, [this] {
         if (FStale)
             Redraw();
-        QGuiApplication::clipboard()->setText(BytesToText(
-            CutListTable(FPlan.Outer, FPlan.Inner, FPlan.Panels, FSheet.DecimalSeparator())));
+        QGuiApplication::clipboard()->setText(BytesToText(CutListTable(
+            FPlan.Outer, FPlan.Inner, FPlan.Panels, FDesign.Sheet().DecimalSeparator())));
     });
 }
 
@@ -372,7 +373,7 @@ void TFormBuild::ButtonPrintClick()
 void TFormBuild::ButtonExportPdfClick()
 {
     RunGuarded(FDialogs.ShowError, [this] {
-        const std::string name = FSheet.Text(TField::EditName);
+        const std::string name = FDesign.Sheet().Text(TField::EditName);
         const QString proposal = BytesToText(name.empty() ? "build sheet" : name) + ".pdf";
         const std::optional<QString> fileName = FDialogs.ChoosePdfFile(this, proposal);
         if (!fileName)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "construction/build_plan.h"
-#include "files/design_extras.h"
+#include "design/design_extras.h"
 #include "sheet/sheet_observer.h"
 #include "ui/response_print.h"
 
@@ -20,7 +20,7 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 class TBoxDrawing;
-class TDesignSheet;
+class TDesign;
 struct TBuildSheet;
 struct TDialogs;
 
@@ -34,8 +34,7 @@ class TFormBuild : public QWidget, private TSheetObserver, private TDesignExtras
 
 public:
     // responsePrint gives the response window's part of the printed sheet.
-    TFormBuild(TDesignSheet &sheet, TDesignExtras &extras, const TDialogs &dialogs,
-        TResponsePrintSource responsePrint);
+    TFormBuild(TDesign &design, const TDialogs &dialogs, TResponsePrintSource responsePrint);
     ~TFormBuild() override;
 
     // The sheet Print and Export PDF make, as things are now.
@@ -63,8 +62,7 @@ private:
     void ButtonPrintClick();
     void ButtonExportPdfClick();
 
-    TDesignSheet &FSheet;
-    TDesignExtras &FExtras;
+    TDesign &FDesign;
     const TDialogs &FDialogs;
     TResponsePrintSource FResponsePrint;
     std::vector<TBoundEdit> FEdits;

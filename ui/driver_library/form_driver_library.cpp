@@ -1,10 +1,10 @@
 #include "ui/driver_library/form_driver_library.h"
 
+#include "design/design.h"
 #include "drivers/driver_checks.h"
 #include "drivers/driver_design.h"
 #include "drivers/driver_file.h"
 #include "drivers/driver_units.h"
-#include "sheet/design_sheet.h"
 #include "ui/byte_text.h"
 #include "ui/dialogs.h"
 #include "ui/driver_library/driver_editor.h"
@@ -77,9 +77,8 @@ QTreeWidgetItem *FirstShownItem(const QTreeWidget &tree)
 
 } // namespace
 
-TFormDriverLibrary::TFormDriverLibrary(
-    TDesignSheet &sheet, TDesignExtras &extras, const TDialogs &dialogs, std::string folder)
-    : FSheet(sheet), FExtras(extras), FDialogs(dialogs), FFolder(std::move(folder))
+TFormDriverLibrary::TFormDriverLibrary(TDesign &design, const TDialogs &dialogs, std::string folder)
+    : FDesign(design), FDialogs(dialogs), FFolder(std::move(folder))
 {
     RequireAllDialogs(dialogs);
     setObjectName("FormDriverLibrary");
@@ -167,7 +166,7 @@ void TFormDriverLibrary::ReadLibrary(const std::string &selectFileName)
 {
     TreeDrivers->clear();
     FEntries = ReadDriverLibrary(FFolder);
-    const char separator = FSheet.DecimalSeparator();
+    const char separator = FDesign.Sheet().DecimalSeparator();
     for (std::size_t index = 0; index < FEntries.size(); ++index) {
         auto *item = new QTreeWidgetItem(TreeDrivers, RowTexts(FEntries[index], separator));
         item->setData(0, EntryRole, QVariant::fromValue(index));
@@ -261,7 +260,7 @@ void TFormDriverLibrary::ButtonUseClick()
             return;
         }
         TakeDriverIntoDesign(
-            DriverTexts(*entry->Record, FSheet.DecimalSeparator()), FSheet, FExtras);
+            DriverTexts(*entry->Record, FDesign.Sheet().DecimalSeparator()), FDesign);
         close();
     });
 }
@@ -279,7 +278,7 @@ void TFormDriverLibrary::EditAndWrite(const QString &title, const TDriverTexts &
         Report("A driver needs a maker or a model; nothing was written.");
         return;
     }
-    StoreDriverTexts(driver, FSheet.DecimalSeparator(), record);
+    StoreDriverTexts(driver, FDesign.Sheet().DecimalSeparator(), record);
     std::string target;
     if (fileName) {
         target = *fileName;
@@ -295,8 +294,7 @@ void TFormDriverLibrary::EditAndWrite(const QString &title, const TDriverTexts &
 void TFormDriverLibrary::ButtonAddClick()
 {
     RunGuarded(FDialogs.ShowError, [this] {
-        EditAndWrite(
-            "Add current driver", DriverTextsOfDesign(FSheet, FExtras), TDriverRecord(), {});
+        EditAndWrite("Add current driver", DriverTextsOfDesign(FDesign), TDriverRecord(), {});
     });
 }
 
@@ -308,7 +306,7 @@ void TFormDriverLibrary::ButtonEditClick()
             return;
         // Read again: what is written back is the file as it is now, with the user's changes.
         TDriverRecord record = ReadDriverFile(*fileName);
-        const TDriverTexts start = DriverTexts(record, FSheet.DecimalSeparator());
+        const TDriverTexts start = DriverTexts(record, FDesign.Sheet().DecimalSeparator());
         EditAndWrite("Edit driver", start, std::move(record), fileName);
     });
 }

@@ -13,8 +13,7 @@ class QLineEdit;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
-class TDesignExtras;
-class TDesignSheet;
+class TDesign;
 struct TDialogs;
 struct TDriverTexts;
 
@@ -27,8 +26,7 @@ class TFormDriverLibrary : public QWidget {
 
 public:
     // folder: where the library is, or will be made when a driver is first added to it.
-    TFormDriverLibrary(
-        TDesignSheet &sheet, TDesignExtras &extras, const TDialogs &dialogs, std::string folder);
+    TFormDriverLibrary(TDesign &design, const TDialogs &dialogs, std::string folder);
 
 protected:
     // Each showing reads the folder again: files may have come or gone meanwhile.
@@ -54,8 +52,7 @@ private:
     void ButtonImportClick();
     void ButtonExportClick();
 
-    TDesignSheet &FSheet;
-    TDesignExtras &FExtras;
+    TDesign &FDesign;
     const TDialogs &FDialogs;
     const std::string FFolder;
     std::vector<TDriverLibraryEntry> FEntries;

@@ -1,8 +1,8 @@
 #include "ui/main_window/file_commands.h"
 
-#include "files/design_extras.h"
-#include "files/design_file.h"
-#include "files/file_name_proposal.h"
+#include "design/design.h"
+#include "design/design_file.h"
+#include "design/file_name_proposal.h"
 #include "sheet/design_sheet.h"
 #include "ui/application_title.h"
 #include "ui/byte_text.h"
@@ -28,10 +28,9 @@ std::string FileSystemName(const QString &fileName)
 
 } // namespace
 
-TFileCommands::TFileCommands(TDesignSheet &sheet, TDesignExtras &extras, const TDialogs &dialogs,
-    QWidget *dialogParent, std::function<void(const QString &)> setTitle,
-    std::function<void()> focusName)
-    : FSheet(sheet), FExtras(extras), FDialogs(dialogs), FDialogParent(dialogParent),
+TFileCommands::TFileCommands(TDesign &design, const TDialogs &dialogs, QWidget *dialogParent,
+    std::function<void(const QString &)> setTitle, std::function<void()> focusName)
+    : FDesign(design), FDialogs(dialogs), FDialogParent(dialogParent),
       FSetTitle(std::move(setTitle)), FFocusName(std::move(focusName))
 {
     FSetTitle(UnboundTitle());
@@ -39,8 +38,8 @@ TFileCommands::TFileCommands(TDesignSheet &sheet, TDesignExtras &extras, const T
 
 void TFileCommands::NewClick()
 {
-    FSheet.ResetDesign();
-    FExtras.Clear();
+    FDesign.Sheet().ResetDesign();
+    FDesign.Extras().Clear();
     FHasFile = false;
     FSetTitle(UnboundTitle());
     FFocusName();
@@ -53,7 +52,7 @@ void TFileCommands::OpenClick()
         return;
     // The dialog remembers what was chosen in it, whether or not the file could be read.
     FLastOpenedName = *chosen;
-    LoadDesignFile(FSheet, FExtras, FileSystemName(*chosen));
+    LoadDesignFile(FDesign, FileSystemName(*chosen));
     FCurrentFileName = *chosen;
     FHasFile = true;
     ShowBoundTitle();
@@ -66,13 +65,13 @@ void TFileCommands::SaveClick()
         SaveasClick();
         return;
     }
-    SaveDesignFile(FSheet, FExtras, FileSystemName(FCurrentFileName));
+    SaveDesignFile(FDesign, FileSystemName(FCurrentFileName));
 }
 
 void TFileCommands::SaveasClick()
 {
     if (FCurrentFileName.isEmpty())
-        FCurrentFileName = BytesToText(FileNameProposal(FSheet.Text(TField::EditName)));
+        FCurrentFileName = BytesToText(FileNameProposal(FDesign.Sheet().Text(TField::EditName)));
     const std::optional<QString> chosen = FDialogs.ChooseSaveFile(FDialogParent, FCurrentFileName);
     if (!chosen || !MayReplace(*chosen))
         return;
@@ -81,7 +80,7 @@ void TFileCommands::SaveasClick()
     // names the bound file, and Save has to write where the title says.
     if (!FHasFile)
         FCurrentFileName = *chosen;
-    SaveDesignFile(FSheet, FExtras, FileSystemName(*chosen));
+    SaveDesignFile(FDesign, FileSystemName(*chosen));
     FCurrentFileName = *chosen;
     FHasFile = true;
     ShowBoundTitle();

@@ -5,8 +5,7 @@
 #include <functional>
 
 class QWidget;
-class TDesignExtras;
-class TDesignSheet;
+class TDesign;
 struct TDialogs;
 
 // New, Open, Save and Save As: which file the design (the sheet and its extra values) is bound
@@ -19,9 +18,8 @@ public:
     // setTitle shows the window title, given as QWidget::setWindowTitle takes it; focusName moves
     // the keyboard focus to Name as an ordinary focus change, so the field left runs its leave
     // handler. The title starts as "Ventora", unbound.
-    TFileCommands(TDesignSheet &sheet, TDesignExtras &extras, const TDialogs &dialogs,
-        QWidget *dialogParent, std::function<void(const QString &title)> setTitle,
-        std::function<void()> focusName);
+    TFileCommands(TDesign &design, const TDialogs &dialogs, QWidget *dialogParent,
+        std::function<void(const QString &title)> setTitle, std::function<void()> focusName);
 
     void NewClick();
     void OpenClick();
@@ -37,8 +35,7 @@ private:
     bool MayReplace(const QString &fileName) const;
     void ShowBoundTitle();
 
-    TDesignSheet &FSheet;
-    TDesignExtras &FExtras;
+    TDesign &FDesign;
     const TDialogs &FDialogs;
     QWidget *FDialogParent;
     std::function<void(const QString &)> FSetTitle;

@@ -78,17 +78,17 @@ void NameAfterField(QWidget *control, TField field)
 TFormMain::TFormMain(const TDialogs &dialogs)
     : FDialogs((RequireAllDialogs(dialogs), dialogs)),
       FFileCommands(
-          FSheet, FExtras, FDialogs, this, [this](const QString &title) { ShowTitle(title); },
+          FDesign, FDialogs, this, [this](const QString &title) { ShowTitle(title); },
           [this] { EditName->setFocus(); }),
-      FBinder(FSheet, FDialogs.ShowError),
+      FBinder(FDesign.Sheet(), FDialogs.ShowError),
       FFocusTracker(
-          FDialogs.ShowError, [this](TField field) { RunEnterHandler(FSheet, field); },
-          [this](TField field) { RunLeaveHandler(FSheet, field); }),
+          FDialogs.ShowError, [this](TField field) { RunEnterHandler(FDesign.Sheet(), field); },
+          [this](TField field) { RunLeaveHandler(FDesign.Sheet(), field); }),
       FResponseWindowLoader(
           QStringLiteral("the response window"), QStringLiteral(VENTORA_RESPONSE_MODULE)),
       FBuildWindowLoader(QStringLiteral("the build window"), QStringLiteral(VENTORA_BUILD_MODULE))
 {
-    FSheet.SetMathErrorHandler(
+    FDesign.Sheet().SetMathErrorHandler(
         [this](const std::string &report) { FDialogs.ShowMathReport(report); });
     setObjectName(QStringLiteral("FormMain"));
     // Before any control exists: building them may already bring a font or style change.
@@ -115,14 +115,19 @@ void TFormMain::ShowTitle(const QString &title)
     setWindowTitle(QString(title).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
 }
 
+TDesign &TFormMain::Design()
+{
+    return FDesign;
+}
+
 TDesignSheet &TFormMain::Sheet()
 {
-    return FSheet;
+    return FDesign.Sheet();
 }
 
 TDesignExtras &TFormMain::Extras()
 {
-    return FExtras;
+    return FDesign.Extras();
 }
 
 void TFormMain::SetSecondaryWindows(TAboutBox &aboutBox, TFormHelp &formHelp)
@@ -365,11 +370,13 @@ TFieldEdit *TFormMain::AddEdit(QGroupBox *group, TField field, int row, int x, i
     auto *edit = new TFieldEdit(group);
     NameAfterField(edit, field);
     Place(edit, RowRect(row, x, width));
-    const auto toggleLock = [this, field] { Guarded([&] { FSheet.EditDblClick(field); }); };
+    const auto toggleLock = [this, field] {
+        Guarded([&] { FDesign.Sheet().EditDblClick(field); });
+    };
     connect(edit, &TFieldEdit::DoubleClicked, this, toggleLock);
     connect(edit, &TFieldEdit::LockToggleRequested, this, toggleLock);
     if (FieldInfo(field).Kind == TFieldKind::NumberEdit)
-        edit->SetDecimalSeparator(QChar::fromLatin1(FSheet.DecimalSeparator()));
+        edit->SetDecimalSeparator(QChar::fromLatin1(FDesign.Sheet().DecimalSeparator()));
     FBinder.BindEdit(field, edit);
     FFocusTracker.Track(edit, field);
     return edit;
@@ -383,7 +390,8 @@ QComboBox *TFormMain::AddList(QGroupBox *group, TField field, int row, int x, in
     list->setEditable(false);
     // The wheel may change the selection, but must not move the focus.
     list->setFocusPolicy(Qt::StrongFocus);
-    FBinder.BindList(field, list, [this](TField chosen) { RunChooseHandler(FSheet, chosen); });
+    FBinder.BindList(
+        field, list, [this](TField chosen) { RunChooseHandler(FDesign.Sheet(), chosen); });
     FFocusTracker.Track(list, field);
     return list;
 }
@@ -454,7 +462,7 @@ void TFormMain::BuildGroups()
     ButtonRecalc->setAutoDefault(false);
     ButtonRecalc->setDefault(false);
     connect(ButtonRecalc, &QPushButton::clicked, this,
-        [this] { Guarded([&] { FSheet.ButtonRecalcClick(TField::ButtonRecalc); }); });
+        [this] { Guarded([&] { FDesign.Sheet().ButtonRecalcClick(TField::ButtonRecalc); }); });
     FFocusTracker.Track(ButtonRecalc, TField::ButtonRecalc);
 
     QWidget *const tabOrder[] = { EditName, EditVas, EditFs, EditQts, ComboBoxSize,
@@ -572,7 +580,7 @@ void TFormMain::ResponseClick()
         ShowOnFirstUse(FFormResponse, [this] {
             const auto make = reinterpret_cast<TMakeResponseWindow>(
                 FResponseWindowLoader.Function(MakeResponseWindowSymbol));
-            return make(FSheet, FExtras, FDialogs, [this] { DriverLibraryClick(); });
+            return make(FDesign, FDialogs, [this] { DriverLibraryClick(); });
         });
     });
 }
@@ -583,7 +591,7 @@ void TFormMain::BuildSheetClick()
         ShowOnFirstUse(FFormBuild, [this] {
             const auto make = reinterpret_cast<TMakeBuildWindow>(
                 FBuildWindowLoader.Function(MakeBuildWindowSymbol));
-            return make(FSheet, FExtras, FDialogs, [this] { return ResponsePrint(); });
+            return make(FDesign, FDialogs, [this] { return ResponsePrint(); });
         });
     });
 }
@@ -599,7 +607,7 @@ void TFormMain::DriverLibraryClick()
     Guarded([&] {
         ShowOnFirstUse(FFormDriverLibrary, [this] {
             // The environment is read here, at the edge; the library gets the folder it names.
-            return new TFormDriverLibrary(FSheet, FExtras, FDialogs,
+            return new TFormDriverLibrary(FDesign, FDialogs,
                 DriverLibraryFolder(
                     qgetenv("XDG_DATA_HOME").toStdString(), qgetenv("HOME").toStdString()));
         });

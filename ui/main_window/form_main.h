@@ -1,7 +1,6 @@
 #pragma once
 
-#include "files/design_extras.h"
-#include "sheet/design_sheet.h"
+#include "design/design.h"
 #include "ui/main_window/field_binder.h"
 #include "ui/main_window/file_commands.h"
 #include "ui/main_window/focus_tracker.h"
@@ -43,6 +42,7 @@ public:
     explicit TFormMain(const TDialogs &dialogs);
     ~TFormMain() override;
 
+    TDesign &Design();
     TDesignSheet &Sheet();
     // The design's values beyond the sheet, which the response window shows and edits.
     TDesignExtras &Extras();
@@ -97,8 +97,7 @@ private:
     template<typename Handler> void Guarded(Handler &&handler);
 
     const TDialogs &FDialogs;
-    TDesignSheet FSheet;
-    TDesignExtras FExtras;
+    TDesign FDesign;
     TFileCommands FFileCommands;
     TFieldBinder FBinder;
     TFocusTracker FFocusTracker;

@@ -1,6 +1,6 @@
 #include "ui/response_window/extras_panel.h"
 
-#include "files/design_extra_keys.h"
+#include "design/design_extra_keys.h"
 #include "ui/byte_text.h"
 #include "ui/layout_pieces.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/design_extras.h"
+#include "design/design_extras.h"
 #include "ui/guard.h"
 
 #include <QWidget>

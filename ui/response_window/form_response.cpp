@@ -1,12 +1,12 @@
 #include "ui/response_window/form_response.h"
 
+#include "design/design.h"
+#include "design/design_extra_keys.h"
 #include "files/atomic_file_writer.h"
-#include "files/design_extra_keys.h"
 #include "response/cabin_gain.h"
 #include "response/response_data_text.h"
 #include "response/response_settings_reader.h"
 #include "response/saved_design_response.h"
-#include "sheet/design_sheet.h"
 #include "ui/byte_text.h"
 #include "ui/dialogs.h"
 #include "ui/guard.h"
@@ -90,9 +90,9 @@ const QColor ImpedanceColour(0x2c, 0x3e, 0x50);
 
 } // namespace
 
-TFormResponse::TFormResponse(TDesignSheet &sheet, TDesignExtras &extras, const TDialogs &dialogs,
-    std::function<void()> openDriverLibrary)
-    : FSheet(sheet), FExtras(extras), FDialogs(dialogs)
+TFormResponse::TFormResponse(
+    TDesign &design, const TDialogs &dialogs, std::function<void()> openDriverLibrary)
+    : FDesign(design), FDialogs(dialogs)
 {
     RequireAllDialogs(dialogs);
     setObjectName("FormResponse");
@@ -177,13 +177,14 @@ TFormResponse::TFormResponse(TDesignSheet &sheet, TDesignExtras &extras, const T
     middle->addLayout(comparing);
     middle->addLayout(buttons);
 
-    PanelExtras = new TExtrasPanel(FExtras, FDialogs.ShowError, std::move(openDriverLibrary));
+    PanelExtras =
+        new TExtrasPanel(FDesign.Extras(), FDialogs.ShowError, std::move(openDriverLibrary));
     PanelExtras->setObjectName("PanelExtras");
     PanelExtras->setFixedWidth(InputsWidth);
     PanelExtras->ShowDefault(
-        DesignExtraKey::QL, BytesToText(FSheet.FormatGeneral(TResponseSettings {}.QL)));
-    PanelExtras->ShowDefault(
-        DesignExtraKey::CabinGainLimit, BytesToText(FSheet.FormatGeneral(DefaultCabinGainLimitDb)));
+        DesignExtraKey::QL, BytesToText(FDesign.Sheet().FormatGeneral(TResponseSettings {}.QL)));
+    PanelExtras->ShowDefault(DesignExtraKey::CabinGainLimit,
+        BytesToText(FDesign.Sheet().FormatGeneral(DefaultCabinGainLimitDb)));
     auto *inputsPanel = new QWidget;
     auto *inputs = new QVBoxLayout(inputsPanel);
     inputs->setContentsMargins(0, 0, 0, 0);
@@ -211,14 +212,14 @@ TFormResponse::TFormResponse(TDesignSheet &sheet, TDesignExtras &extras, const T
     connect(ListCompared, &QListWidget::currentRowChanged, this,
         [this] { ButtonRemoveCompared->setEnabled(ListCompared->currentRow() >= 0); });
     ShowCompared();
-    FSheet.AddObserver(this);
-    FExtras.AddObserver(this);
+    FDesign.Sheet().AddObserver(this);
+    FDesign.Extras().AddObserver(this);
 }
 
 TFormResponse::~TFormResponse()
 {
-    FExtras.RemoveObserver(this);
-    FSheet.RemoveObserver(this);
+    FDesign.Extras().RemoveObserver(this);
+    FDesign.Sheet().RemoveObserver(this);
 }
 
 void TFormResponse::AddChart(TFrequencyChart *chart, const char *name, const char *tabText,
@@ -292,7 +293,7 @@ void TFormResponse::Redraw()
     RunGuarded(FDialogs.ShowError, [this] {
         FRedrawTimer.stop();
         FStale = false;
-        FResponse = ComputeResponse(FSheet, ReadResponseSettings(FSheet, FExtras));
+        FResponse = ComputeResponse(FDesign.Sheet(), ReadResponseSettings(FDesign));
         ++FRevision;
         ShowFigures();
         ShowTabs();
@@ -320,7 +321,7 @@ void TFormResponse::ShowFigures()
 {
     for (const auto &[label, text] : Figures())
         label->ShowFigure(text);
-    const int carType = FSheet.SelectedIndex(TField::ComboBoxCartype);
+    const int carType = FDesign.Sheet().SelectedIndex(TField::ComboBoxCartype);
     PanelExtras->ShowDefault(DesignExtraKey::CabinCorner,
         QString::number(CabinCornerHz[static_cast<std::size_t>(carType)]));
 }
@@ -401,7 +402,7 @@ void TFormResponse::ButtonCopyDataClick()
 {
     RunGuarded(FDialogs.ShowError, [this] {
         QGuiApplication::clipboard()->setText(
-            BytesToText(ResponseDataText(FResponse, FSheet.DecimalSeparator())));
+            BytesToText(ResponseDataText(FResponse, FDesign.Sheet().DecimalSeparator())));
     });
 }
 
@@ -411,7 +412,7 @@ void TFormResponse::ButtonSaveDataClick()
         const std::optional<QString> fileName = FDialogs.ChooseDataFile(this, "response.tsv");
         if (fileName)
             ReplaceFileContent(QFile::encodeName(*fileName).toStdString(),
-                ResponseDataText(FResponse, FSheet.DecimalSeparator()));
+                ResponseDataText(FResponse, FDesign.Sheet().DecimalSeparator()));
     });
 }
 
@@ -424,7 +425,7 @@ void TFormResponse::ButtonCompareClick()
         FLastComparedName = *fileName;
         TComparedDesign design { *fileName, QFileInfo(*fileName).completeBaseName(),
             SavedDesignResponse(
-                QFile::encodeName(*fileName).toStdString(), FSheet.DecimalSeparator()) };
+                QFile::encodeName(*fileName).toStdString(), FDesign.Sheet().DecimalSeparator()) };
         if (design.Response.Curve.empty())
             throw std::runtime_error(
                 TextToBytes(design.Name) + " has no curves to compare: " + design.Response.Note);

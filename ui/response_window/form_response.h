@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/design_extras.h"
+#include "design/design_extras.h"
 #include "response/response_model.h"
 #include "sheet/sheet_observer.h"
 #include "ui/response_window/compared_design.h"
@@ -22,7 +22,7 @@ class QListWidget;
 class QPushButton;
 class QScrollArea;
 class QTabWidget;
-class TDesignSheet;
+class TDesign;
 class TExtrasPanel;
 class TFigureLabel;
 class TFrequencyChart;
@@ -45,8 +45,8 @@ class TFormResponse : public TResponseWindow,
 
 public:
     // openDriverLibrary: what the driver panel's "Driver library..." runs.
-    TFormResponse(TDesignSheet &sheet, TDesignExtras &extras, const TDialogs &dialogs,
-        std::function<void()> openDriverLibrary);
+    TFormResponse(
+        TDesign &design, const TDialogs &dialogs, std::function<void()> openDriverLibrary);
     ~TFormResponse() override;
 
     TResponsePrint Print() override;
@@ -86,8 +86,7 @@ private:
     QStringList PrintedFigures() const;
     QList<QPicture> PrintedCharts();
 
-    TDesignSheet &FSheet;
-    TDesignExtras &FExtras;
+    TDesign &FDesign;
     const TDialogs &FDialogs;
     TResponse FResponse;
     std::uint64_t FRevision = 0; // counts the responses worked out

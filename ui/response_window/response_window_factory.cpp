@@ -4,8 +4,8 @@
 
 #include <QtGlobal>
 
-extern "C" Q_DECL_EXPORT TResponseWindow *MakeResponseWindow(TDesignSheet &sheet,
-    TDesignExtras &extras, const TDialogs &dialogs, const std::function<void()> &openDriverLibrary)
+extern "C" Q_DECL_EXPORT TResponseWindow *MakeResponseWindow(
+    TDesign &design, const TDialogs &dialogs, const std::function<void()> &openDriverLibrary)
 {
-    return new TFormResponse(sheet, extras, dialogs, openDriverLibrary);
+    return new TFormResponse(design, dialogs, openDriverLibrary);
 }

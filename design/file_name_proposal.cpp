@@ -1,4 +1,4 @@
-#include "files/file_name_proposal.h"
+#include "design/file_name_proposal.h"
 
 namespace {
 

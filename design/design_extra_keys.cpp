@@ -1,4 +1,4 @@
-#include "files/design_extra_keys.h"
+#include "design/design_extra_keys.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
-#include "files/design_file.h"
+#include "design/design_file.h"
 
+#include "design/design.h"
+#include "design/design_extra_keys.h"
+#include "design/design_format.h"
 #include "files/atomic_file_writer.h"
-#include "files/design_extra_keys.h"
-#include "files/design_extras.h"
-#include "files/design_format.h"
 #include "files/regular_file_reader.h"
 #include "sheet/design_sheet.h"
 
@@ -52,16 +52,16 @@ void TDesignSheet::LoadDesign(const std::string &fileName)
     ReadSheet(*this, SplitDesignLines(content));
 }
 
-void SaveDesignFile(
-    const TDesignSheet &sheet, const TDesignExtras &extras, const std::string &fileName)
+void SaveDesignFile(const TDesign &design, const std::string &fileName)
 {
-    ReplaceFileContent(fileName, ComposeDesignFile(sheet) + ComposeDesignExtras(extras));
+    ReplaceFileContent(
+        fileName, ComposeDesignFile(design.Sheet()) + ComposeDesignExtras(design.Extras()));
 }
 
-void LoadDesignFile(TDesignSheet &sheet, TDesignExtras &extras, const std::string &fileName)
+void LoadDesignFile(TDesign &design, const std::string &fileName)
 {
     const std::string content = ReadDesignFile(fileName);
     const std::vector<std::string_view> lines = SplitDesignLines(content);
-    ReadSheet(sheet, lines);
-    ReadExtras(extras, lines);
+    ReadSheet(design.Sheet(), lines);
+    ReadExtras(design.Extras(), lines);
 }

@@ -1,7 +1,7 @@
-#include "files/design_format.h"
+#include "design/design_format.h"
 
-#include "files/design_extra_keys.h"
-#include "files/design_extras.h"
+#include "design/design_extra_keys.h"
+#include "design/design_extras.h"
 #include "sheet/design_sheet.h"
 
 #include <algorithm>

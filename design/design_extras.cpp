@@ -1,6 +1,6 @@
-#include "files/design_extras.h"
+#include "design/design_extras.h"
 
-#include "files/design_extra_keys.h"
+#include "design/design_extra_keys.h"
 
 #include <algorithm>
 #include <stdexcept>
