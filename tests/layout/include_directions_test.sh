@@ -2,8 +2,7 @@
 # The include check on a small tree of its own: each include below either holds or must be
 # named, with its file and line, whatever way it is written (from the root, beside the file,
 # climbing out with "..", in angle brackets). A window's room reaches another room through its
-# factory header alone; the main window's few includes the check lets through by name open
-# nothing else, not even another header of the same room.
+# factory header alone.
 # Usage: include_directions_test.sh CHECK
 set -euo pipefail
 check=$1
@@ -58,9 +57,8 @@ ui/main_window/form.cpp    | "ui/response_window/chart.h" | ui/response_window/c
 ui/main_window/form.cpp    | "../response_window/chart.h" | ui/response_window/chart.h
 ui/main_window/form.cpp    | <ui/response_window/chart.h> | ui/response_window/chart.h
 ui/response_window/chart.cpp | "ui/main_window/form.h"  | ui/main_window/form.h
-ui/main_window/form_main.cpp | "ui/help/form_help.h"    | ok
-ui/main_window/form_main.cpp | "ui/help/help_index.h"   | ui/help/help_index.h
-ui/main_window/form_main.cpp | "ui/response_window/chart.h" | ui/response_window/chart.h
+ui/main_window/form.cpp    | "ui/help/help_window_factory.h" | ok
+ui/main_window/form.cpp    | "ui/help/form_help.h"      | ui/help/form_help.h
 app/main.cpp               | "app/dialogs.h"            | ok
 app/main.cpp               | "ui/main_window/form.h"    | ok
 tests/form_test.cpp        | "ui/main_window/form.h"    | ok
@@ -71,7 +69,8 @@ tests/form_test.cpp        | "../../app/dialogs.h"      | ok'
 
 for header in sheet/field.h files/writer.h design/design.h response/model.h rtf/reader.h \
     ui/guard.h ui/main_window/form.h ui/response_window/chart.h \
-    ui/response_window/response_window_factory.h app/dialogs.h; do
+    ui/response_window/response_window_factory.h ui/help/help_window_factory.h \
+    ui/help/form_help.h app/dialogs.h; do
     mkdir -p "$(dirname "$header")"
     echo '#pragma once' >"$header"
 done

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/help/help_window_factory.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -9,7 +11,7 @@ struct TDialogs;
 // The help viewer: a window of its own, without parent, so it does not stay above the main
 // window, and it does not keep the program running once the main window has closed. Closing
 // it only hides it.
-class TFormHelp : public QWidget {
+class TFormHelp : public THelpWindow {
     Q_OBJECT
 
 public:
@@ -18,7 +20,7 @@ public:
     // Shows the window without blocking, loading the document afresh when it was hidden; when it
     // is already visible (minimised included) it is raised, not reloaded. A document that cannot
     // be loaded is reported and the window opens all the same, with what it showed before.
-    void ShowHelp();
+    void ShowHelp() override;
 
     QTextEdit *RichEdit1;
 

@@ -6,10 +6,9 @@
 #include "ui/build_window/build_window_factory.h"
 #include "ui/byte_text.h"
 #include "ui/dialogs.h"
-#include "ui/driver_library/form_driver_library.h"
+#include "ui/driver_library/driver_library_factory.h"
 #include "ui/guard.h"
-#include "ui/help/about_box.h"
-#include "ui/help/form_help.h"
+#include "ui/help/help_window_factory.h"
 #include "ui/main_window/field_edit.h"
 #include "ui/main_window/field_group.h"
 #include "ui/main_window/layout_scale.h"
@@ -130,7 +129,7 @@ TDesignExtras &TFormMain::Extras()
     return FDesign.Extras();
 }
 
-void TFormMain::SetSecondaryWindows(TAboutBox &aboutBox, TFormHelp &formHelp)
+void TFormMain::SetSecondaryWindows(QDialog &aboutBox, THelpWindow &formHelp)
 {
     FAboutBox = &aboutBox;
     FFormHelp = &formHelp;
@@ -607,7 +606,7 @@ void TFormMain::DriverLibraryClick()
     Guarded([&] {
         ShowOnFirstUse(FFormDriverLibrary, [this] {
             // The environment is read here, at the edge; the library gets the folder it names.
-            return new TFormDriverLibrary(FDesign, FDialogs,
+            return MakeDriverLibraryWindow(FDesign, FDialogs,
                 DriverLibraryFolder(
                     qgetenv("XDG_DATA_HOME").toStdString(), qgetenv("HOME").toStdString()));
         });

@@ -24,9 +24,9 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QToolBar;
-class TAboutBox;
 class TFieldEdit;
-class TFormHelp;
+class QDialog;
+class THelpWindow;
 class TResponseWindow;
 struct TDialogs;
 
@@ -48,7 +48,7 @@ public:
     TDesignExtras &Extras();
 
     // The About box and the help window, created hidden after this window.
-    void SetSecondaryWindows(TAboutBox &aboutBox, TFormHelp &formHelp);
+    void SetSecondaryWindows(QDialog &aboutBox, THelpWindow &formHelp);
     // Where the response and build windows' modules are: the program's own folder unless set.
     void SetModuleFolder(const QString &folder);
 
@@ -101,8 +101,8 @@ private:
     TFileCommands FFileCommands;
     TFieldBinder FBinder;
     TFocusTracker FFocusTracker;
-    TAboutBox *FAboutBox = nullptr;
-    TFormHelp *FFormHelp = nullptr;
+    QDialog *FAboutBox = nullptr;
+    THelpWindow *FFormHelp = nullptr;
     TWindowModuleLoader FResponseWindowLoader;
     TWindowModuleLoader FBuildWindowLoader;
     std::unique_ptr<TResponseWindow> FFormResponse;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+struct TDialogs;
+
+// The help window as the rest of the program holds it.
+class THelpWindow : public QWidget {
+public:
+    // Shows the window without blocking, the document loaded afresh when it was hidden.
+    virtual void ShowHelp() = 0;
+};
+
+// The help room's entry points from outside it: the help window over the document at
+// documentPath, and the About box, both hidden. The dialogs must outlive the help window.
+std::unique_ptr<THelpWindow> MakeHelpWindow(const TDialogs &dialogs, QString documentPath);
+std::unique_ptr<QDialog> MakeAboutBox();
