@@ -431,7 +431,7 @@ void TFormResponseTest::keepsTheLevelLabelsWhole()
         FWindow->resize(FWindow->minimumSizeHint());
         QTRY_VERIFY(chart->plotArea() != plotArea);
     }
-    QTest::qWait(50); // the chart lays its labels out in posted events
+    HandleEverything(); // the chart lays its labels out in posted events
     const QStringList texts = ChartTexts();
     QVERIFY2(!texts.join(' ').contains("..."), qPrintable(texts.join(' ')));
     QVERIFY(texts.contains("-40"));
@@ -942,7 +942,7 @@ void TFormResponseTest::comparedDesignsAreDrawnDashedOnEveryChart()
     QCOMPARE(colours.size(), 4);
     QVERIFY(!Control<QPushButton>("ButtonCompare")->isEnabled());
     // With four names more, the legend still shows every entry whole.
-    QTest::qWait(50); // the legend lays its entries out in posted events
+    HandleEverything(); // the legend lays its entries out in posted events
     const QChartView *level = Control<QChartView>("ChartViewResponse");
     for (const QGraphicsItem *item : level->scene()->items())
         if (const auto *text = dynamic_cast<const QGraphicsTextItem *>(item);
