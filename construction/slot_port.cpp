@@ -1,6 +1,6 @@
 #include "construction/slot_port.h"
 
-#include "response/port_tuning.h"
+#include "response/port_to_cut.h"
 
 #include <cmath>
 #include <numbers>
@@ -19,12 +19,14 @@ TSlotPort SlotPortFor(const TBoxSize &inner, double gap, double thickness, doubl
     slot.Width = inner.Width;
     slot.Height = gap;
     slot.EquivalentDiameter = 2 * std::sqrt(slot.Width * slot.Height / std::numbers::pi);
+    const TPortCut cut = PortToCut(SlotPortShape(slot.Width / MillimetresPerCentimetre,
+                                       slot.Height / MillimetresPerCentimetre),
+        tuning, netVolume);
     // The port check's formula works in cm; its figures need no more than a double here.
-    slot.Length = MillimetresPerCentimetre *
-        static_cast<double>(
-            PortLengthFor(tuning, slot.EquivalentDiameter / MillimetresPerCentimetre, netVolume));
+    slot.Length = MillimetresPerCentimetre * static_cast<double>(cut.Length);
+    slot.Tuning = static_cast<double>(cut.Tuning);
     slot.InsideLength = slot.Length - baffle;
-    slot.Tunes = slot.InsideLength > 0;
+    slot.Tunes = cut.Tunes && slot.InsideLength > 0;
     if (!slot.Tunes)
         return slot;
     slot.AirLitres = slot.Width * gap * slot.InsideLength / CubicMillimetresPerLitre;
