@@ -161,6 +161,13 @@ TRoundPortPlace PlaceRoundPort(const TBuildPlan &plan)
 
 } // namespace
 
+std::optional<TRoundPortCut> RoundPortToCut(const TBuildPlan &plan)
+{
+    if (!plan.Problem.empty() || plan.Port != TPortKind::Round || !(plan.RoundPortLength > 0))
+        return std::nullopt;
+    return TRoundPortCut { plan.RoundPortLength, plan.RoundPortDiameter, plan.PortTuning };
+}
+
 TBuildPlan PlanBuild(const TDesignSheet &sheet, const TBuildTexts &texts)
 {
     using enum TField;

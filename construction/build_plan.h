@@ -66,6 +66,9 @@ struct TBuildPlan {
     double Weight = 0;
 };
 
+// The round port as the cut list gives it; none for a slot or without a port to cut.
+std::optional<TRoundPortCut> RoundPortToCut(const TBuildPlan &plan);
+
 // The box for the sheet's design. Reads Thickness, Elements and Size, and for a round port the
 // Net volume, Volume (empty counts as none), Fc and Diameter: the box holds the port cut for Fc,
 // through one wall as the sheet's Total volume counts it; without them the Total volume, and the
