@@ -33,14 +33,17 @@ TSlotPort SlotPortFor(const TBoxSize &inner, double gap, double thickness, doubl
     slot.Folded = slot.InsideLength + gap > inner.Depth;
     if (!slot.Folded) {
         slot.WallLength = slot.InsideLength;
-        slot.Fits = true;
+        // The slot and its wall, and one gap of air above for the front to open into.
+        slot.Fits = gap + thickness + gap <= inner.Height;
     } else {
         // On the centreline: along the bottom to the middle of the turn, then up to the rising
         // wall's top, so the top stands InsideLength - depth + gap above the inner bottom.
         slot.WallLength = inner.Depth - gap;
         slot.RisingWallHeight = std::fmax(0, slot.InsideLength - inner.Depth - thickness);
         const double top = slot.InsideLength - inner.Depth + gap;
-        slot.Fits = slot.WallLength > thickness && top + gap <= inner.Height;
+        // A rising wall of some size, with one gap of air above its top.
+        slot.Fits =
+            slot.WallLength > thickness && slot.RisingWallHeight > 0 && top + gap <= inner.Height;
     }
     slot.WallLitres = slot.Width * thickness * (slot.WallLength + slot.RisingWallHeight) /
         CubicMillimetresPerLitre;

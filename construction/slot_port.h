@@ -19,7 +19,8 @@ struct TSlotPort {
     double RisingWallHeight = 0; // folded: the rising wall, on top of the bottom one; else 0
     double AirLitres = 0; // the slot's air inside the box: W·H·InsideLength
     double WallLitres = 0; // the wall panels' material
-    bool Fits = false; // one gap of free air beyond its end, folded or not
+    bool Fits = false; // one gap of free air beyond its end and above its wall, folded or not;
+                       // folded, only with a rising wall of some height
     bool Tunes = false; // false: a slot this wide is too small to tune so high, and only the
                         // dimensions above InsideLength hold
 };

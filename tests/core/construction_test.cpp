@@ -231,6 +231,31 @@ TEST_P(BuildPlanTest, LongSlotFoldsUpTheBack)
     EXPECT_NE(plan.Checks.at(2).Text.find("folded once"), std::string::npos);
 }
 
+TEST_P(BuildPlanTest, SlotTallerThanTheRoomAboveItDoesNotFit)
+{
+    // 364 mm inside: a 17 cm gap, its 18 mm wall and 17 cm of air above take 358 mm; 18 cm take
+    // 378 mm, and the front above the slot would be too low to open into.
+    struct TCase {
+        const char *Height;
+        bool Fits;
+    };
+    // A narrow box, 164 mm inside, so the slot is short: 164 × 170 mm, De = 18.84 cm, about
+    // 28 cm for 100 Hz in 20 l, straight in a box some 400 mm deep.
+    const std::vector<TInput> sheet { { EditThickness, "1.8" }, { EditNetVolume, "20" },
+        { EditFc, "100" } };
+    for (const TCase row : { TCase { "17", true }, TCase { "18", false } }) {
+        SCOPED_TRACE(row.Height);
+        TBuildTexts texts = SlotIn600By400(row.Height);
+        texts.OuterWidth = "200";
+        const TBuildPlan plan = Plan(sheet, texts);
+        ASSERT_EQ(plan.Problem, "");
+        ASSERT_TRUE(plan.Slot);
+        EXPECT_FALSE(plan.Slot->Folded);
+        EXPECT_EQ(plan.Slot->Fits, row.Fits);
+        EXPECT_EQ(plan.Checks.at(2).Passed, row.Fits) << plan.Checks.at(2).Text;
+    }
+}
+
 TEST_P(BuildPlanTest, RoundPortFitsBehindTheBaffleTheSideOrNowhere)
 {
     struct TCase {
