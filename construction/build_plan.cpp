@@ -2,14 +2,18 @@
 
 #include "construction/build_checks.h"
 #include "construction/build_reading.h"
+#include "construction/port_length_note.h"
+#include "response/port_to_cut.h"
 #include "response/response_texts.h"
 #include "sheet/design_sheet.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
 constexpr double MillimetresPerCentimetre = 10;
+constexpr double CubicCentimetresPerLitre = 1000;
 // The slot box's inside is repeated until it changes by less than this share of itself; each
 // round shrinks the change by about the slot's share of the box, so a few rounds do.
 constexpr double SettledShare = 1e-12;
@@ -76,6 +80,7 @@ bool SizeTheSlotBox(TBuildPlan &plan, const TDesignSheet &sheet, const TOuterLim
         }
         const double next = fixedPart + slot.AirLitres + slot.WallLitres;
         plan.Slot = slot;
+        plan.PortTuning = slot.Tuning;
         if (std::fabs(next - volume) <= SettledShare * next)
             return SizeTheBox(plan, next, limits);
         volume = next;
@@ -86,12 +91,62 @@ bool SizeTheSlotBox(TBuildPlan &plan, const TDesignSheet &sheet, const TOuterLim
     return false;
 }
 
-bool SizeTheRoundPortBox(TBuildPlan &plan, const TDesignSheet &sheet, const TOuterLimits &limits)
+// The drivers' share of the inside, litres: an empty speaker volume counts as none.
+std::optional<double> DriversVolume(TBuildPlan &plan, const TDesignSheet &sheet)
+{
+    const TBuildNumber speakerVolume = ReadSheetBuildNumber(sheet, TField::EditSpeakerVolume);
+    plan.Problem = speakerVolume.Problem;
+    if (!plan.Problem.empty())
+        return std::nullopt;
+    return plan.Drivers * speakerVolume.Value.value_or(0);
+}
+
+// The sheet's round port cut for its Fc, or why it cannot be: then the port check says so and
+// the box takes the sheet's Total volume, with no port to count.
+TCheck CutTheRoundPort(TBuildPlan &plan, const TDesignSheet &sheet, char separator)
 {
     using enum TField;
-    const TBuildNumber total = ReadSheetBuildNumber(sheet, EditTotalVolume);
-    plan.Problem = RequiredProblem(total, EditTotalVolume);
-    return plan.Problem.empty() && SizeTheBox(plan, *total.Value, limits);
+    const TBuildNumber diameter = ReadSheetBuildNumber(sheet, EditPortDiameter, PortPurpose);
+    const TBuildNumber netVolume = ReadSheetBuildNumber(sheet, EditNetVolume, PortPurpose);
+    const TBuildNumber fc = ReadSheetBuildNumber(sheet, EditFc, PortPurpose);
+    for (const auto &[number, edit] : { std::pair { &diameter, EditPortDiameter },
+             std::pair { &netVolume, EditNetVolume }, std::pair { &fc, EditFc } })
+        if (!number->Value)
+            return { false, RequiredProblem(*number, edit, PortPurpose) };
+    const TPortCut cut = PortToCut(RoundPortShape(*diameter.Value), *fc.Value, *netVolume.Value);
+    if (!cut.Tunes)
+        return { false,
+            "A port of " + FormatFixed(*diameter.Value, 1, separator) +
+                " cm cannot tune as high as " + FormatFixed(*fc.Value, 1, separator) +
+                " Hz in this box: choose a larger diameter" };
+    plan.RoundPortDiameter = *diameter.Value * MillimetresPerCentimetre;
+    plan.RoundPortLength = static_cast<double>(cut.Length) * MillimetresPerCentimetre;
+    plan.PortTuning = static_cast<double>(cut.Tuning);
+    plan.PortLengthNote = PortLengthNote(sheet, cut, separator);
+    return { true, std::string() };
+}
+
+// The round port's box: net volume, the drivers and the port as cut, through one wall as the
+// sheet's Total volume counts it; without a port, the sheet's Total volume.
+bool SizeTheRoundPortBox(
+    TBuildPlan &plan, const TDesignSheet &sheet, const TOuterLimits &limits, TCheck &portProblem)
+{
+    using enum TField;
+    portProblem = CutTheRoundPort(plan, sheet, sheet.DecimalSeparator());
+    if (!portProblem.Passed) {
+        const TBuildNumber total = ReadSheetBuildNumber(sheet, EditTotalVolume);
+        plan.Problem = RequiredProblem(total, EditTotalVolume);
+        return plan.Problem.empty() && SizeTheBox(plan, *total.Value, limits);
+    }
+    const std::optional<double> drivers = DriversVolume(plan, sheet);
+    if (!drivers)
+        return false;
+    const double diameter = plan.RoundPortDiameter / MillimetresPerCentimetre;
+    const double inside =
+        std::fmax(0, (plan.RoundPortLength - plan.Walls.Thickness) / MillimetresPerCentimetre);
+    const double duct = std::numbers::pi / 4 * diameter * diameter * inside;
+    const double netVolume = *ReadSheetBuildNumber(sheet, EditNetVolume).Value;
+    return SizeTheBox(plan, netVolume + *drivers + duct / CubicCentimetresPerLitre, limits);
 }
 
 TRoundPortPlace PlaceRoundPort(const TBuildPlan &plan)
@@ -104,23 +159,14 @@ TRoundPortPlace PlaceRoundPort(const TBuildPlan &plan)
     return TRoundPortPlace::Nowhere;
 }
 
-// The round port's check, or why it cannot be made.
-TCheck CheckRoundPort(TBuildPlan &plan, const TDesignSheet &sheet)
-{
-    using enum TField;
-    const TBuildNumber diameter = ReadSheetBuildNumber(sheet, EditPortDiameter, PortPurpose);
-    const TBuildNumber length = ReadSheetBuildNumber(sheet, EditPortLength, PortPurpose);
-    for (const auto &[number, edit] :
-        { std::pair { &diameter, EditPortDiameter }, std::pair { &length, EditPortLength } })
-        if (!number->Value)
-            return { false, RequiredProblem(*number, edit, PortPurpose) };
-    plan.RoundPortDiameter = *diameter.Value * MillimetresPerCentimetre;
-    plan.RoundPortLength = *length.Value * MillimetresPerCentimetre;
-    plan.RoundPortPlace = PlaceRoundPort(plan);
-    return RoundPortCheck(plan, sheet.DecimalSeparator());
-}
-
 } // namespace
+
+std::optional<TRoundPortCut> RoundPortToCut(const TBuildPlan &plan)
+{
+    if (!plan.Problem.empty() || plan.Port != TPortKind::Round || !(plan.RoundPortLength > 0))
+        return std::nullopt;
+    return TRoundPortCut { plan.RoundPortLength, plan.RoundPortDiameter, plan.PortTuning };
+}
 
 TBuildPlan PlanBuild(const TDesignSheet &sheet, const TBuildTexts &texts)
 {
@@ -168,9 +214,12 @@ TBuildPlan PlanBuild(const TDesignSheet &sheet, const TBuildTexts &texts)
             return plan;
         portCheck = SlotPortCheck(plan, separator);
     } else {
-        if (!SizeTheRoundPortBox(plan, sheet, limits))
+        if (!SizeTheRoundPortBox(plan, sheet, limits, portCheck))
             return plan;
-        portCheck = CheckRoundPort(plan, sheet);
+        if (portCheck.Passed) {
+            plan.RoundPortPlace = PlaceRoundPort(plan);
+            portCheck = RoundPortCheck(plan, separator);
+        }
     }
 
     const bool portOnBaffle = plan.RoundPortPlace == TRoundPortPlace::Baffle ||

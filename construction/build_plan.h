@@ -53,7 +53,9 @@ struct TBuildPlan {
     TBoxSize Outer;
     TPortKind Port = TPortKind::Round;
     double RoundPortDiameter = 0; // 0 when the sheet has none
-    double RoundPortLength = 0;
+    double RoundPortLength = 0; // to cut, for the sheet's Fc (PortToCut)
+    double PortTuning = 0; // Hz, the round port or the slot as cut; 0 without one
+    std::string PortLengthNote; // the sheet's Length would tune elsewhere; empty when close
     TRoundPortPlace RoundPortPlace = TRoundPortPlace::Nowhere;
     std::optional<TSlotPort> Slot;
     TBaffleLayout Baffle;
@@ -64,9 +66,14 @@ struct TBuildPlan {
     double Weight = 0;
 };
 
+// The round port as the cut list gives it; none for a slot or without a port to cut.
+std::optional<TRoundPortCut> RoundPortToCut(const TBuildPlan &plan);
+
 // The box for the sheet's design. Reads Thickness, Elements and Size, and for a round port the
-// Total volume, Diameter and Length; for a slot the Net volume, Volume (empty counts as none) and
-// Fc. The slot box's inside is its own: Net volume + N × Volume + the slot's air + its walls,
-// found by repeating the sizing until it no longer changes (the slot's width is the box's).
-// An input missing, unreadable or out of range becomes the Problem. Never raises.
+// Net volume, Volume (empty counts as none), Fc and Diameter: the box holds the port cut for Fc,
+// through one wall as the sheet's Total volume counts it; without them the Total volume, and the
+// port check says what is missing. The sheet's Length only for PortLengthNote. For a slot the
+// Net volume, Volume and Fc. The slot box's inside is its own: Net volume + N × Volume + the slot's
+// air + its walls, found by repeating the sizing until it no longer changes (the slot's width is
+// the box's). An input missing, unreadable or out of range becomes the Problem. Never raises.
 TBuildPlan PlanBuild(const TDesignSheet &sheet, const TBuildTexts &texts);

@@ -31,8 +31,15 @@ TBuildSummary SummarizeBuild(const TBuildPlan &plan, bool imperialFirst, char se
     summary.Outside = "Outside: " + Size(plan.Outer, imperialFirst, separator);
     summary.Inside = "Inside: " + Size(plan.Inner, imperialFirst, separator);
     summary.GrossVolume = "Gross volume: " + VolumeText(plan.GrossVolume, imperialFirst, separator);
-    if (plan.Port == TPortKind::Round)
+    const bool sameAsSheet = plan.SheetTotalVolume &&
+        LitreText(*plan.SheetTotalVolume, separator) == LitreText(plan.GrossVolume, separator);
+    if (plan.Port == TPortKind::Round && (sameAsSheet || !RoundPortToCut(plan)))
         summary.GrossVolume += ", the sheet's Total volume";
+    else if (plan.Port == TPortKind::Round)
+        summary.GrossVolume += " with the port as cut" +
+            (plan.SheetTotalVolume ? "; the sheet's Total volume for its Length: " +
+                        LitreText(*plan.SheetTotalVolume, separator)
+                                   : std::string());
     else if (plan.SheetTotalVolume)
         summary.GrossVolume += " with the slot; the sheet's Total volume for its round port: " +
             LitreText(*plan.SheetTotalVolume, separator);

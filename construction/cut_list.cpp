@@ -66,8 +66,15 @@ double PanelWeightKilograms(const std::vector<TPanel> &panels, double density)
     return volume / CubicMillimetresPerCubicMetre * density;
 }
 
-std::string CutListTable(
-    const TBoxSize &outer, const TBoxSize &inner, const std::vector<TPanel> &panels, char separator)
+std::vector<std::vector<std::string>> PortCutRows(const TRoundPortCut &port, char separator)
+{
+    return { { "Port", "Count", "Length to cut (mm)", "Inner diameter (mm)", "Tuning (Hz)" },
+        { "Round port", "1", FormatFixed(port.Length, 1, separator),
+            FormatFixed(port.Diameter, 1, separator), FormatFixed(port.Tuning, 1, separator) } };
+}
+
+std::string CutListTable(const TBoxSize &outer, const TBoxSize &inner,
+    const std::vector<TPanel> &panels, char separator, const std::optional<TRoundPortCut> &port)
 {
     std::string table = "Dimension\tWidth (mm)\tHeight (mm)\tDepth (mm)\n";
     for (const auto &[name, size] :
@@ -78,5 +85,16 @@ std::string CutListTable(
     for (const TPanel &panel : panels)
         table += panel.Name + "\t" + std::to_string(panel.Count) + Cell(panel.Length, separator) +
             Cell(panel.Width, separator) + Cell(panel.Thickness, separator) + "\n";
+    if (!port)
+        return table;
+    table += "\n";
+    for (const std::vector<std::string> &row : PortCutRows(*port, separator)) {
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            if (i > 0)
+                table += '\t';
+            table += row[i];
+        }
+        table += '\n';
+    }
     return table;
 }

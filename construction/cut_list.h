@@ -3,6 +3,7 @@
 #include "construction/box_size.h"
 #include "construction/slot_port.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,21 @@ std::vector<TPanel> CutList(const TBoxSize &inner, const TWalls &walls, const TS
 double PanelAreaSquareMetres(const std::vector<TPanel> &panels); // whole panels, before any hole
 double PanelWeightKilograms(const std::vector<TPanel> &panels, double density); // kg/m³
 
-// The "Copy cut list" text: the box's outside and inside, an empty line, then the panels; one
-// decimal with the given separator, rows ended by "\n".
+// A round port to cut: mm, and the tuning it gives as cut in Hz.
+struct TRoundPortCut {
+    double Length = 0;
+    double Diameter = 0; // inside
+    double Tuning = 0;
+};
+
+// The port's header and its row, one decimal with the separator:
+// { "Port", "Count", "Length to cut (mm)", "Inner diameter (mm)", "Tuning (Hz)" },
+// { "Round port", "1", "587.8", "100.0", "36.9" }.
+std::vector<std::vector<std::string>> PortCutRows(const TRoundPortCut &port, char separator);
+
+// The "Copy cut list" text: the box's outside and inside, an empty line, then the panels and,
+// with a round port, an empty line and PortCutRows; one decimal with the given separator, cells
+// parted by "\t", rows ended by "\n".
 std::string CutListTable(const TBoxSize &outer, const TBoxSize &inner,
-    const std::vector<TPanel> &panels, char separator);
+    const std::vector<TPanel> &panels, char separator,
+    const std::optional<TRoundPortCut> &port = std::nullopt);

@@ -1,6 +1,6 @@
 #include "construction/slot_port.h"
 
-#include "response/port_tuning.h"
+#include "response/port_to_cut.h"
 
 #include <cmath>
 #include <numbers>
@@ -19,26 +19,31 @@ TSlotPort SlotPortFor(const TBoxSize &inner, double gap, double thickness, doubl
     slot.Width = inner.Width;
     slot.Height = gap;
     slot.EquivalentDiameter = 2 * std::sqrt(slot.Width * slot.Height / std::numbers::pi);
+    const TPortCut cut = PortToCut(SlotPortShape(slot.Width / MillimetresPerCentimetre,
+                                       slot.Height / MillimetresPerCentimetre),
+        tuning, netVolume);
     // The port check's formula works in cm; its figures need no more than a double here.
-    slot.Length = MillimetresPerCentimetre *
-        static_cast<double>(
-            PortLengthFor(tuning, slot.EquivalentDiameter / MillimetresPerCentimetre, netVolume));
+    slot.Length = MillimetresPerCentimetre * static_cast<double>(cut.Length);
+    slot.Tuning = static_cast<double>(cut.Tuning);
     slot.InsideLength = slot.Length - baffle;
-    slot.Tunes = slot.InsideLength > 0;
+    slot.Tunes = cut.Tunes && slot.InsideLength > 0;
     if (!slot.Tunes)
         return slot;
     slot.AirLitres = slot.Width * gap * slot.InsideLength / CubicMillimetresPerLitre;
     slot.Folded = slot.InsideLength + gap > inner.Depth;
     if (!slot.Folded) {
         slot.WallLength = slot.InsideLength;
-        slot.Fits = true;
+        // The slot and its wall, and one gap of air above for the front to open into.
+        slot.Fits = gap + thickness + gap <= inner.Height;
     } else {
         // On the centreline: along the bottom to the middle of the turn, then up to the rising
         // wall's top, so the top stands InsideLength - depth + gap above the inner bottom.
         slot.WallLength = inner.Depth - gap;
         slot.RisingWallHeight = std::fmax(0, slot.InsideLength - inner.Depth - thickness);
         const double top = slot.InsideLength - inner.Depth + gap;
-        slot.Fits = slot.WallLength > thickness && top + gap <= inner.Height;
+        // A rising wall of some size, with one gap of air above its top.
+        slot.Fits =
+            slot.WallLength > thickness && slot.RisingWallHeight > 0 && top + gap <= inner.Height;
     }
     slot.WallLitres = slot.Width * thickness * (slot.WallLength + slot.RisingWallHeight) /
         CubicMillimetresPerLitre;

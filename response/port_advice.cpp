@@ -1,6 +1,6 @@
 #include "response/port_advice.h"
 
-#include "response/port_tuning.h"
+#include "response/port_to_cut.h"
 #include "response/response_texts.h"
 #include "response/sheet_inputs.h"
 #include "sheet/design_sheet.h"
@@ -36,8 +36,10 @@ std::string PortAdvice(const TDesignSheet &sheet)
         if (input->Fault != TInputFault::None)
             return ProblemSentence(*input, Purpose);
 
-    const TExtended lengthToCut = PortLengthFor(fc.Value, diameter.Value, netVolume.Value);
-    if (lengthToCut <= 0)
+    const TPortShape port = RoundPortShape(diameter.Value);
+    const TPortCut cut = PortToCut(port, fc.Value, netVolume.Value);
+    const TExtended lengthToCut = cut.Length;
+    if (!cut.Tunes)
         return "A " + centimetres(diameter.Value) + " port cannot tune as high as " +
             hertz(fc.Value) + " in this box: choose a larger diameter";
 
@@ -47,7 +49,7 @@ std::string PortAdvice(const TDesignSheet &sheet)
     if (length.Fault != TInputFault::None)
         return ProblemSentence(length, Purpose);
 
-    const TExtended tuning = PortTuning(diameter.Value, length.Value, netVolume.Value);
+    const TExtended tuning = PortTuningAsCut(port, length.Value, netVolume.Value);
     // Within the tolerance, or when both read the same, "not 36.9 Hz" would contradict itself.
     if (std::fabs(tuning - fc.Value) < MatchTolerance || hertz(tuning) == hertz(fc.Value))
         return "This port tunes to " + hertz(tuning) + ", as planned";

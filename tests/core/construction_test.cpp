@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -66,16 +68,63 @@ void ExpectSize(const TBoxSize &size, double width, double height, double depth)
     EXPECT_NEAR(size.Depth, depth, 1e-3);
 }
 
-TEST_P(BuildPlanTest, GoldenBoxOfTheWalkthrough)
+// Helmholtz for a round port, worked here apart from the code: Fb = c/(2π)·√(A/(V·Leff)),
+// Leff = L + 0.732·D, c = 344.14 m/s; the length to cut in mm for fc Hz.
+double HelmholtzLengthMm(double fc, double diameterCm, double litres)
+{
+    constexpr double c = 344.14;
+    const double area = std::numbers::pi * std::pow(diameterCm / 200, 2);
+    const double effective =
+        c * c * area / (4 * std::numbers::pi * std::numbers::pi * fc * fc * litres / 1000);
+    return (effective - 0.732 * diameterCm / 100) * 1000;
+}
+
+// The golden inside for litres: h = ∛(V / (1.618 · 0.618)).
+TBoxSize GoldenInside(double litres)
+{
+    const double h = std::cbrt(litres * 1e6 / (1.618 * 0.618));
+    return { 1.618 * h, h, 0.618 * h };
+}
+
+TEST_P(BuildPlanTest, WalkthroughBoxHoldsThePortAsCut)
 {
     const TBuildPlan plan = Plan(WalkthroughBox);
     ASSERT_EQ(plan.Problem, "");
-    // h = ∛(31 950 000 mm³ / (1.618 · 0.618)) = 317.3228 mm; w = 1.618·h, d = 0.618·h.
-    ExpectSize(plan.Inner, 513.4283, 317.3228, 196.1055);
-    ExpectSize(plan.Outer, 557.4283, 361.3228, 240.1055);
-    EXPECT_NEAR(plan.Inner.Depth / plan.Inner.Height, 0.618, 1e-12);
-    EXPECT_NEAR(plan.Inner.Width / plan.Inner.Height, 1.618, 1e-12);
-    EXPECT_DOUBLE_EQ(plan.GrossVolume, 31.95);
+    // 587.8 mm for 36.9 Hz; cut no shorter, and long by no more than a tenth of a millimetre
+    // and what the code's constant's hair more speed of sound adds.
+    const double length = HelmholtzLengthMm(36.9, 10, 26.18);
+    EXPECT_NEAR(length, 587.76, 0.01);
+    EXPECT_GE(plan.RoundPortLength, length);
+    EXPECT_LE(plan.RoundPortLength, length + 0.15);
+    EXPECT_LE(plan.PortTuning, 36.9 + 1e-6);
+    EXPECT_GT(plan.PortTuning, 36.89);
+    // Net volume, the driver and the port through one 22 mm wall, as cut.
+    const double gross = 26.18 + 2 + std::numbers::pi / 4 * 100 * (plan.RoundPortLength - 22) / 1e4;
+    EXPECT_NEAR(gross, 32.62, 0.01);
+    EXPECT_NEAR(plan.GrossVolume, gross, 1e-9);
+    const TBoxSize inside = GoldenInside(gross);
+    ExpectSize(plan.Inner, inside.Width, inside.Height, inside.Depth);
+    ExpectSize(plan.Outer, inside.Width + 44, inside.Height + 44, inside.Depth + 44);
+    EXPECT_EQ(plan.PortLengthNote,
+        Typed("The sheet's length (50.23 cm) would tune to 39.5 Hz; cut 58.8 cm for 36.9 Hz",
+            GetParam()) +
+            ".");
+}
+
+TEST_P(BuildPlanTest, SheetLengthWithinOnePercentNeedsNoNote)
+{
+    // 58.2 cm is 1.0 % short of 58.78: close enough to say nothing; 58.1 cm is not.
+    struct TCase {
+        const char *Length;
+        bool Noted;
+    };
+    for (const TCase row : { TCase { "58.2", false }, TCase { "58.78", false },
+             TCase { "59.3", false }, TCase { "58.1", true }, TCase { "59.5", true } }) {
+        SCOPED_TRACE(row.Length);
+        std::vector<TInput> inputs = WalkthroughBox;
+        inputs.push_back({ EditPortLength, row.Length });
+        EXPECT_EQ(Plan(inputs).PortLengthNote.empty(), !row.Noted);
+    }
 }
 
 TEST_P(BuildPlanTest, FixedDimensionsKeepTheOthersGolden)
@@ -87,7 +136,11 @@ TEST_P(BuildPlanTest, FixedDimensionsKeepTheOthersGolden)
         double Width, Height, Depth; // inner, mm, worked out by hand
         double OuterDepth;
     };
-    const std::vector<TInput> forty { { EditThickness, "1.8" }, { EditTotalVolume, "40" } };
+    // Without a port diameter the box is the sheet's Total volume.
+    const std::vector<TInput> forty { { EditThickness, "1.8" }, { EditTotalVolume, "40" },
+        { EditPortDiameter, "" } };
+    std::vector<TInput> walkthroughTotal = WalkthroughBox;
+    walkthroughTotal.push_back({ EditPortDiameter, "" });
     TBuildTexts height;
     height.OuterHeight = "300";
     TBuildTexts doubleBaffle;
@@ -101,9 +154,9 @@ TEST_P(BuildPlanTest, FixedDimensionsKeepTheOthersGolden)
         // h = 300 - 36 = 264; s = √(40e6 / (264 · 1.618 · 0.618)) = 389.2644
         { "height fixed", forty, height, 629.8296, 264, 240.5653, 276.5653 },
         // the golden inside; the depth gains a third thickness: 196.1055 + 3 · 22
-        { "double baffle", WalkthroughBox, doubleBaffle, 513.4283, 317.3228, 196.1055, 262.1055 },
+        { "double baffle", walkthroughTotal, doubleBaffle, 513.4283, 317.3228, 196.1055, 262.1055 },
         // d = 300 - 3 · 22 = 234; h = √(31.95e6 / (234 · 1.618)) = 290.4947
-        { "double baffle with the depth fixed", WalkthroughBox, doubleBaffleDepth, 470.0205,
+        { "double baffle with the depth fixed", walkthroughTotal, doubleBaffleDepth, 470.0205,
             290.4947, 234, 300 },
         // d = 40e6 / (564 · 364)
         { "width and height fixed", forty, widthAndHeight, 564, 364, 194.8406, 230.8406 },
@@ -139,17 +192,18 @@ TEST_P(BuildPlanTest, SlotBoxHoldsItsOwnAirAndWalls)
     ASSERT_EQ(plan.Problem, "");
     ASSERT_TRUE(plan.Slot);
     // 564 × 20 mm = 112.8 cm², De = 2√(112.8/π) = 11.98422 cm;
-    // L = 23562.5 · De² / (50² · 50) - 0.732 · De = 18.30019 cm, 165.0019 mm behind the baffle.
+    // L = 23562.5 · De² / (50² · 50) - 0.732 · De = 18.30019 cm, cut long to 183.1 mm, 165.1 mm
+    // behind the baffle.
     EXPECT_NEAR(plan.Slot->EquivalentDiameter, 119.8422, 1e-3);
-    EXPECT_NEAR(plan.Slot->Length, 183.0019, 1e-3);
+    EXPECT_NEAR(plan.Slot->Length, 183.1, 1e-9);
     EXPECT_FALSE(plan.Slot->Folded);
-    // air 564 · 20 · 165.0019 = 1.861222 l, wall 564 · 18 · 165.0019 = 1.675099 l:
-    // 50 + 2 + both = 55.53632 l, so 270.5183 mm deep.
-    EXPECT_NEAR(plan.GrossVolume, 55.53632, 1e-5);
-    EXPECT_NEAR(plan.Inner.Depth, 270.5183, 1e-3);
+    // air 564 · 20 · 165.1 = 1.862328 l, wall 564 · 18 · 165.1 = 1.676095 l:
+    // 50 + 2 + both = 55.53842 l, so 270.5285 mm deep.
+    EXPECT_NEAR(plan.GrossVolume, 55.53842, 1e-5);
+    EXPECT_NEAR(plan.Inner.Depth, 270.5285, 1e-3);
     EXPECT_NEAR(*plan.SheetTotalVolume, 53, 1e-12);
     EXPECT_NEAR(Product(plan.Inner) / 1e6, plan.GrossVolume, 1e-9);
-    EXPECT_NEAR(PanelsVolume(plan, true) - PanelsVolume(plan, false), 1.675099e6, 1);
+    EXPECT_NEAR(PanelsVolume(plan, true) - PanelsVolume(plan, false), 1.676095e6, 1);
     // The front baffle stops above the slot's mouth, which is no panel's.
     EXPECT_NEAR(PanelsVolume(plan, false),
         Product(plan.Outer) - Product(plan.Inner) - 564.0 * 20 * 18, 1e-6 * Product(plan.Outer));
@@ -163,47 +217,78 @@ TEST_P(BuildPlanTest, LongSlotFoldsUpTheBack)
     const TBuildPlan plan = Plan(sheet, SlotIn600By400("3"));
     ASSERT_EQ(plan.Problem, "");
     ASSERT_TRUE(plan.Slot);
-    // De = 2√(564 · 30 / π) = 146.7761 mm, L = 527.0749 mm, 509.0749 behind the baffle; air
-    // 564 · 30 · 509.0749 = 8.613547 l. Folded, the walls are 564 · 18 · (509.0749 - 30 - 18):
-    // 4.680832 l, so 63.29438 l and d = 308.3079 mm; the bottom wall 308.3079 - 30, the rising
-    // one 509.0749 - 308.3079 - 18; its top, 230.77 mm up, leaves more than a gap below 364.
+    // De = 2√(564 · 30 / π) = 146.7761 mm, L = 527.0749 mm cut long to 527.1, 509.1 behind the
+    // baffle; air 564 · 30 · 509.1 = 8.613972 l. Folded, the walls are 564 · 18 · (509.1 - 30 -
+    // 18): 4.681087 l, so 63.29506 l and d = 308.3112 mm; the bottom wall 308.3112 - 30, the
+    // rising one 509.1 - 308.3112 - 18; its top, 230.79 mm up, leaves more than a gap below 364.
     EXPECT_TRUE(plan.Slot->Folded);
-    EXPECT_NEAR(plan.GrossVolume, 63.29438, 1e-5);
-    EXPECT_NEAR(plan.Inner.Depth, 308.3079, 1e-3);
-    EXPECT_NEAR(plan.Slot->WallLength, 278.3079, 1e-3);
-    EXPECT_NEAR(plan.Slot->RisingWallHeight, 182.7670, 1e-3);
+    EXPECT_NEAR(plan.GrossVolume, 63.29506, 1e-5);
+    EXPECT_NEAR(plan.Inner.Depth, 308.3112, 1e-3);
+    EXPECT_NEAR(plan.Slot->WallLength, 278.3112, 1e-3);
+    EXPECT_NEAR(plan.Slot->RisingWallHeight, 182.7888, 1e-3);
     EXPECT_TRUE(plan.Slot->Fits);
     EXPECT_TRUE(plan.Checks.at(2).Passed);
     EXPECT_NE(plan.Checks.at(2).Text.find("folded once"), std::string::npos);
 }
 
+TEST_P(BuildPlanTest, SlotTallerThanTheRoomAboveItDoesNotFit)
+{
+    // 364 mm inside: a 17 cm gap, its 18 mm wall and 17 cm of air above take 358 mm; 18 cm take
+    // 378 mm, and the front above the slot would be too low to open into.
+    struct TCase {
+        const char *Height;
+        bool Fits;
+    };
+    // A narrow box, 164 mm inside, so the slot is short: 164 × 170 mm, De = 18.84 cm, about
+    // 28 cm for 100 Hz in 20 l, straight in a box some 400 mm deep.
+    const std::vector<TInput> sheet { { EditThickness, "1.8" }, { EditNetVolume, "20" },
+        { EditFc, "100" } };
+    for (const TCase row : { TCase { "17", true }, TCase { "18", false } }) {
+        SCOPED_TRACE(row.Height);
+        TBuildTexts texts = SlotIn600By400(row.Height);
+        texts.OuterWidth = "200";
+        const TBuildPlan plan = Plan(sheet, texts);
+        ASSERT_EQ(plan.Problem, "");
+        ASSERT_TRUE(plan.Slot);
+        EXPECT_FALSE(plan.Slot->Folded);
+        EXPECT_EQ(plan.Slot->Fits, row.Fits);
+        EXPECT_EQ(plan.Checks.at(2).Passed, row.Fits) << plan.Checks.at(2).Text;
+    }
+}
+
 TEST_P(BuildPlanTest, RoundPortFitsBehindTheBaffleTheSideOrNowhere)
 {
     struct TCase {
-        const char *Length; // cm
+        const char *Fc;
+        double Hertz;
         TRoundPortPlace Place;
         bool Passed;
         const char *Says;
         const char *BaffleSays; // a port that fits nowhere starts on the baffle, as an elbow
     };
-    // Inside 513.4 × 317.3 × 196.1 mm: a port needs its length less 22 mm plus 100 mm. On the
-    // baffle, the 234 mm cut-out and the port need 10 + 234 + 10 + 100 + 10 = 374 mm.
+    // A port needs its length less 22 mm plus 100 mm. On the baffle, the 234 mm cut-out and the
+    // port need 10 + 234 + 10 + 100 + 10 = 374 mm.
     const char *const both = "The cut-outs and the port fit the baffle: they need 374 × 254 mm";
     const char *const alone = "The cut-out fits the baffle: it needs 254 × 254 mm";
     const TCase cases[] = {
-        { "11.8", TRoundPortPlace::Baffle, true, "fits through the baffle", both }, // 196 mm
-        { "11.9", TRoundPortPlace::SidePanel, true, "side panel", alone }, // 197 mm
-        { "43.5", TRoundPortPlace::SidePanel, true, "side panel", alone }, // 513 mm
-        { "50.23", TRoundPortPlace::Nowhere, false, "Use a slot port or a port with an elbow",
+        { "75", 75, TRoundPortPlace::Baffle, true, "fits through the baffle", both },
+        { "50", 50, TRoundPortPlace::SidePanel, true, "side panel", alone },
+        { "36.9", 36.9, TRoundPortPlace::Nowhere, false, "Use a slot port or a port with an elbow",
             both },
     };
     for (const TCase &row : cases) {
-        SCOPED_TRACE(row.Length);
-        Sheet.SetText(EditPortLength, Typed(row.Length, GetParam()));
+        SCOPED_TRACE(row.Fc);
         std::vector<TInput> inputs = WalkthroughBox;
-        inputs.erase(inputs.begin() + 3);
+        inputs.push_back({ EditFc, row.Fc });
         const TBuildPlan plan = Plan(inputs);
         ASSERT_EQ(plan.Problem, "");
+        // The place from the hand-worked length and the golden inside of what it leaves.
+        const double length = HelmholtzLengthMm(row.Hertz, 10, 26.18);
+        const TBoxSize inside =
+            GoldenInside(28.18 + std::numbers::pi / 4 * 100 * (length - 22) / 1e4);
+        const double need = length - 22 + 100;
+        EXPECT_EQ(row.Place == TRoundPortPlace::Baffle, need <= inside.Depth);
+        EXPECT_EQ(row.Place == TRoundPortPlace::Nowhere, need > inside.Width);
         EXPECT_EQ(plan.RoundPortPlace, row.Place);
         EXPECT_EQ(plan.Checks.at(2).Passed, row.Passed);
         EXPECT_NE(plan.Checks.at(2).Text.find(row.Says), std::string::npos)
@@ -281,8 +366,8 @@ TEST_P(BuildPlanTest, TwoDriversAndThePortSitInARow)
     Sheet.SelectIndex(ComboBoxElements, 1);
     TBuildTexts texts;
     texts.OuterWidth = "700";
-    const TBuildPlan plan = Plan({ { EditThickness, "2" }, { EditTotalVolume, "40" },
-                                     { EditPortDiameter, "10" }, { EditPortLength, "10" } },
+    const TBuildPlan plan = Plan({ { EditThickness, "2" }, { EditNetVolume, "36" },
+                                     { EditFc, "70" }, { EditPortDiameter, "10" } },
         texts);
     ASSERT_EQ(plan.Problem, "");
     ASSERT_EQ(plan.Baffle.Cutouts.size(), 2u);

@@ -1,6 +1,7 @@
 #include "response/cabin_gain.h"
 #include "response/f3_search.h"
 #include "response/port_advice.h"
+#include "response/port_to_cut.h"
 #include "response/port_tuning.h"
 #include "response/response_model.h"
 #include "response/response_texts.h"
@@ -179,6 +180,39 @@ TEST(PortCheck, EndCorrectedTuningAndLength)
     // The two are inverses of each other.
     const TExtended length = PortLengthFor(36.9L, 10, 26.18L);
     EXPECT_NEAR(static_cast<double>(PortTuning(10, length, 26.18L)), 36.9, 1e-12);
+}
+
+// Worked by hand from Fb = c/(2π)·√(A/(V·(L + 0.732·De))), c = 344.14 m/s, De the round port
+// of the same area: the length to cut rounds up to the tenth of a millimetre, never down.
+TEST(PortToCut, RoundAndSlotCutLongForTheTuning)
+{
+    struct TCase {
+        const char *Name;
+        TPortShape Shape;
+        TExtended Tuning, NetVolume;
+        double Exact; // cm
+    };
+    const double area = 564.0 * 20 / 100; // cm²
+    const TCase cases[] = {
+        // Leff = 34414² · π·25 / (4π² · 36.9² · 26180) = 66.0964 cm; less 7.32
+        { "the worked example", RoundPortShape(10), 36.9L, 26.18L, 58.7764 },
+        // De = 2√(112.8/π) = 11.98422; Leff = 34414² · 112.8 / (4π² · 50² · 50000) = 27.07133
+        { "a slot 56.4 × 2 cm", SlotPortShape(56.4L, 2), 50, 50, 27.07133 - 0.732 * 11.98422 },
+    };
+    for (const TCase &row : cases) {
+        SCOPED_TRACE(row.Name);
+        const TPortCut cut = PortToCut(row.Shape, row.Tuning, row.NetVolume);
+        ASSERT_TRUE(cut.Tunes);
+        const double length = static_cast<double>(cut.Length);
+        // Long by at most the step and what the code's c, 344.15 m/s, adds.
+        EXPECT_GE(length, row.Exact);
+        EXPECT_LE(length, row.Exact + 0.01 + 0.005);
+        EXPECT_NEAR(length * 100, std::round(length * 100), 1e-6);
+        EXPECT_LE(static_cast<double>(cut.Tuning), static_cast<double>(row.Tuning) + 1e-9);
+        EXPECT_GT(static_cast<double>(cut.Tuning), static_cast<double>(row.Tuning) - 0.01);
+    }
+    EXPECT_NEAR(static_cast<double>(PortArea(SlotPortShape(56.4L, 2))), area, 1e-12);
+    EXPECT_FALSE(PortToCut(RoundPortShape(1), 36.9L, 26.18L).Tunes);
 }
 
 class ResponseSheet : public ::testing::Test {

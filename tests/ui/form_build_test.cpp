@@ -138,6 +138,7 @@ private slots:
     void takesTheEmphasisFromTheLocale_data();
     void takesTheEmphasisFromTheLocale();
     void copiesTheCutListWithAltC();
+    void copiesThePortToCutAfterThePanels();
     void exportsAPdfWithTheDesignsName();
     void exportsAPdfWhoseTextHasTheDesign();
     void showsAPdfThatCannotBeWritten();
@@ -245,12 +246,19 @@ void TFormBuildTest::showsTheSheetsBox()
     QCOMPARE(FWindow->windowTitle(), "Ventora Build");
     QVERIFY(FWindow->parentWidget() == nullptr);
     QCOMPARE(Text("LabelProblem"), "");
-    // 513.4283 + 44, 317.3228 + 44, 196.1055 + 44 mm; 557.4 mm is 21.95″, to the sixteenth 21
-    // 15/16.
+    // The port cut to 58.78 cm for 36.9 Hz takes π/4 · 10² · (58.78 - 2.2) cm³ = 4.4438 l: 30.6238
+    // l, h = ∛(30.6238e6 / (1.618 · 0.618)) = 312.87 mm; 506.23 + 44, 312.87 + 44, 193.35 + 44 mm;
+    // 550.2 mm is 21.66″, to the sixteenth 21 11/16.
     QCOMPARE(
-        Text("LabelOutside"), "Outside: 557.4 × 361.3 × 240.1 mm (21 15/16 × 14 1/4 × 9 7/16\")");
-    QCOMPARE(
-        Text("LabelGrossVolume"), "Gross volume: 31.95 l (1.13 ft³), the sheet's Total volume");
+        Text("LabelOutside"), "Outside: 550.2 × 356.9 × 237.4 mm (21 11/16 × 14 1/16 × 9 3/8\")");
+    QCOMPARE(Text("LabelGrossVolume"),
+        "Gross volume: 30.62 l (1.08 ft³) with the port as cut; the sheet's Total volume for its "
+        "Length: 31.95 l");
+    QVERIFY2(
+        Text("LabelPortCheck").startsWith("The port, 100.0 mm (3 15/16\") across and 587.8 mm"),
+        qPrintable(Text("LabelPortCheck")));
+    QCOMPARE(Text("LabelPortLengthNote"),
+        "The sheet's length (50.23 cm) would tune to 39.5 Hz; cut 58.8 cm for 36.9 Hz.");
     QVERIFY(Text("LabelPortCheck").contains("Use a slot port or a port with an elbow"));
     QCOMPARE(Control<QTableWidget>("TableCutList")->rowCount(), 5);
     QCOMPARE(Control<QLineEdit>("EditCutoutDiameter")->placeholderText(), "234");
@@ -259,7 +267,12 @@ void TFormBuildTest::showsTheSheetsBox()
 
 void TFormBuildTest::followsTheSheetLive()
 {
-    // 23.92 l in the golden proportions: h = ∛(23.92e6 / 0.999924) = 288.1 mm, + 44.
+    // Without a port to cut, 23.92 l in the golden proportions: h = ∛(23.92e6 / 0.999924) =
+    // 288.1 mm, + 44.
+    FDesign->Sheet().SetText(EditPortDiameter, "");
+    Settle();
+    QCOMPARE(Text("LabelPortLengthNote"), "");
+    QVERIFY(!Control<QLabel>("LabelPortLengthNote")->isVisible());
     FDesign->Sheet().SetText(EditTotalVolume, "50");
     FDesign->Sheet().SetText(EditTotalVolume, "23.92");
     Settle();
@@ -375,15 +388,14 @@ void TFormBuildTest::showsBothSystemsEitherWayRound()
     emit units->activated(1);
     Settle();
     QCOMPARE(
-        Text("LabelOutside"), "Outside: 21 15/16 × 14 1/4 × 9 7/16\" (557.4 × 361.3 × 240.1 mm)");
-    QCOMPARE(
-        Text("LabelGrossVolume"), "Gross volume: 1.13 ft³ (31.95 l), the sheet's Total volume");
+        Text("LabelOutside"), "Outside: 21 11/16 × 14 1/16 × 9 3/8\" (550.2 × 356.9 × 237.4 mm)");
+    QVERIFY(Text("LabelGrossVolume").startsWith("Gross volume: 1.08 ft³ (30.62 l) with the port"));
     QCOMPARE(Control<QTableWidget>("TableCutList")->item(4, 0)->text(), "Sides");
     QVERIFY(Control<QTableWidget>("TableCutList")->item(4, 2)->text().endsWith(" mm)"));
     units->setCurrentIndex(0);
     emit units->activated(0);
     Settle();
-    QVERIFY(Text("LabelOutside").startsWith("Outside: 557.4 × "));
+    QVERIFY(Text("LabelOutside").startsWith("Outside: 550.2 × "));
     QVERIFY(Control<QTableWidget>("TableCutList")->item(4, 2)->text().endsWith("\")"));
 }
 
@@ -430,6 +442,33 @@ void TFormBuildTest::copiesTheCutListWithAltC()
         "Sides\t2\t260,0\t240,0\t20,0\n");
 }
 
+void TFormBuildTest::copiesThePortToCutAfterThePanels()
+{
+    // 587.8 mm for 36.9 Hz, rounded up from 587.80; it tunes to 36.90 as cut.
+    Type("EditOuterWidth", "600");
+    Type("EditOuterHeight", "400");
+    QGuiApplication::clipboard()->clear();
+    Control<QPushButton>("ButtonCopyCutList")->click();
+    const QString table = QGuiApplication::clipboard()->text();
+    QVERIFY2(table.contains("\nSides\t2\t"), qPrintable(table));
+    QVERIFY2(
+        table.endsWith("\n\nPort\tCount\tLength to cut (mm)\tInner diameter (mm)\tTuning (Hz)\n"
+                       "Round port\t1\t587.8\t100.0\t36.9\n"),
+        qPrintable(table));
+    // A slot has no round port to cut.
+    QComboBox *port = Control<QComboBox>("ComboBoxPortType");
+    port->setCurrentIndex(1);
+    emit port->activated(1);
+    QTRY_VERIFY(Control<QLineEdit>("EditSlotHeight")->isEnabled());
+    Type("EditSlotHeight", "5");
+    QCOMPARE(Text("LabelProblem"), "");
+    QGuiApplication::clipboard()->clear();
+    Control<QPushButton>("ButtonCopyCutList")->click();
+    QVERIFY(QGuiApplication::clipboard()->text().contains("\nSlot wall\t1\t"));
+    QVERIFY(!QGuiApplication::clipboard()->text().contains("Round port"));
+    QCOMPARE(Text("LabelPortLengthNote"), "");
+}
+
 QString TFormBuildTest::ExportPdf(const QTemporaryDir &folder)
 {
     FPdfAnswer = folder.filePath("Trunk sub.pdf");
@@ -469,8 +508,11 @@ void TFormBuildTest::exportsAPdfWhoseTextHasTheDesign()
     QCOMPARE(text.exitCode(), 0);
     const QString page = QString::fromUtf8(text.readAllStandardOutput());
     QVERIFY2(page.contains("Ventora build sheet: Trunk sub"), qPrintable(page));
-    QVERIFY(page.contains("Outside: 557.4"));
+    QVERIFY(page.contains("Outside: 550.2"));
     QVERIFY(page.contains("Front baffle"));
+    QVERIFY(page.contains("cut 58.8 cm for 36.9 Hz."));
+    QVERIFY(page.contains("Length to cut (mm)"));
+    QVERIFY(page.contains("587.8"));
 }
 
 void TFormBuildTest::showsAPdfThatCannotBeWritten()

@@ -54,15 +54,16 @@ QFont PageFont(double points, bool bold = false)
     return font;
 }
 
-void PaintCutList(
-    TPageCursor &cursor, QPainter &painter, const TBuildSheet &buildSheet, double width)
+// A table, its header row bold.
+void PaintCutList(TPageCursor &cursor, QPainter &painter,
+    const std::vector<std::vector<std::string>> &table, double width)
 {
     const double columns[] = { 0, 0.24, 0.32, 0.56, 0.80 };
-    for (std::size_t row = 0; row < buildSheet.CutList.size(); ++row) {
+    for (std::size_t row = 0; row < table.size(); ++row) {
         painter.setFont(PageFont(BodyPoints, row == 0));
         const double top = cursor.Top();
         double bottom = top;
-        const std::vector<std::string> &cells = buildSheet.CutList[row];
+        const std::vector<std::string> &cells = table[row];
         for (std::size_t column = 0; column < cells.size() && column < std::size(columns);
              ++column) {
             cursor.MoveTo(top);
@@ -132,11 +133,15 @@ TBuildSheet ComposeBuildSheet(const TDesignSheet &sheet, const TBuildPlan &plan,
     buildSheet.Figures = { summary.Outside, summary.Inside, summary.GrossVolume };
     for (const TCheck &check : plan.Checks)
         buildSheet.Figures.push_back((check.Passed ? "OK: " : "Check: ") + check.Text);
+    if (!plan.PortLengthNote.empty())
+        buildSheet.Figures.push_back(plan.PortLengthNote);
     if (!slotAirSpeed.empty())
         buildSheet.Figures.push_back(slotAirSpeed);
     buildSheet.Figures.push_back(summary.PanelArea + "; " + summary.Weight);
     buildSheet.Figures.push_back(CutListConvention);
     buildSheet.CutList = summary.CutList;
+    if (const std::optional<TRoundPortCut> port = RoundPortToCut(plan))
+        buildSheet.PortList = PortCutRows(*port, units.Separator);
     return buildSheet;
 }
 
@@ -176,8 +181,12 @@ void PaintBuildSheet(QPaintDevice &device, const QSizeF &points, const TBuildShe
     for (const std::string &figure : buildSheet.Figures)
         cursor.Line(figure);
     cursor.Gap(6 * dots);
-    PaintCutList(cursor, painter, buildSheet, width);
+    PaintCutList(cursor, painter, buildSheet.CutList, width);
     cursor.Gap(6 * dots);
+    if (!buildSheet.PortList.empty()) {
+        PaintCutList(cursor, painter, buildSheet.PortList, width);
+        cursor.Gap(6 * dots);
+    }
     for (const QString &figure : buildSheet.Response.Figures)
         cursor.Line(TextToBytes(figure));
     if (!buildSheet.Response.Figures.isEmpty())

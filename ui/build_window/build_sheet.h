@@ -22,11 +22,12 @@ struct TBuildSheet {
     std::vector<std::string> Figures;
     TResponsePrint Response;
     std::vector<std::vector<std::string>> CutList; // header row first
+    std::vector<std::vector<std::string>> PortList; // PortCutRows, or none
     TBuildPlan Plan;
     TDrawingUnits Units;
 };
 
-// slotAirSpeed, when not empty, follows the checks.
+// slotAirSpeed, when not empty, follows the checks; the plan's PortLengthNote the port check.
 TBuildSheet ComposeBuildSheet(const TDesignSheet &sheet, const TBuildPlan &plan,
     const TDrawingUnits &units, const std::string &slotAirSpeed, TResponsePrint response);
 

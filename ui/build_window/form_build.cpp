@@ -168,6 +168,7 @@ TFormBuild::TFormBuild(TDesign &design, const TDialogs &dialogs, TResponsePrintS
     LabelBaffleCheck = AddFigure(*figures, "LabelBaffleCheck");
     LabelDepthCheck = AddFigure(*figures, "LabelDepthCheck");
     LabelPortCheck = AddFigure(*figures, "LabelPortCheck");
+    LabelPortLengthNote = AddFigure(*figures, "LabelPortLengthNote");
     LabelSlotAirSpeed = AddFigure(*figures, "LabelSlotAirSpeed");
     TableCutList = new QTableWidget(0, 5);
     TableCutList->setObjectName("TableCutList");
@@ -309,6 +310,7 @@ void TFormBuild::Redraw()
         QLabel *checks[] = { LabelBaffleCheck, LabelDepthCheck, LabelPortCheck };
         for (std::size_t i = 0; i < std::size(checks); ++i)
             ShowFigure(*checks[i], i < FPlan.Checks.size() ? FPlan.Checks[i].Text : "");
+        ShowFigure(*LabelPortLengthNote, hasBox ? FPlan.PortLengthNote : "");
         FSlotAirSpeed = hasBox && FPlan.Slot
             ? SlotAirSpeedText(*FPlan.Slot,
                   ComputeResponse(FDesign.Sheet(), ReadResponseSettings(FDesign)).PowerFigures,
@@ -349,8 +351,8 @@ void TFormBuild::ButtonCopyCutListClick()
     RunGuarded(FDialogs.ShowError, [this] {
         if (FStale)
             Redraw();
-        QGuiApplication::clipboard()->setText(BytesToText(CutListTable(
-            FPlan.Outer, FPlan.Inner, FPlan.Panels, FDesign.Sheet().DecimalSeparator())));
+        QGuiApplication::clipboard()->setText(BytesToText(CutListTable(FPlan.Outer, FPlan.Inner,
+            FPlan.Panels, FDesign.Sheet().DecimalSeparator(), RoundPortToCut(FPlan))));
     });
 }
 

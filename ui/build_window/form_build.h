@@ -94,6 +94,7 @@ private:
     QLabel *LabelBaffleCheck;
     QLabel *LabelDepthCheck;
     QLabel *LabelPortCheck;
+    QLabel *LabelPortLengthNote;
     QLabel *LabelSlotAirSpeed;
     QLabel *LabelPanelArea;
     QLabel *LabelWeight;
