@@ -510,7 +510,8 @@ void TFormBuildTest::printsTheResponseWhenItHasIt()
     painter.drawRect(0, 0, 600, 400);
     painter.drawText(QPointF(20, 20), "Cone excursion (mm)");
     painter.end();
-    FResponsePrint = { { "Port air peaks at 26 m/s at 39 Hz" }, { chart, chart } };
+    FResponsePrint = { { "Port air peaks at 26 m/s at 39 Hz" },
+        { { "Excursion", chart }, { "Port air", chart } } };
     texts = PageTexts(FWindow->CurrentBuildSheet());
     QVERIFY(texts.contains("Ventora build sheet: Trunk sub"));
     QVERIFY(texts.contains("Port air peaks at 26 m/s at 39 Hz"));
@@ -527,7 +528,8 @@ void TFormBuildTest::printsTheChartsWithinThePageAboveTheDrawing()
     painter.drawRect(0, 0, 600, 400);
     painter.drawText(QPointF(520, 390), "Chart's corner");
     painter.end();
-    FResponsePrint = { { "Port air peaks at 26 m/s at 39 Hz" }, { chart, chart, chart } };
+    FResponsePrint = { { "Port air peaks at 26 m/s at 39 Hz" },
+        { { "Level", chart }, { "SPL", chart }, { "Excursion", chart } } };
     TTextPage page;
     PaintBuildSheet(page, TTextPage::Points, FWindow->CurrentBuildSheet());
     const QStringList texts = page.Texts();

@@ -77,7 +77,7 @@ void PaintCutList(
 // The charts side by side, ChartColumns a row, in what the drawing leaves: it keeps at least
 // DrawingShare of the room below.
 void PaintCharts(
-    TPageCursor &cursor, QPainter &painter, const QList<QPicture> &charts, const QRectF &page)
+    TPageCursor &cursor, QPainter &painter, const QList<TPrintedChart> &charts, const QRectF &page)
 {
     if (charts.isEmpty())
         return;
@@ -91,14 +91,14 @@ void PaintCharts(
         const QRectF cell(static_cast<double>(i % ChartColumns) * cellWidth,
             cursor.Top() + static_cast<double>(i / ChartColumns) * cellHeight, cellWidth,
             cellHeight);
-        const QRect drawn = charts[i].boundingRect();
+        const QRect drawn = charts[i].Picture.boundingRect();
         if (drawn.isEmpty())
             continue;
         const double scale = std::min(cell.width() / drawn.width(), cell.height() / drawn.height());
         // A picture plays itself larger by the device's resolution over its own, as if its
         // dots were the screen's; the cell is in the device's dots already.
         const QPaintDevice &device = *painter.device();
-        const QPicture &chart = charts[i];
+        const QPicture &chart = charts[i].Picture;
         painter.save();
         painter.translate(cell.topLeft());
         painter.scale(scale, scale);
