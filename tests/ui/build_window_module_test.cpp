@@ -2,6 +2,7 @@
 // and the error when the module cannot be loaded.
 #include "design/design_extra_keys.h"
 #include "design/design_extras.h"
+#include "tests/ui/pdf_words.h"
 #include "tests/ui/quiet_dialogs.h"
 #include "ui/appearance.h"
 #include "ui/dialogs.h"
@@ -16,9 +17,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 class TBuildWindowModuleTest : public QObject {
@@ -30,12 +34,15 @@ private slots:
     void cleanup();
     void OpensTheWindowFromTheBuiltModule();
     void PrintsTheResponseWindowsChartsWhenItIsOpen();
+    void PrintsEveryChartTitledAndReadable();
     void NamesAModuleThatIsMissing();
 
 private:
     static QWidget *Window(const char *name);
     void Run(const char *command);
     qint64 ExportedPdfSize(const QString &fileName);
+    void Enter(std::initializer_list<std::pair<TField, const char *>> fields,
+        std::initializer_list<std::pair<std::string_view, const char *>> extras);
 
     std::vector<std::string> FErrors;
     TDialogs FDialogs;
@@ -91,6 +98,15 @@ qint64 TBuildWindowModuleTest::ExportedPdfSize(const QString &fileName)
     return QFileInfo(fileName).size();
 }
 
+void TBuildWindowModuleTest::Enter(std::initializer_list<std::pair<TField, const char *>> fields,
+    std::initializer_list<std::pair<std::string_view, const char *>> extras)
+{
+    for (const auto &[field, text] : fields)
+        FForm->Sheet().SetText(field, text);
+    for (const auto &[key, text] : extras)
+        FForm->Extras().SetText(key, text);
+}
+
 void TBuildWindowModuleTest::OpensTheWindowFromTheBuiltModule()
 {
     Run("BuildSheet");
@@ -105,12 +121,11 @@ void TBuildWindowModuleTest::OpensTheWindowFromTheBuiltModule()
 // data in, the same box's sheet holds four charts more than the level and group delay alone.
 void TBuildWindowModuleTest::PrintsTheResponseWindowsChartsWhenItIsOpen()
 {
-    for (const auto &[field, text] :
-        { std::pair { TField::EditThickness, "2.2" }, { TField::EditTotalVolume, "31.95" },
-            { TField::EditNetVolume, "26.18" }, { TField::EditVas, "50" }, { TField::EditFs, "30" },
-            { TField::EditQts, "0.4" }, { TField::EditFc, "36.9" },
-            { TField::EditPortDiameter, "10" }, { TField::EditPortLength, "50.23" } })
-        FForm->Sheet().SetText(field, text);
+    Enter({ { TField::EditThickness, "2.2" }, { TField::EditTotalVolume, "31.95" },
+              { TField::EditNetVolume, "26.18" }, { TField::EditVas, "50" },
+              { TField::EditFs, "30" }, { TField::EditQts, "0.4" }, { TField::EditFc, "36.9" },
+              { TField::EditPortDiameter, "10" }, { TField::EditPortLength, "50.23" } },
+        {});
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     Run("BuildSheet");
@@ -118,14 +133,67 @@ void TBuildWindowModuleTest::PrintsTheResponseWindowsChartsWhenItIsOpen()
     Run("ResponseGraph");
     QVERIFY(Window("FormResponse"));
     const qint64 withLevel = ExportedPdfSize(folder.filePath("level.pdf"));
-    for (const auto &[key, text] : { std::pair { DesignExtraKey::Sd, "480" },
-             { DesignExtraKey::Xmax, "12" }, { DesignExtraKey::Re, "4" },
-             { DesignExtraKey::Qes, "0.45" }, { DesignExtraKey::AmplifierPower, "500" } })
-        FForm->Extras().SetText(key, text);
+    Enter({},
+        { { DesignExtraKey::Sd, "480" }, { DesignExtraKey::Xmax, "12" },
+            { DesignExtraKey::Re, "4" }, { DesignExtraKey::Qes, "0.45" },
+            { DesignExtraKey::AmplifierPower, "500" } });
     const qint64 withAll = ExportedPdfSize(folder.filePath("all.pdf"));
     QCOMPARE(FErrors, std::vector<std::string>());
     QVERIFY2(alone > 0 && withLevel > alone + 10000 && withAll > withLevel + 15000,
         qPrintable(QStringLiteral("%1 %2 %3").arg(alone).arg(withLevel).arg(withAll)));
+}
+
+// A 12-inch driver on 500 W, the response window open on its first tab: the exported sheet, as
+// a PDF reader finds its words, holds every chart under its title on the second page, the
+// driver's and amplifier's inputs, and no word a builder would need a lens for.
+void TBuildWindowModuleTest::PrintsEveryChartTitledAndReadable()
+{
+    FForm->Sheet().SelectIndex(TField::ComboBoxSize, 2);
+    for (const auto &[field, text] :
+        { std::pair { TField::EditThickness, "1.9" }, { TField::EditTotalVolume, "60" },
+            { TField::EditNetVolume, "50" }, { TField::EditVas, "90" }, { TField::EditFs, "28" },
+            { TField::EditQts, "0.45" }, { TField::EditFc, "32" },
+            { TField::EditPortDiameter, "10" }, { TField::EditPortLength, "40" } })
+        FForm->Sheet().SetText(field, text);
+    for (const auto &[key, text] :
+        { std::pair { DesignExtraKey::Sd, "480" }, { DesignExtraKey::Xmax, "15" },
+            { DesignExtraKey::Re, "3.5" }, { DesignExtraKey::Qes, "0.5" },
+            { DesignExtraKey::Pe, "600" }, { DesignExtraKey::AmplifierPower, "500" } })
+        FForm->Extras().SetText(key, text);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    Run("BuildSheet");
+    Run("ResponseGraph");
+    QVERIFY(Window("FormResponse"));
+    const QString fileName = folder.filePath("sheet.pdf");
+    QVERIFY(ExportedPdfSize(fileName) > 0);
+    const QList<TPdfWord> words = PdfWords(fileName);
+    if (words.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is needed: scripts/install-deps");
+
+    constexpr double LeastPoints = 7;
+    constexpr double HeadingPoints = 9.5;
+    QStringList small;
+    QStringList all;
+    QStringList headings;
+    for (const TPdfWord &word : words) {
+        all << word.Text;
+        if (WordPoints(word) < LeastPoints)
+            small << QStringLiteral("%1 (%2 pt)").arg(word.Text).arg(WordPoints(word));
+        if (word.Page == 2 && WordPoints(word) > HeadingPoints)
+            headings << word.Text;
+    }
+    QVERIFY2(small.isEmpty(), qPrintable(small.join(", ")));
+    QCOMPARE(words.last().Page, 2);
+    const QString text = all.join(' ');
+    for (const char *input : { "Vas (liter): 90", "Cut-out diameter: 282.0 mm (11 1/8\")",
+             "Mounting depth: 152.0 mm (6\")", "Sd (cm2): 480", "Xmax (mm): 15", "Re (ohm): 3.5",
+             "Qes: 0.5", "Pe (W): 600", "Amplifier power (W): 500" })
+        QVERIFY2(text.contains(QString::fromUtf8(input)), input);
+    const QString titles = headings.join(' ');
+    for (const char *title :
+        { "Response", "Level", "SPL", "Excursion", "Port air", "Group delay", "Impedance" })
+        QVERIFY2(titles.contains(title), qPrintable(titles));
 }
 
 void TBuildWindowModuleTest::NamesAModuleThatIsMissing()

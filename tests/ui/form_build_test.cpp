@@ -61,11 +61,14 @@ public:
     {
         Texts << item.text();
         Places << FTransform.map(at);
+        Pages << Page;
     }
     Type type() const override { return QPaintEngine::User; }
 
     QStringList Texts;
     QList<QPointF> Places; // by Texts' index, in the device's dots
+    QList<int> Pages; // by Texts' index, from 1
+    int Page = 1;
 
 private:
     QTransform FTransform;
@@ -78,8 +81,10 @@ public:
     static constexpr QSizeF Points { 510, 770 };
 
     QPaintEngine *paintEngine() const override { return &FRecorder; }
+    void NewPage() { ++FRecorder.Page; }
     QStringList Texts() const { return FRecorder.Texts; }
     QList<QPointF> Places() const { return FRecorder.Places; }
+    QList<int> Pages() const { return FRecorder.Pages; }
 
 protected:
     int metric(PaintDeviceMetric metric) const override
@@ -117,7 +122,7 @@ private:
 QStringList PageTexts(const TBuildSheet &buildSheet)
 {
     TTextPage page;
-    PaintBuildSheet(page, TTextPage::Points, buildSheet);
+    PaintBuildSheet(page, TTextPage::Points, buildSheet, [&page] { page.NewPage(); });
     return page.Texts();
 }
 
@@ -144,7 +149,9 @@ private slots:
     void showsAPdfThatCannotBeWritten();
     void printsThroughThePreviewDialog();
     void printsTheResponseWhenItHasIt();
-    void printsTheChartsWithinThePageAboveTheDrawing();
+    void printsTheChartsOnPagesOfTheirOwn();
+    void listsTheDriverAndAmplifierBesideTheFields_data();
+    void listsTheDriverAndAmplifierBesideTheFields();
     void drawsWhatDoesNotFitWithinTheBox_data();
     void drawsWhatDoesNotFitWithinTheBox();
 
@@ -552,43 +559,116 @@ void TFormBuildTest::printsTheResponseWhenItHasIt()
     painter.drawRect(0, 0, 600, 400);
     painter.drawText(QPointF(20, 20), "Cone excursion (mm)");
     painter.end();
-    FResponsePrint = { { "Port air peaks at 26 m/s at 39 Hz" }, { chart, chart } };
+    FResponsePrint = { { "Port air peaks at 26 m/s at 39 Hz" },
+        { { "Excursion", chart }, { "Port air", chart } } };
     texts = PageTexts(FWindow->CurrentBuildSheet());
     QVERIFY(texts.contains("Ventora build sheet: Trunk sub"));
     QVERIFY(texts.contains("Port air peaks at 26 m/s at 39 Hz"));
     QCOMPARE(texts.count("Cone excursion (mm)"), 2);
+    QVERIFY(texts.contains("Excursion"));
+    QVERIFY(texts.contains("Port air"));
     QVERIFY(texts.contains("Front baffle"));
 }
 
-// The charts come as the screen drew them, the page is at a printer's resolution: each stays
-// within the page, side by side, and above the drawing below them.
-void TFormBuildTest::printsTheChartsWithinThePageAboveTheDrawing()
+// The charts come as the screen drew them, the page is at a printer's resolution: after the
+// box and its drawing, on a page of their own, each under its title, within the page, two side
+// by side and a row that does not fit on the next page.
+void TFormBuildTest::printsTheChartsOnPagesOfTheirOwn()
 {
     QPicture chart;
     QPainter painter(&chart);
     painter.drawRect(0, 0, 600, 400);
     painter.drawText(QPointF(520, 390), "Chart's corner");
     painter.end();
-    FResponsePrint = { { "Port air peaks at 26 m/s at 39 Hz" }, { chart, chart, chart } };
+    QList<TPrintedChart> charts;
+    for (const char *title :
+        { "Level", "SPL", "Excursion", "Port air", "Group delay", "Impedance", "Seventh" })
+        charts.push_back({ title, chart });
+    FResponsePrint = { { "Port air peaks at 26 m/s at 39 Hz" }, charts };
     TTextPage page;
-    PaintBuildSheet(page, TTextPage::Points, FWindow->CurrentBuildSheet());
+    PaintBuildSheet(
+        page, TTextPage::Points, FWindow->CurrentBuildSheet(), [&page] { page.NewPage(); });
     const QStringList texts = page.Texts();
     const QList<QPointF> places = page.Places();
-    const qsizetype front = texts.indexOf("Front");
-    QVERIFY(front >= 0);
-    const double pageWidth = TTextPage::Points.width() * TTextPage::Dpi / 72;
-    QList<double> lefts;
+    const QList<int> pages = page.Pages();
+    const auto pageOf = [&](const QString &text) { return pages.value(texts.indexOf(text)); };
+    QCOMPARE(pageOf("Front"), 1);
+    QCOMPARE(pageOf("Port air peaks at 26 m/s at 39 Hz"), 2);
+    const double dots = TTextPage::Dpi / 72.0;
+    const QSizeF area = TTextPage::Points * dots;
+    QList<QPointF> corners;
     for (qsizetype i = 0; i < texts.size(); ++i) {
         if (texts[i] != "Chart's corner")
             continue;
-        QVERIFY2(places[i].x() < pageWidth, qPrintable(QString::number(places[i].x())));
-        QVERIFY2(places[i].y() < places[front].y(), qPrintable(QString::number(places[i].y())));
-        lefts << places[i].x();
+        QVERIFY2(places[i].x() < area.width() && places[i].y() < area.height(),
+            qPrintable(QStringLiteral("%1, %2").arg(places[i].x()).arg(places[i].y())));
+        QVERIFY(pages[i] >= 2);
+        corners << places[i];
     }
-    QCOMPARE(lefts.size(), 3);
-    // Each a third of the page to the right of the one before.
-    QVERIFY(qAbs(lefts[1] - lefts[0] - pageWidth / 3) < 1);
-    QVERIFY(qAbs(lefts[2] - lefts[1] - pageWidth / 3) < 1);
+    QCOMPARE(corners.size(), 7);
+    QCOMPARE(pageOf("Seventh"), 3);
+    // Each chart below its title, the second of a row beside the first, half the page over.
+    const qsizetype level = texts.indexOf("Level");
+    QVERIFY(places[level].y() < corners[0].y());
+    QVERIFY(places[texts.indexOf("SPL")].y() == places[level].y());
+    QVERIFY(qAbs(corners[1].x() - corners[0].x() - (area.width() + 10 * dots) / 2) < 1);
+    QVERIFY(qAbs(corners[1].y() - corners[0].y()) < 1);
+    QVERIFY(corners[2].y() > corners[0].y());
+}
+
+void TFormBuildTest::listsTheDriverAndAmplifierBesideTheFields_data()
+{
+    QTest::addColumn<QString>("thickness");
+    QTest::addColumn<QString>("cutout");
+    QTest::addColumn<QStringList>("extras"); // key, text, ...
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<QStringList>("unlisted");
+    // The 10-inch size's own hole and depth.
+    QTest::newRow("the size's") << "2.2"
+                                << "" << QStringList()
+                                << QStringList({ "Cut-out diameter: 234.0 mm (9 3/16\")",
+                                       "Mounting depth: 127.0 mm (5\")" })
+                                << QStringList({ "Sd (cm2):", "Amplifier power (W):" });
+    QTest::newRow("typed") << "2.2"
+                           << "250"
+                           << QStringList({ "Sd (cm2)", "480", "Amplifier power (W)", "500" })
+                           << QStringList({ "Cut-out diameter: 250.0 mm (9 13/16\")",
+                                  "Sd (cm2): 480", "Amplifier power (W): 500" })
+                           << QStringList({ "Xmax (mm):", "Qes:" });
+    // Without a box there is no hole it takes.
+    QTest::newRow("no box") << ""
+                            << "250" << QStringList({ "Pe (W)", "600" })
+                            << QStringList({ "Pe (W): 600" })
+                            << QStringList({ "Cut-out diameter:", "Mounting depth:" });
+}
+
+// The inputs the box and the response take beyond the sheet, beside its sixteen fields: the
+// drivers' hole and depth as the box takes them, and the driver's and amplifier's data set.
+void TFormBuildTest::listsTheDriverAndAmplifierBesideTheFields()
+{
+    QFETCH(QString, thickness);
+    QFETCH(QString, cutout);
+    QFETCH(QStringList, extras);
+    QFETCH(QStringList, listed);
+    QFETCH(QStringList, unlisted);
+    FDesign->Sheet().SetText(EditThickness, thickness.toStdString());
+    Type("EditCutoutDiameter", qPrintable(cutout));
+    for (qsizetype i = 0; i + 1 < extras.size(); i += 2)
+        FDesign->Extras().SetText(extras[i].toStdString(), extras[i + 1].toStdString());
+    Settle();
+    TTextPage page;
+    PaintBuildSheet(
+        page, TTextPage::Points, FWindow->CurrentBuildSheet(), [&page] { page.NewPage(); });
+    const QStringList texts = page.Texts();
+    for (const QString &line : listed)
+        QVERIFY2(texts.contains(line), qPrintable(line + " in " + texts.join('|')));
+    for (const QString &start : unlisted)
+        QVERIFY2(!texts.join('|').contains(start), qPrintable(start));
+    QVERIFY(texts.contains("Vas (liter): "));
+    const QPointF design = page.Places().value(texts.indexOf("Design"));
+    const QPointF inputs = page.Places().value(texts.indexOf("Driver and amplifier"));
+    QCOMPARE(inputs.y(), design.y());
+    QVERIFY(inputs.x() > design.x());
 }
 
 void TFormBuildTest::drawsWhatDoesNotFitWithinTheBox_data()

@@ -531,8 +531,9 @@ void TFormResponseTest::extrasChangedElsewhereShowInThePanel()
     QCOMPARE(FDesign->Extras().Text(Key::Sd), "4850");
 }
 
-// Through the interface the main window holds it by: every chart with its inputs, those never
-// viewed drawn first, and the figures shown.
+// Through the interface the main window holds it by: every chart with its inputs under its
+// tab's name, each drawn apart at the printed size, so those never viewed too and the window's
+// own left as they are; and the figures shown.
 void TFormResponseTest::givesTheBuildSheetItsFiguresAndCharts()
 {
     EnterDriverData();
@@ -540,11 +541,19 @@ void TFormResponseTest::givesTheBuildSheetItsFiguresAndCharts()
     QVERIFY(impedance->axes().isEmpty());
     TResponseWindow &window = *FWindow;
     const auto [figures, charts] = window.Print();
-    QCOMPARE(charts.size(), 6);
-    for (const QPicture &chart : charts)
-        QVERIFY(chart.boundingRect().width() > 100 && chart.boundingRect().height() > 100);
-    QCOMPARE(impedance->axes().size(), 3);
-    QCOMPARE(Series("Impedance", "ChartViewImpedance").Points.size(), ResponsePointCount);
+    QStringList titles;
+    const QSizeF printed = PrintedChartPoints * (FWindow->logicalDpiX() / 72.0);
+    for (const auto &[title, picture] : charts) {
+        titles << title;
+        const QRect drawn = picture.boundingRect();
+        QVERIFY2(qAbs(drawn.width() - printed.width()) < 2 &&
+                qAbs(drawn.height() - printed.height()) < 2,
+            qPrintable(
+                QStringLiteral("%1: %2 × %3").arg(title).arg(drawn.width()).arg(drawn.height())));
+    }
+    QCOMPARE(titles,
+        QStringList({ "Level", "SPL", "Excursion", "Port air", "Group delay", "Impedance" }));
+    QVERIFY(impedance->axes().isEmpty());
     const TResponse model = Model();
     for (const std::string &text : { model.PortText, model.PowerTexts.PortVelocity,
              model.PowerTexts.Power, model.F3InCarText })

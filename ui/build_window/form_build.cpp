@@ -342,7 +342,7 @@ void TFormBuild::Redraw()
 
 TBuildSheet TFormBuild::CurrentBuildSheet() const
 {
-    return ComposeBuildSheet(FDesign.Sheet(), FPlan,
+    return ComposeBuildSheet(FDesign.Sheet(), FDesign.Extras(), FPlan,
         { ImperialFirst(), FDesign.Sheet().DecimalSeparator() }, FSlotAirSpeed, FResponsePrint());
 }
 

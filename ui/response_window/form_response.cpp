@@ -20,8 +20,10 @@
 
 #include <QChart>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QGraphicsLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -34,6 +36,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -81,6 +84,8 @@ std::optional<double> PortVelocityLimitOf(const TResponse &)
     return static_cast<double>(PortVelocityLimit);
 }
 
+constexpr QMargins PrintedChartMargins(2, 6, 12, 2); // px
+
 const QColor SplColour(0x1f, 0x5f, 0xbf);
 const QColor InCarColour(0xc0, 0x39, 0x2b);
 const QColor ExcursionColour(0x8e, 0x44, 0xad);
@@ -101,29 +106,44 @@ TFormResponse::TFormResponse(
     TabWidgetCharts = new QTabWidget;
     TabWidgetCharts->setObjectName("TabWidgetCharts");
     TabWidgetCharts->setMinimumSize(ChartsWidth, 320);
+    AddChart([] { return new TResponseChart; }, "ChartViewResponse", "Level",
+        [](const TResponse &) { return true; });
     AddChart(
-        new TResponseChart, "ChartViewResponse", "Level", [](const TResponse &) { return true; });
-    AddChart(new TQuantityChart("SPL (dB)",
-                 { { "SPL", &TCurvePoint::SplDb, SplColour },
-                     { "SPL in the car", &TCurvePoint::SplInCarDb, InCarColour } },
-                 false),
+        [] {
+            return new TQuantityChart("SPL (dB)",
+                { { "SPL", &TCurvePoint::SplDb, SplColour },
+                    { "SPL in the car", &TCurvePoint::SplInCarDb, InCarColour } },
+                false);
+        },
         "ChartViewSpl", "SPL", [](const TResponse &response) { return response.Has.Spl; });
-    AddChart(new TQuantityChart("Cone excursion (mm)",
-                 { { "Cone excursion", &TCurvePoint::ExcursionMm, ExcursionColour } }, true,
-                 TQuantityLimit { "Xmax", XmaxOf }),
+    AddChart(
+        [] {
+            return new TQuantityChart("Cone excursion (mm)",
+                { { "Cone excursion", &TCurvePoint::ExcursionMm, ExcursionColour } }, true,
+                TQuantityLimit { "Xmax", XmaxOf });
+        },
         "ChartViewExcursion", "Excursion",
         [](const TResponse &response) { return response.Has.Excursion; });
-    AddChart(new TQuantityChart("Port air velocity (m/s)",
-                 { { "Port air velocity", &TCurvePoint::PortVelocity, PortColour } }, true,
-                 TQuantityLimit { "17 m/s", PortVelocityLimitOf }),
+    AddChart(
+        [] {
+            return new TQuantityChart("Port air velocity (m/s)",
+                { { "Port air velocity", &TCurvePoint::PortVelocity, PortColour } }, true,
+                TQuantityLimit { "17 m/s", PortVelocityLimitOf });
+        },
         "ChartViewPortVelocity", "Port air",
         [](const TResponse &response) { return response.Has.PortVelocity; });
-    AddChart(new TQuantityChart("Group delay (ms)",
-                 { { "Group delay", &TCurvePoint::GroupDelayMs, DelayColour } }, true),
+    AddChart(
+        [] {
+            return new TQuantityChart("Group delay (ms)",
+                { { "Group delay", &TCurvePoint::GroupDelayMs, DelayColour } }, true);
+        },
         "ChartViewGroupDelay", "Group delay",
         [](const TResponse &response) { return !response.Curve.empty(); });
-    AddChart(new TQuantityChart("Impedance (Ω)",
-                 { { "Impedance", &TCurvePoint::ImpedanceOhm, ImpedanceColour } }, true),
+    AddChart(
+        [] {
+            return new TQuantityChart("Impedance (Ω)",
+                { { "Impedance", &TCurvePoint::ImpedanceOhm, ImpedanceColour } }, true);
+        },
         "ChartViewImpedance", "Impedance",
         [](const TResponse &response) { return response.Has.Impedance; });
 
@@ -222,11 +242,12 @@ TFormResponse::~TFormResponse()
     FDesign.Sheet().RemoveObserver(this);
 }
 
-void TFormResponse::AddChart(TFrequencyChart *chart, const char *name, const char *tabText,
-    bool (*hasInputs)(const TResponse &response))
+void TFormResponse::AddChart(std::function<TFrequencyChart *()> make, const char *name,
+    const char *tabText, bool (*hasInputs)(const TResponse &response))
 {
+    TFrequencyChart *chart = make();
     chart->setObjectName(name);
-    FCharts.push_back({ chart, hasInputs, 0 });
+    FCharts.push_back({ chart, std::move(make), hasInputs, 0 });
     TabWidgetCharts->addTab(chart, QString::fromUtf8(tabText));
     // Queued: refitting the axis from inside the chart's own layout pass starts another pass.
     connect(
@@ -358,7 +379,7 @@ void TFormResponse::DrawChart(TChartTab &tab)
 
 TResponsePrint TFormResponse::Print()
 {
-    QList<QPicture> charts = PrintedCharts(); // first: it redraws a stale window
+    QList<TPrintedChart> charts = PrintedCharts(); // first: it redraws a stale window
     return { PrintedFigures(), std::move(charts) };
 }
 
@@ -371,20 +392,36 @@ QStringList TFormResponse::PrintedFigures() const
     return figures;
 }
 
-QList<QPicture> TFormResponse::PrintedCharts()
+// Each drawn afresh at the printed size, apart from the window: the tab's chart has the size
+// the window gives it, and none at all in a tab never viewed.
+QList<TPrintedChart> TFormResponse::PrintedCharts()
 {
     if (FStale)
         Redraw();
-    QList<QPicture> charts;
-    for (TChartTab &tab : FCharts) {
+    QList<TPrintedChart> charts;
+    for (std::size_t index = 0; index < FCharts.size(); ++index) {
+        const TChartTab &tab = FCharts[index];
         if (!tab.HasInputs(FResponse))
             continue;
-        DrawChart(tab);
-        QPicture picture;
-        QPainter painter(&picture);
-        tab.Chart->render(&painter);
+        const std::unique_ptr<TFrequencyChart> chart(tab.Make());
+        chart->setAttribute(Qt::WA_DontShowOnScreen);
+        // The page has its own margins: the screen's round the chart would only shrink it. What
+        // is left is room for the last frequency's label and the top value's.
+        chart->chart()->setMargins(PrintedChartMargins);
+        chart->chart()->layout()->setContentsMargins(0, 0, 0, 0);
+        const double pixelsPerPoint = chart->logicalDpiX() / 72.0;
+        chart->resize((PrintedChartPoints * pixelsPerPoint).toSize());
+        chart->show();
+        chart->ShowResponse(FResponse, FCompared);
+        // The legend lays its entries out at the next event, which a chart never shown waits
+        // for in vain.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        chart->FitValueAxis();
+        TPrintedChart printed { TabWidgetCharts->tabText(static_cast<int>(index)), QPicture() };
+        QPainter painter(&printed.Picture);
+        chart->render(&painter);
         painter.end();
-        charts << picture;
+        charts << printed;
     }
     return charts;
 }

@@ -7,7 +7,6 @@
 #include "ui/response_window/response_window_factory.h"
 
 #include <QList>
-#include <QPicture>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -57,6 +56,7 @@ protected:
 private:
     struct TChartTab {
         TFrequencyChart *Chart;
+        std::function<TFrequencyChart *()> Make; // another one like it, for the printed sheet
         bool (*HasInputs)(const TResponse &response);
         std::uint64_t DrawnRevision;
     };
@@ -64,7 +64,7 @@ private:
     void FieldChanged(TField field) override;
     void StatusChanged() override;
     void ExtrasChanged() override;
-    void AddChart(TFrequencyChart *chart, const char *name, const char *tabText,
+    void AddChart(std::function<TFrequencyChart *()> make, const char *name, const char *tabText,
         bool (*hasInputs)(const TResponse &response));
     void MarkStale();
     // Narrows the figures and the charts as far as the screen needs, and no further.
@@ -84,7 +84,7 @@ private:
     void ButtonRemoveComparedClick();
     void ShowCompared();
     QStringList PrintedFigures() const;
-    QList<QPicture> PrintedCharts();
+    QList<TPrintedChart> PrintedCharts();
 
     TDesign &FDesign;
     const TDialogs &FDialogs;
