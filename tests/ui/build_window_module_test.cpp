@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -33,8 +34,9 @@ private slots:
     void init();
     void cleanup();
     void OpensTheWindowFromTheBuiltModule();
-    void PrintsTheResponseWindowsChartsWhenItIsOpen();
+    void PrintsTheResponseWindowsChartsOpenOrNot();
     void PrintsEveryChartTitledAndReadable();
+    void PrintsWithoutChartsWhenTheResponseModuleIsMissing();
     void NamesAModuleThatIsMissing();
 
 private:
@@ -117,9 +119,10 @@ void TBuildWindowModuleTest::OpensTheWindowFromTheBuiltModule()
         "Enter the thickness to work out the box");
 }
 
-// The charts are drawn on the sheet as vectors: with the response window open and the driver
-// data in, the same box's sheet holds four charts more than the level and group delay alone.
-void TBuildWindowModuleTest::PrintsTheResponseWindowsChartsWhenItIsOpen()
+// The charts are drawn on the sheet as vectors, whether or not the response window was ever
+// opened: with the driver data in, the same box's sheet holds four charts more than the level
+// and group delay alone.
+void TBuildWindowModuleTest::PrintsTheResponseWindowsChartsOpenOrNot()
 {
     Enter({ { TField::EditThickness, "2.2" }, { TField::EditTotalVolume, "31.95" },
               { TField::EditNetVolume, "26.18" }, { TField::EditVas, "50" },
@@ -129,9 +132,10 @@ void TBuildWindowModuleTest::PrintsTheResponseWindowsChartsWhenItIsOpen()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     Run("BuildSheet");
-    const qint64 alone = ExportedPdfSize(folder.filePath("alone.pdf"));
+    const qint64 neverOpened = ExportedPdfSize(folder.filePath("never opened.pdf"));
+    QVERIFY(!Window("FormResponse")->isVisible());
     Run("ResponseGraph");
-    QVERIFY(Window("FormResponse"));
+    QVERIFY(Window("FormResponse")->isVisible());
     const qint64 withLevel = ExportedPdfSize(folder.filePath("level.pdf"));
     Enter({},
         { { DesignExtraKey::Sd, "480" }, { DesignExtraKey::Xmax, "12" },
@@ -139,13 +143,14 @@ void TBuildWindowModuleTest::PrintsTheResponseWindowsChartsWhenItIsOpen()
             { DesignExtraKey::AmplifierPower, "500" } });
     const qint64 withAll = ExportedPdfSize(folder.filePath("all.pdf"));
     QCOMPARE(FErrors, std::vector<std::string>());
-    QVERIFY2(alone > 0 && withLevel > alone + 10000 && withAll > withLevel + 15000,
-        qPrintable(QStringLiteral("%1 %2 %3").arg(alone).arg(withLevel).arg(withAll)));
+    QVERIFY2(neverOpened > 10000 && std::abs(withLevel - neverOpened) < 1000 &&
+            withAll > withLevel + 15000,
+        qPrintable(QStringLiteral("%1 %2 %3").arg(neverOpened).arg(withLevel).arg(withAll)));
 }
 
-// A 12-inch driver on 500 W, the response window open on its first tab: the exported sheet, as
-// a PDF reader finds its words, holds every chart under its title on the second page, the
-// driver's and amplifier's inputs, and no word a builder would need a lens for.
+// A 12-inch driver on 500 W, the response window never opened: the exported sheet, as a PDF
+// reader finds its words, holds every chart under its title on the second page, the driver's
+// and amplifier's inputs, and no word a builder would need a lens for.
 void TBuildWindowModuleTest::PrintsEveryChartTitledAndReadable()
 {
     FForm->Sheet().SelectIndex(TField::ComboBoxSize, 2);
@@ -163,8 +168,6 @@ void TBuildWindowModuleTest::PrintsEveryChartTitledAndReadable()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     Run("BuildSheet");
-    Run("ResponseGraph");
-    QVERIFY(Window("FormResponse"));
     const QString fileName = folder.filePath("sheet.pdf");
     QVERIFY(ExportedPdfSize(fileName) > 0);
     const QList<TPdfWord> words = PdfWords(fileName);
@@ -194,6 +197,26 @@ void TBuildWindowModuleTest::PrintsEveryChartTitledAndReadable()
     for (const char *title :
         { "Response", "Level", "SPL", "Excursion", "Port air", "Group delay", "Impedance" })
         QVERIFY2(titles.contains(title), qPrintable(titles));
+}
+
+// The box is still worth printing: the error names the missing module once, and the sheet
+// holds the box alone.
+void TBuildWindowModuleTest::PrintsWithoutChartsWhenTheResponseModuleIsMissing()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString buildModule = QStringLiteral(VENTORA_BUILD_MODULE);
+    QVERIFY(QFile::copy(
+        QStringLiteral(VENTORA_MODULE_FOLDER "/") + buildModule, folder.filePath(buildModule)));
+    FForm->SetModuleFolder(folder.path());
+    Enter({ { TField::EditThickness, "2.2" }, { TField::EditTotalVolume, "31.95" } }, {});
+    Run("BuildSheet");
+    QVERIFY(ExportedPdfSize(folder.filePath("sheet.pdf")) > 0);
+    const std::string path = folder.filePath(QStringLiteral(VENTORA_RESPONSE_MODULE)).toStdString();
+    QCOMPARE(FErrors,
+        std::vector<std::string> {
+            "Cannot open the response window from " + path + ": the file does not exist" });
+    QVERIFY(!Window("FormResponse"));
 }
 
 void TBuildWindowModuleTest::NamesAModuleThatIsMissing()

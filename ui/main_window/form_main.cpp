@@ -216,19 +216,28 @@ void TFormMain::SetModuleFolder(const QString &folder)
     FBuildWindowLoader.SetFolder(folder);
 }
 
-// Made hidden on first use, then shown, raised and given the focus each time; it does not keep
-// the program running once the main window is closed.
+// Made hidden on first use; it does not keep the program running once the main window is
+// closed.
 template<typename TWindow>
-void TFormMain::ShowOnFirstUse(
+TWindow &TFormMain::MadeOnFirstUse(
     std::unique_ptr<TWindow> &window, const std::function<std::type_identity_t<TWindow> *()> &make)
 {
     if (!window) {
         window.reset(make());
         window->setAttribute(Qt::WA_QuitOnClose, false);
     }
-    window->show();
-    window->raise();
-    window->activateWindow();
+    return *window;
+}
+
+// Made on first use, then shown, raised and given the focus each time.
+template<typename TWindow>
+void TFormMain::ShowOnFirstUse(
+    std::unique_ptr<TWindow> &window, const std::function<std::type_identity_t<TWindow> *()> &make)
+{
+    TWindow &shown = MadeOnFirstUse(window, make);
+    shown.show();
+    shown.raise();
+    shown.activateWindow();
 }
 
 template<typename Handler> void TFormMain::Guarded(Handler &&handler)
@@ -573,15 +582,16 @@ void TFormMain::ShowHelpClick()
     });
 }
 
+TResponseWindow *TFormMain::NewResponseWindow()
+{
+    const auto make = reinterpret_cast<TMakeResponseWindow>(
+        FResponseWindowLoader.Function(MakeResponseWindowSymbol));
+    return make(FDesign, FDialogs, [this] { DriverLibraryClick(); });
+}
+
 void TFormMain::ResponseClick()
 {
-    Guarded([&] {
-        ShowOnFirstUse(FFormResponse, [this] {
-            const auto make = reinterpret_cast<TMakeResponseWindow>(
-                FResponseWindowLoader.Function(MakeResponseWindowSymbol));
-            return make(FDesign, FDialogs, [this] { DriverLibraryClick(); });
-        });
-    });
+    Guarded([&] { ShowOnFirstUse(FFormResponse, [this] { return NewResponseWindow(); }); });
 }
 
 void TFormMain::BuildSheetClick()
@@ -595,10 +605,14 @@ void TFormMain::BuildSheetClick()
     });
 }
 
-// Empty while the response window was never opened.
-TResponsePrint TFormMain::ResponsePrint() const
+// From the response window, made hidden when it was never opened, so that the sheet has its
+// charts all the same. Without its module the sheet goes without them, and the error says why.
+TResponsePrint TFormMain::ResponsePrint()
 {
-    return FFormResponse ? FFormResponse->Print() : TResponsePrint();
+    TResponseWindow *window = nullptr;
+    Guarded(
+        [&] { window = &MadeOnFirstUse(FFormResponse, [this] { return NewResponseWindow(); }); });
+    return window ? window->Print() : TResponsePrint();
 }
 
 void TFormMain::DriverLibraryClick()

@@ -73,7 +73,11 @@ protected:
 
 private:
     void ShowTitle(const QString &title);
-    TResponsePrint ResponsePrint() const;
+    TResponsePrint ResponsePrint();
+    TResponseWindow *NewResponseWindow();
+    template<typename TWindow>
+    static TWindow &MadeOnFirstUse(std::unique_ptr<TWindow> &window,
+        const std::function<std::type_identity_t<TWindow> *()> &make);
     template<typename TWindow>
     static void ShowOnFirstUse(std::unique_ptr<TWindow> &window,
         const std::function<std::type_identity_t<TWindow> *()> &make);
