@@ -1,4 +1,5 @@
 #include "response/driver_system.h"
+#include "response/figure_table.h"
 #include "response/port_tuning.h"
 #include "response/response_data_text.h"
 #include "response/response_model.h"
@@ -414,8 +415,124 @@ TEST_F(PowerFigures, DataTextHasOneLinePerPlottedFrequency)
 {
     const TResponse response = ComputeResponse(Sheet, Settings);
     const std::string text = ResponseDataText(response, '.');
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), ResponsePointCount + 1);
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\t'), 8 * (ResponsePointCount + 1));
+    const std::string curves = text.substr(0, text.find("\n\n") + 1);
+    EXPECT_EQ(std::count(curves.begin(), curves.end(), '\n'), ResponsePointCount + 1);
+    EXPECT_EQ(std::count(curves.begin(), curves.end(), '\t'), 8 * (ResponsePointCount + 1));
+    EXPECT_EQ(text.substr(curves.size()), "\n" + FigureTableText(response, '.'));
+}
+
+// The figures as a spreadsheet reads them, rounded to the safe side as the sentences are.
+TEST(FigureTable, EachFigureWithItsUnitRoundedToTheSafeSide)
+{
+    TResponse response;
+    response.Curve = { { 10, -30, -1.5, 0, 0, 0, 0, 9.5, 0 } };
+    EXPECT_EQ(FigureTableText(response, '.'), "");
+    EXPECT_EQ(ResponseDataText(response, '.').find("Figure"), std::string::npos);
+
+    TPowerFigures &power = response.PowerFigures;
+    power.LargestPower = 420.97;
+    power.FirstLimit = TPowerLimit::ConeExcursion;
+    power.SubsonicForXmaxHz = 23.02;
+    power.SubsonicForXmaxOrder = 2;
+    power.PeakPortVelocity = 26.349;
+    power.PeakPortVelocityHz = 38.96;
+    power.MinPortDiameter = 12.41;
+    response.LengthToCut = 45.06;
+    response.CutTuning = 36.449;
+    response.F3FreeSpace = { TF3Kind::Found, 41.66L };
+    response.F3FreeSpaceText = "Predicted F3 in free space: 41.7 Hz";
+    response.F3InCar = { TF3Kind::BelowRange, 10 };
+    response.F3InCarText = "Predicted F3 in the car: below 10 Hz";
+    EXPECT_EQ(FigureTableText(response, ','),
+        "Figure\tValue\tUnit\n"
+        "Largest amplifier power\t420\tW\n"
+        "First limit\tcone excursion\t\n"
+        "Smallest subsonic filter\t24\tHz\n"
+        "Subsonic filter order\t2\t\n"
+        "Port air peak\t26,3\tm/s\n"
+        "Port air peak at\t39,0\tHz\n"
+        "Smallest quiet port diameter\t12,5\tcm\n"
+        "Length to cut\t45,1\tcm\n"
+        "Tuning as cut\t36,4\tHz\n"
+        "F3 in free space\t41,7\tHz\n"
+        "F3 in the car\tbelow 10\tHz\n");
+    EXPECT_EQ(ResponseDataText(response, ','),
+        "Frequency (Hz)\tFree space (dB)\tIn the car (dB)\tGroup delay (ms)\n"
+        "10,00\t-30,00\t-1,50\t9,50\n"
+        "\n" +
+            FigureTableText(response, ','));
+
+    // The thermal rating first; no filter needed, or none enough; a figure without its inputs
+    // leaves its line out.
+    struct TCase {
+        const char *Name;
+        void (*Change)(TResponse &);
+        const char *Line;
+        bool Present;
+        int LinesLeftOut;
+    };
+    const TCase cases[] = {
+        { "thermal first",
+            [](TResponse &r) { r.PowerFigures.FirstLimit = TPowerLimit::ThermalRating; },
+            "First limit\tthermal rating\t\n", true, 0 },
+        { "no filter needed", [](TResponse &r) { r.PowerFigures.SubsonicForXmaxHz = 0; },
+            "Smallest subsonic filter\tnone needed\tHz\n", true, 0 },
+        { "no filter enough",
+            [](TResponse &r) {
+                r.PowerFigures.SubsonicForXmaxHz = std::numeric_limits<double>::infinity();
+            },
+            "Smallest subsonic filter\tnone is enough\tHz\n", true, 0 },
+        { "F3 above",
+            [](TResponse &r) {
+                r.F3FreeSpace = { TF3Kind::AboveRange, 200 };
+            },
+            "F3 in free space\tabove 200\tHz\n", true, 0 },
+        { "no cone data",
+            [](TResponse &r) {
+                r.PowerFigures.LargestPower.reset();
+                r.PowerFigures.FirstLimit.reset();
+            },
+            "Largest amplifier power", false, 2 },
+        { "no port length", [](TResponse &r) { r.CutTuning.reset(); }, "Tuning as cut", false, 1 },
+        { "no port that tunes so high", [](TResponse &r) { r.LengthToCut.reset(); },
+            "Length to cut", false, 1 },
+        { "no F3 sentence", [](TResponse &r) { r.F3InCarText.clear(); }, "F3 in the car", false,
+            1 },
+    };
+    for (const TCase &row : cases) {
+        SCOPED_TRACE(row.Name);
+        TResponse changed = response;
+        row.Change(changed);
+        const std::string table = FigureTableText(changed, '.');
+        EXPECT_EQ(table.find(row.Line) != std::string::npos, row.Present) << table;
+        EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 12 - row.LinesLeftOut);
+    }
+}
+
+// The port's figures against the port check's formula, Fb² = 23562.5·D²/(Vb·(L + 0.732·D)),
+// worked by hand for the 10 cm port in 64.77 litres.
+TEST_F(PowerFigures, FigureTableGivesThePortCheck)
+{
+    Sheet.SetText(EditPortLength, "20");
+    const TResponse response = ComputeResponse(Sheet, Settings);
+    // L = 23562.5·100/(42.84²·64.77) - 7.32 = 12.50 cm; Fb = √(2356250/(64.77·27.32)) = 36.49 Hz.
+    ASSERT_TRUE(response.LengthToCut);
+    EXPECT_NEAR(*response.LengthToCut, 12.50, 0.005);
+    const std::string table = FigureTableText(response, '.');
+    EXPECT_NE(table.find("\nLength to cut\t12.5\tcm\n"), std::string::npos) << table;
+    EXPECT_NE(table.find("\nTuning as cut\t36.5\tHz\n"), std::string::npos) << table;
+    EXPECT_NE(table.find("\nFirst limit\tcone excursion\t\n"), std::string::npos) << table;
+    const std::string largest = "\nLargest amplifier power\t" +
+        std::to_string(static_cast<long>(std::floor(*response.PowerFigures.LargestPower))) +
+        "\tW\n";
+    EXPECT_NE(table.find(largest), std::string::npos) << table;
+    for (const char *figure :
+        { "Smallest subsonic filter\t", "Port air peak\t", "Port air peak at\t",
+            "Smallest quiet port diameter\t", "F3 in free space\t", "F3 in the car\t" })
+        EXPECT_NE(table.find(std::string("\n") + figure), std::string::npos) << figure;
+    // A port too narrow to tune so high has no length to cut.
+    Sheet.SetText(EditPortDiameter, "0.5");
+    EXPECT_FALSE(ComputeResponse(Sheet, Settings).LengthToCut);
 }
 
 } // namespace
