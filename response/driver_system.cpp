@@ -135,6 +135,14 @@ TExtended TDriverSystemModel::FilterGain(TExtended frequency) const
     return std::sqrt(FilterAt(FSystem.Subsonic, 2 * Pi * frequency).Gain2);
 }
 
+TExtended TDriverSystemModel::StaticExcursionMm() const
+{
+    if (!HasExcursion())
+        return 0;
+    const TExtended source = std::sqrt(*FSystem.Power * FRae / FSystem.Drivers); // |Pg|, H = 1
+    return Sqrt2 * source * FCas / (*FSystem.Sd * SquareCmToSquareM) * MToMm;
+}
+
 TSystemPoint TDriverSystemModel::At(TExtended frequency) const
 {
     const TParts parts = Parts(frequency, true);

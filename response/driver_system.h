@@ -89,6 +89,9 @@ public:
 
     // |H(f)| of the subsonic filter alone: 1 without one.
     TExtended FilterGain(TExtended frequency) const;
+    // What ExcursionMm tends to as the frequency falls to zero, the filter aside: the
+    // suspension alone holds the cone, x0 = √2·|Pg|·CAS/Sd. 0 without HasExcursion.
+    TExtended StaticExcursionMm() const;
 
 private:
     struct TParts;

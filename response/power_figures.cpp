@@ -14,13 +14,14 @@ namespace {
 
 constexpr int Refinements = 32; // steps that narrow 1/100 octave to below 1e-6 of a hertz
 constexpr TExtended CentimetresPerMetre = 100;
+constexpr TExtended BelowStepsPerOctave = 48; // below the plotted frequencies, as fine as they
 const TExtended GoldenRatio = (std::sqrt(5.0L) - 1) / 2;
 
-// One quantity along the plotted frequencies: its values there, and the quantity itself for
-// the frequencies between them. TCurve is the callable that works it out: the refinements call
-// it a hundred times a report, too often for std::function.
+// One quantity along some frequencies (ascending): its values there, and the quantity itself
+// for the frequencies between them. TCurve is the callable that works it out: the refinements
+// call it a hundred times a report, too often for std::function.
 template<typename TCurve> struct TSampled {
-    const std::vector<TExtended> &Grid;
+    std::vector<TExtended> Grid;
     std::vector<TExtended> Values;
     TCurve Curve;
 };
@@ -63,26 +64,54 @@ template<typename TCurve> TPeak PeakOf(const TSampled<TCurve> &sampled)
     return refined.Value > *highest ? refined : TPeak { grid[best], *highest };
 }
 
-// The highest frequency where the quantity exceeds limit, narrowed down to where it crosses the
-// limit on the way up to the next point; nothing when it never does.
+// Where the quantity crosses limit between a frequency where it is over and one where it is
+// within, halved down on the log scale.
 template<typename TCurve>
-std::optional<TExtended> LastCrossing(const TSampled<TCurve> &sampled, TExtended limit)
+TExtended Crossing(const TCurve &curve, TExtended overHz, TExtended withinHz, TExtended limit)
+{
+    TExtended over = std::log(overHz);
+    TExtended within = std::log(withinHz);
+    for (int step = 0; step < Refinements; ++step) {
+        const TExtended middle = (over + within) / 2;
+        (curve(std::exp(middle)) > limit ? over : within) = middle;
+    }
+    return std::exp((over + within) / 2);
+}
+
+// The bands where the quantity exceeds limit, each edge narrowed down between its points; one
+// that takes in the lowest or the highest point is open on that side.
+template<typename TCurve>
+std::vector<TFrequencyBand> BandsAbove(const TSampled<TCurve> &sampled, TExtended limit)
 {
     const std::vector<TExtended> &grid = sampled.Grid;
-    for (std::size_t i = grid.size(); i-- > 0;) {
-        if (!(sampled.Values[i] > limit))
+    std::vector<TFrequencyBand> bands;
+    for (std::size_t first = 0; first < grid.size(); ++first) {
+        if (!(sampled.Values[first] > limit))
             continue;
-        if (i + 1 == grid.size())
-            return grid[i];
-        TExtended over = std::log(grid[i]);
-        TExtended within = std::log(grid[i + 1]);
-        for (int step = 0; step < Refinements; ++step) {
-            const TExtended middle = (over + within) / 2;
-            (sampled.Curve(std::exp(middle)) > limit ? over : within) = middle;
-        }
-        return std::exp((over + within) / 2);
+        std::size_t last = first;
+        while (last + 1 < grid.size() && sampled.Values[last + 1] > limit)
+            ++last;
+        const TExtended low =
+            first == 0 ? 0 : Crossing(sampled.Curve, grid[first], grid[first - 1], limit);
+        const TExtended high = last + 1 == grid.size()
+            ? std::numeric_limits<TExtended>::infinity()
+            : Crossing(sampled.Curve, grid[last], grid[last + 1], limit);
+        bands.push_back({ static_cast<double>(low), static_cast<double>(high) });
+        first = last;
     }
-    return std::nullopt;
+    return bands;
+}
+
+// sampled with the point peak among its own, where it lies between two of them.
+template<typename TCurve> TSampled<TCurve> WithPoint(TSampled<TCurve> sampled, const TPeak &peak)
+{
+    const auto at = std::lower_bound(sampled.Grid.begin(), sampled.Grid.end(), peak.Frequency);
+    if (at == sampled.Grid.end() || *at != peak.Frequency) {
+        const auto index = at - sampled.Grid.begin();
+        sampled.Grid.insert(at, peak.Frequency);
+        sampled.Values.insert(sampled.Values.begin() + index, peak.Value);
+    }
+    return sampled;
 }
 
 // The 2nd, 4th or 8th root by square roots: a power with a fractional exponent costs many times
@@ -94,19 +123,34 @@ TExtended Root(TExtended value, int degree)
     return value;
 }
 
-// |H|² of the Butterworth high-pass: 1/(1 + (fc/f)^(2n)). So x·|H| ≤ Xmax wherever
-// fc ≥ f·((x/Xmax)² - 1)^(1/(2n)), and the lowest corner is the largest of these.
-template<typename TCurve>
-TExtended LowestSubsonicCorner(const TSampled<TCurve> &excursion, TExtended xmax, int order)
+// |H|² of the Butterworth high-pass: 1/(1 + (fc/f)^(2n)). So x·|H| ≤ Xmax at f wherever
+// fc ≥ f·((x/Xmax)² - 1)^(1/(2n)), x the excursion without the filter; 0 where x ≤ Xmax.
+TExtended CornerNeeded(TExtended frequency, TExtended excursion, TExtended xmax, int order)
 {
-    TExtended corner = 0;
-    for (std::size_t i = 0; i < excursion.Grid.size(); ++i) {
-        const TExtended ratio = excursion.Values[i] / xmax;
-        if (ratio > 1)
-            corner = std::max(corner, excursion.Grid[i] * Root(ratio * ratio - 1, 2 * order));
-    }
-    return corner;
+    const TExtended ratio = excursion / xmax;
+    return ratio > 1 ? frequency * Root(ratio * ratio - 1, 2 * order) : 0;
 }
+
+// The frequencies below from, down to LimitSearchLowHz, ascending.
+std::vector<TExtended> FrequenciesBelow(TExtended from)
+{
+    const TExtended step = std::exp2(-1 / BelowStepsPerOctave);
+    std::vector<TExtended> frequencies;
+    for (TExtended f = from * step; f > LimitSearchLowHz; f *= step)
+        frequencies.push_back(f);
+    frequencies.push_back(LimitSearchLowHz);
+    std::reverse(frequencies.begin(), frequencies.end());
+    return frequencies;
+}
+
+// The cone's excursion at 1 W, the filter's gain applied, for the searches between points.
+struct TExcursionPerWatt {
+    const TDriverSystemModel *Model;
+    TExtended operator()(TExtended frequency) const
+    {
+        return Model->FlowsAt(frequency).ExcursionMm;
+    }
+};
 
 TDriverSystem AtOneWatt(TDriverSystem system)
 {
@@ -125,6 +169,8 @@ public:
           FPoints(atOneWatt), FCabinGains(cabinGains),
           FCabin(inputs.CabinCorner, inputs.CabinGainLimit)
     {
+        if (FPerWatt.HasExcursion() && !grid.empty())
+            SampleLimitExcursion();
     }
 
     TPowerReport Write()
@@ -163,28 +209,92 @@ private:
         return sampled;
     }
 
+    // From LimitSearchLowHz up: the plotted points and more below them. Below the lowest the
+    // excursion without the filter lies between its value there and the static one, and the
+    // filter takes more away the lower it goes: the lowest point holds the larger bound.
+    void SampleLimitExcursion()
+    {
+        FLimitGrid = FrequenciesBelow(FGrid.front());
+        for (const TExtended f : FLimitGrid)
+            FLimitValues.push_back(FPerWatt.FlowsAt(f).ExcursionMm);
+        FLimitValues.front() = std::max(FLimitValues.front(),
+            FPerWatt.StaticExcursionMm() * FPerWatt.FilterGain(LimitSearchLowHz));
+        FLimitGrid.insert(FLimitGrid.end(), FGrid.begin(), FGrid.end());
+        for (const TSystemPoint &point : FPoints)
+            FLimitValues.push_back(point.ExcursionMm);
+    }
+
+    TSampled<TExcursionPerWatt> LimitExcursion() const
+    {
+        return { FLimitGrid, FLimitValues, { &FPerWatt } };
+    }
+
+    // The highest excursion per watt: both the largest power and the bands at the amplifier's
+    // power follow from it, so that they never disagree.
+    TPeak HighestExcursionPerWatt()
+    {
+        if (!FHighestExcursion)
+            FHighestExcursion = PeakOf(LimitExcursion());
+        return *FHighestExcursion;
+    }
+
+    std::string BandText(const TFrequencyBand &band) const
+    {
+        // Wider, never narrower: the edges are rounded outwards.
+        const std::string low = Fixed(std::floor(band.Low), 0);
+        const std::string high = Fixed(std::ceil(band.High), 0) + " Hz";
+        if (band.Low == 0)
+            return std::isinf(band.High) ? "at every frequency" : "below " + high;
+        if (std::isinf(band.High))
+            return "above " + low + " Hz";
+        return "from " + low + " to " + high;
+    }
+
+    std::string BandsText(const std::vector<TFrequencyBand> &bands) const
+    {
+        std::string text;
+        for (std::size_t i = 0; i < bands.size(); ++i) {
+            if (i > 0)
+                text += i + 1 == bands.size() ? " and " : ", ";
+            text += BandText(bands[i]);
+        }
+        return text;
+    }
+
     void WriteExcursion(TExtended power)
     {
         const TExtended xmax = *FInputs.Xmax;
-        const TExtended scale = std::sqrt(power);
-        auto excursion = FlowAlong(
-            FPoints, FGrid, [scale](const TSystemPoint &p) { return p.ExcursionMm * scale; });
-        const std::optional<TExtended> passed = LastCrossing(excursion, xmax);
-        if (passed) {
-            FReport.Figures.XmaxPassedBelowHz = static_cast<double>(*passed);
-            FReport.Texts.Excursion = AtPower(power) + " the cone passes " + XmaxName() +
-                " below " + Fixed(*passed, 0) + " Hz";
+        const TExtended perWatt = xmax / std::sqrt(power); // Xmax at 1 W
+        const TPeak highest = HighestExcursionPerWatt();
+        const std::vector<TFrequencyBand> bands = highest.Value > perWatt
+            ? BandsAbove(WithPoint(LimitExcursion(), highest), perWatt)
+            : std::vector<TFrequencyBand> {};
+        FReport.Figures.XmaxBands = bands;
+        if (!bands.empty()) {
+            const double top = bands.back().High;
+            FReport.Figures.XmaxPassedBelowHz =
+                std::isinf(top) ? static_cast<double>(FGrid.back()) : top;
+            FReport.Texts.Excursion =
+                AtPower(power) + " the cone passes " + XmaxName() + " " + BandsText(bands);
         } else {
-            FReport.Texts.Excursion = AtPower(power) + " the cone stays within " + XmaxName() +
-                " down to " + Fixed(FGrid.front(), 0) + " Hz";
+            FReport.Texts.Excursion =
+                AtPower(power) + " the cone stays within " + XmaxName() + " at every frequency";
         }
 
         // Without the filter: the excursion with it over the filter's gain.
-        for (std::size_t i = 0; i < FGrid.size(); ++i)
-            excursion.Values[i] /= FPerWatt.FilterGain(FGrid[i]);
         const int order = FInputs.SubsonicOrder;
-        const TExtended corner = LowestSubsonicCorner(excursion, xmax, order);
+        const auto cornerAt = [this, perWatt, order](TExtended f) {
+            return CornerNeeded(
+                f, FPerWatt.FlowsAt(f).ExcursionMm / FPerWatt.FilterGain(f), perWatt, order);
+        };
+        TSampled<decltype(cornerAt)> corners { FLimitGrid, {}, cornerAt };
+        corners.Values.reserve(FLimitGrid.size());
+        for (std::size_t i = 0; i < FLimitGrid.size(); ++i)
+            corners.Values.push_back(CornerNeeded(FLimitGrid[i],
+                FLimitValues[i] / FPerWatt.FilterGain(FLimitGrid[i]), perWatt, order));
+        const TExtended corner = PeakOf(corners).Value;
         const std::string filter = "subsonic filter of order " + std::to_string(order);
+        FReport.Figures.SubsonicForXmaxOrder = order;
         if (corner == 0) {
             FReport.Figures.SubsonicForXmaxHz = 0;
             FReport.Texts.Subsonic = "It needs no subsonic filter to stay within Xmax";
@@ -268,31 +378,12 @@ private:
             Fixed(loudest.Value + gain, 1) + " dB (at " + Fixed(loudest.Frequency, 0) + " Hz)";
     }
 
-    // The power that reaches Xmax is (Xmax/x₁)² watts, x₁ the highest excursion per watt at
-    // the subsonic filter's corner and the plotted frequencies above it.
-    std::optional<TExtended> ExcursionPowerLimit() const
+    // The power that reaches Xmax is (Xmax/x₁)² watts, x₁ the highest excursion per watt.
+    std::optional<TExtended> ExcursionPowerLimit()
     {
-        if (!FPerWatt.HasExcursion() || !FInputs.Xmax)
+        if (FLimitGrid.empty() || !FInputs.Xmax)
             return std::nullopt;
-        const TExtended from =
-            FInputs.System.Subsonic.Order != 0 ? FInputs.System.Subsonic.Frequency : 0;
-        std::vector<TExtended> grid;
-        std::vector<TSystemPoint> points;
-        if (from > FGrid.front() && from < FGrid.back()) {
-            grid.push_back(from);
-            points.push_back(FPerWatt.FlowsAt(from));
-        }
-        for (std::size_t i = 0; i < FGrid.size(); ++i) {
-            if (FGrid[i] >= from) {
-                grid.push_back(FGrid[i]);
-                points.push_back(FPoints[i]);
-            }
-        }
-        if (grid.empty())
-            return std::nullopt;
-        const TPeak peak =
-            PeakOf(FlowAlong(points, grid, [](const TSystemPoint &p) { return p.ExcursionMm; }));
-        return std::pow(*FInputs.Xmax / peak.Value, 2);
+        return std::pow(*FInputs.Xmax / HighestExcursionPerWatt().Value, 2);
     }
 
     void WritePower()
@@ -322,15 +413,19 @@ private:
             sentence = "The " + rating + " allows " + watts(largest);
         } else if (!byHeat || *byExcursion <= *byHeat) {
             largest = *byExcursion;
+            FReport.Figures.FirstLimit = TPowerLimit::ConeExcursion;
             sentence =
                 "Largest amplifier power: " + watts(largest) + ", where the cone reaches Xmax";
             if (byHeat)
                 sentence += "; the " + rating + " allows " + watts(*byHeat);
         } else {
             largest = *byHeat;
+            FReport.Figures.FirstLimit = TPowerLimit::ThermalRating;
             sentence = "Largest amplifier power: " + watts(largest) + ", the " + rating +
                 "; the cone reaches Xmax at " + watts(*byExcursion);
         }
+        if (byExcursion)
+            FReport.Figures.LargestPower = static_cast<double>(largest);
         if (FPerWatt.HasSpl())
             sentence += ", for up to " +
                 Fixed(LoudestInCarPerWatt().Value + 10 * std::log10(largest), 1) + " dB in the car";
@@ -345,6 +440,9 @@ private:
     const std::vector<TExtended> &FCabinGains; // FCabin along FGrid
     TCabinGain FCabin;
     std::optional<TPeak> FLoudest;
+    std::vector<TExtended> FLimitGrid; // Hz, from LimitSearchLowHz; empty without the cone's data
+    std::vector<TExtended> FLimitValues; // the excursion per watt there, mm
+    std::optional<TPeak> FHighestExcursion;
     TPowerReport FReport;
 };
 

@@ -10,17 +10,37 @@
 // 5 % of c: from here on the air rushing through a port is heard.
 inline constexpr TExtended PortVelocityLimit = 17; // m/s
 
-// The numbers behind the window's sentences, as designed; each unset without its inputs.
+// Where the searches for the cone's limits begin: far enough below any tuning that the
+// excursion has flattened out towards its static value, which bounds it further down.
+inline constexpr TExtended LimitSearchLowHz = 2;
+
+// Which of the two limits an amplifier reaches first.
+enum class TPowerLimit { ConeExcursion, ThermalRating };
+
+// Frequencies from Low to High, Hz: Low is 0 where the band reaches below LimitSearchLowHz,
+// High +infinity where it reaches above the plotted frequencies.
+struct TFrequencyBand {
+    double Low = 0;
+    double High = 0;
+};
+
+// The numbers behind the window's sentences, as designed; each unset without its inputs. The
+// cone's figures are searched from LimitSearchLowHz up, with the subsonic filter's gain at
+// each frequency.
 struct TPowerFigures {
+    std::vector<TFrequencyBand> XmaxBands; // where the cone passes Xmax, ascending
     std::optional<double> XmaxPassedBelowHz; // where the cone last reaches Xmax on the way down
     std::optional<double> SubsonicForXmaxHz; // the lowest corner that keeps it within; 0: none
                                              // needed; +infinity: none up to ResponseHighHz
+    std::optional<int> SubsonicForXmaxOrder; // the filter order SubsonicForXmaxHz is for
     std::optional<double> PeakPortVelocity; // m/s
     std::optional<double> PeakPortVelocityHz;
     std::optional<double> MinPortDiameter; // cm: the round port that peaks at exactly 17 m/s
     std::optional<double> MinPortLength; // cm, to cut MinPortDiameter to for the tuning
-    std::optional<double> ExcursionPowerLimit; // W: Xmax reached above the subsonic filter
+    std::optional<double> ExcursionPowerLimit; // W: where the cone first reaches Xmax
     std::optional<double> ThermalPowerLimit; // W: N·Pe
+    std::optional<double> LargestPower; // W: the lower of the two, when the cone's is known
+    std::optional<TPowerLimit> FirstLimit; // the one LargestPower is
     std::optional<double> SplInCarAtTuningDb;
     std::optional<double> MaxSplInCarDb;
     std::optional<double> MaxSplInCarHz;
@@ -28,7 +48,8 @@ struct TPowerFigures {
 
 // The sentences the window shows, each empty without its inputs.
 struct TPowerTexts {
-    std::string Excursion; // "At 500 W the cone passes Xmax (12 mm) below 31 Hz"
+    std::string Excursion; // "At 500 W the cone passes Xmax (12 mm) below 31 Hz", or where it
+                           // does: "... from 14 to 31 Hz", "... below 8 Hz and from 14 to 31 Hz"
     std::string Subsonic; // "A subsonic filter of order 4 at 24 Hz or higher keeps it within Xmax"
     std::string PortVelocity; // "Port air peaks at 26 m/s at 39 Hz: above 17 m/s, ..."
     std::string PortSize; // "A round port of 12.4 cm or more keeps ...: cut it to 45.1 cm ..."

@@ -1,5 +1,6 @@
 #include "response/response_data_text.h"
 
+#include "response/figure_table.h"
 #include "response/response_model.h"
 #include "response/response_texts.h"
 
@@ -56,5 +57,6 @@ std::string ResponseDataText(const TResponse &response, char separator)
         text += Line(columns, [&point, separator](const TColumn &column) {
             return FormatFixed(point.*column.Value, column.Decimals, separator);
         });
-    return text;
+    const std::string figures = FigureTableText(response, separator);
+    return figures.empty() ? text : text + "\n" + figures;
 }

@@ -207,6 +207,11 @@ TResponse ComputeResponse(const TDesignSheet &sheet, const TResponseSettings &se
         model.HasImpedance() };
     if (response.Has.Excursion && settings.Xmax)
         response.XmaxLine = static_cast<double>(*settings.Xmax);
+    if (diameter.Fault == TInputFault::None) {
+        const TExtended toCut = PortLengthFor(fc.Value, diameter.Value, netVolume.Value);
+        if (toCut > 0)
+            response.LengthToCut = static_cast<double>(toCut);
+    }
     if (diameter.Fault == TInputFault::None && length.Fault == TInputFault::None) {
         TDriverSystem cut = system;
         cut.Fb = PortTuning(diameter.Value, length.Value, netVolume.Value);

@@ -62,6 +62,8 @@ struct TResponse {
     std::string F3FreeSpaceText; // empty with a note
     std::string F3InCarText; // empty with a note
     std::string PortText;
+    std::optional<double> LengthToCut; // cm: the sheet's round port for its Fc, as PortText cuts
+                                       // it; unset where it cannot tune so high
     // At the amplifier's power, as designed: the numbers, and the sentences that give them.
     TPowerFigures PowerFigures;
     TPowerTexts PowerTexts;

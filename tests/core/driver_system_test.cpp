@@ -93,7 +93,17 @@ TEST(DriverSystem, ExcursionFarBelowTuningIsTheStaticOne)
             std::sqrt(2.0L) * eg * driver.Bl * driver.Cms / *system.Re * 1e3L;
         const TExtended excursion = TDriverSystemModel(system).At(0.01L).ExcursionMm;
         EXPECT_NEAR(static_cast<double>(excursion / staticMm), 1, 1e-5);
+        EXPECT_NEAR(static_cast<double>(TDriverSystemModel(system).StaticExcursionMm() / staticMm),
+            1, 1e-15);
+        // The limit leaves the filter aside, and each of two drivers gets half the power.
+        system.Subsonic = { 2, 25 };
+        system.Drivers = 2;
+        EXPECT_NEAR(static_cast<double>(TDriverSystemModel(system).StaticExcursionMm() / staticMm),
+            1 / std::sqrt(2.0), 1e-15);
     }
+    TDriverSystem noCone = TwelveInch();
+    noCone.Sd.reset();
+    EXPECT_EQ(TDriverSystemModel(noCone).StaticExcursionMm(), 0);
 }
 
 TEST(DriverSystem, TwoDriversInTwiceTheBoxAreThreeDbLouder)

@@ -153,6 +153,15 @@ const TCase Cases[] = {
         { 4, 30, 0.35L, 80, 150, 33, 15, 0.4L, 2, 500, 2000, 2, 20, 66, 12 }, 15, 250 },
 };
 
+// row behind a second-order filter at hz instead of its own.
+TCase SecondOrder(TCase row, const char *name, TExtended hz)
+{
+    row.Name = name;
+    row.Box.FilterOrder = 2;
+    row.Box.FilterHz = hz;
+    return row;
+}
+
 TResponse ResponseOf(const TCase &row)
 {
     const TTextbookBox &box = row.Box;
@@ -200,18 +209,17 @@ TEST(PowerFiguresClosedForm, ExcursionWhereItPassesXmaxAndTheFilterThatKeepsItWi
             EXPECT_TRUE(Plotted(i) <= passed || box.ExcursionMm(Plotted(i), box.Power) <= row.Xmax)
                 << static_cast<double>(Plotted(i));
 
-        // Over the plotted frequencies x·|H| ≤ Xmax with |H|² = 1/(1 + (fc/f)^(2n)) wherever
-        // fc ≥ f·((x/Xmax)² - 1)^(1/(2n)), x without the filter; the lowest fc is the largest.
+        // x·|H| ≤ Xmax with |H|² = 1/(1 + (fc/f)^(2n)) wherever fc ≥ f·((x/Xmax)² - 1)^(1/(2n)),
+        // x without the filter; the lowest fc is the largest, over every frequency up to 200 Hz
+        // (at 0.01 Hz the excursion is the static one).
         const int order = box.FilterOrder == 0 ? 4 : box.FilterOrder;
-        TExtended corner = 0;
-        for (int i = 0; i <= 200; ++i) {
-            const TExtended ratio = box.ExcursionMm(Plotted(i), box.Power, false) / row.Xmax;
-            if (ratio > 1)
-                corner =
-                    std::max(corner, Plotted(i) * std::pow(ratio * ratio - 1, 1 / (2.0L * order)));
-        }
+        const TExtended corner = Highest(0.01L, 200, [&box, &row, order](TExtended f) {
+            const TExtended ratio = box.ExcursionMm(f, box.Power, false) / row.Xmax;
+            return ratio > 1 ? f * std::pow(ratio * ratio - 1, 1 / (2.0L * order)) : 0;
+        }).second;
         ASSERT_TRUE(figures.SubsonicForXmaxHz);
-        ExpectRelative(*figures.SubsonicForXmaxHz, corner, 1e-9);
+        EXPECT_GE(*figures.SubsonicForXmaxHz, static_cast<double>(corner));
+        ExpectRelative(*figures.SubsonicForXmaxHz, corner, 1e-7);
     }
 }
 
@@ -252,12 +260,13 @@ TEST(PowerFiguresClosedForm, LargestPowerAndWhichLimitComesFirst)
         const TTextbookBox &box = row.Box;
         const TResponse response = ResponseOf(row);
         const TPowerFigures &figures = response.PowerFigures;
-        // Excursion grows with √P: the power that reaches Xmax above the filter's corner.
-        const TExtended from = box.FilterOrder == 0 ? 10 : box.FilterHz;
+        // Excursion grows with √P: the power that reaches Xmax anywhere, the filter's gain
+        // applied, below its corner too.
         const TExtended highest =
-            Highest(from, 200, [&box](TExtended f) { return box.ExcursionMm(f, 1); }).second;
+            Highest(0.01L, 200, [&box](TExtended f) { return box.ExcursionMm(f, 1); }).second;
         const TExtended byExcursion = std::pow(row.Xmax / highest, 2.0L);
         ASSERT_TRUE(figures.ExcursionPowerLimit);
+        EXPECT_LE(*figures.ExcursionPowerLimit, static_cast<double>(byExcursion));
         ExpectRelative(*figures.ExcursionPowerLimit, byExcursion, 1e-7);
         const TExtended byHeat = box.Drivers * row.Pe;
         ASSERT_TRUE(figures.ThermalPowerLimit);
@@ -269,6 +278,37 @@ TEST(PowerFiguresClosedForm, LargestPowerAndWhichLimitComesFirst)
             byExcursion <= byHeat ? "where the cone reaches Xmax" : "the thermal rating";
         EXPECT_EQ(response.PowerTexts.Power.substr(0, 25 + watts.size() + limit.size()),
             "Largest amplifier power: " + watts + limit);
+        ASSERT_TRUE(figures.LargestPower);
+        ExpectRelative(*figures.LargestPower, std::min(byExcursion, byHeat), 1e-7);
+        EXPECT_EQ(figures.FirstLimit,
+            byExcursion <= byHeat ? TPowerLimit::ConeExcursion : TPowerLimit::ThermalRating);
+    }
+}
+
+// The largest power behind a second-order filter, which lets the excursion below its corner
+// climb on: against the excursion curve searched by brute force at every whole hertz from 2 to
+// 200 Hz. The search between whole hertz may find a little more, never less.
+TEST(PowerFiguresClosedForm, LargestPowerBehindASecondOrderFilterByBruteForce)
+{
+    const TCase cases[] = { SecondOrder(Cases[0], "one driver, order 2 at 30 Hz", 30),
+        SecondOrder(Cases[1], "two drivers, order 2 at 25 Hz", 25), Cases[2] };
+    for (const TCase &row : cases) {
+        SCOPED_TRACE(row.Name);
+        const TTextbookBox &box = row.Box;
+        TExtended highest = 0;
+        TExtended highestHz = 0;
+        for (int f = 2; f <= 200; ++f) {
+            const TExtended x = box.ExcursionMm(f, 1);
+            if (x > highest)
+                std::tie(highest, highestHz) = std::pair { x, static_cast<TExtended>(f) };
+        }
+        // Where it peaks the filter already cuts: a search from the corner up misses it.
+        EXPECT_LT(highestHz, box.FilterHz);
+        const TExtended bruteForce = std::pow(row.Xmax / highest, 2.0L);
+        const TPowerFigures figures = ResponseOf(row).PowerFigures;
+        ASSERT_TRUE(figures.ExcursionPowerLimit);
+        EXPECT_LE(*figures.ExcursionPowerLimit, static_cast<double>(bruteForce));
+        EXPECT_GT(*figures.ExcursionPowerLimit, static_cast<double>(bruteForce) * 0.99);
     }
 }
 

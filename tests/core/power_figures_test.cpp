@@ -1,4 +1,5 @@
 #include "response/driver_system.h"
+#include "response/figure_table.h"
 #include "response/port_tuning.h"
 #include "response/response_data_text.h"
 #include "response/response_model.h"
@@ -61,13 +62,20 @@ protected:
     TResponseSettings Settings;
 };
 
-// The highest value over 10..200 Hz on a grid ten times finer than the plotted one.
-template<typename TValue> TExtended FineMaximum(const TDriverSystemModel &model, TValue value)
+// The highest value over low..high Hz on a grid a hundred times finer than the plotted one.
+template<typename TValue>
+TExtended FineMaximum(
+    const TDriverSystemModel &model, TValue value, TExtended low = 10, TExtended high = 200)
 {
     TExtended highest = 0;
     for (int i = 0; i <= 20000; ++i)
-        highest = std::max(highest, value(model.At(10 * std::pow(20.0L, i / 20000.0L))));
+        highest = std::max(highest, value(model.At(low * std::pow(high / low, i / 20000.0L))));
     return highest;
+}
+
+TExtended Excursion(const TSystemPoint &point)
+{
+    return point.ExcursionMm;
 }
 
 TEST_F(PowerFigures, TheSmallestPortPeaksAtSeventeenMetresPerSecond)
@@ -111,29 +119,69 @@ TEST_F(PowerFigures, ExcursionLimitsHoldAlongTheCurve)
         Settings.SubsonicHz.reset();
         const TExtended corner = *ComputeResponse(Sheet, Settings).PowerFigures.SubsonicForXmaxHz;
         Settings.SubsonicHz = corner;
-        const TResponse filtered = ComputeResponse(Sheet, Settings);
-        double highest = 0;
-        for (const TCurvePoint &point : filtered.Curve)
-            highest = std::max(highest, point.ExcursionMm);
-        EXPECT_NEAR(highest, 12, 1e-9);
+        // From where the excursion has flattened out, below the plotted frequencies.
+        EXPECT_NEAR(
+            static_cast<double>(FineMaximum(TDriverSystemModel(System()), Excursion, 2)), 12, 1e-5);
         Settings.SubsonicHz = corner * 1.001L;
         EXPECT_FALSE(ComputeResponse(Sheet, Settings).PowerFigures.XmaxPassedBelowHz);
         Settings.SubsonicHz = corner * 0.999L;
         EXPECT_TRUE(ComputeResponse(Sheet, Settings).PowerFigures.XmaxPassedBelowHz);
     }
-    // At the largest power the excursion above the filter peaks at Xmax.
-    Settings.SubsonicOrder = 4;
-    Settings.SubsonicHz = 30;
-    const double largest = *ComputeResponse(Sheet, Settings).PowerFigures.ExcursionPowerLimit;
-    Settings.Power = largest;
-    TDriverSystem system = System();
-    const TDriverSystemModel model(system);
-    TExtended highest = 0;
-    for (int i = 0; i <= 20000; ++i) {
-        const TExtended f = 30 * std::pow(200.0L / 30, i / 20000.0L);
-        highest = std::max(highest, model.At(f).ExcursionMm);
+    // At the largest power the excursion peaks at Xmax, and the sentence says it stays within;
+    // a watt more passes it where it peaks. Behind a second-order filter that is below its
+    // corner.
+    for (const int order : { 2, 4 }) {
+        SCOPED_TRACE(order);
+        Settings.SubsonicOrder = order;
+        Settings.SubsonicHz = 30;
+        Settings.Power = 500;
+        const double largest = *ComputeResponse(Sheet, Settings).PowerFigures.ExcursionPowerLimit;
+        Settings.Power = largest;
+        const TDriverSystemModel model(System());
+        EXPECT_NEAR(static_cast<double>(FineMaximum(model, Excursion, 2)), 12, 1e-5);
+        if (order == 2) {
+            EXPECT_LT(static_cast<double>(FineMaximum(model, Excursion, 30)), 11.9);
+        }
+        Settings.Power = largest * (1 - 1e-9);
+        const TResponse within = ComputeResponse(Sheet, Settings);
+        EXPECT_TRUE(within.PowerFigures.XmaxBands.empty());
+        EXPECT_NE(within.PowerTexts.Excursion.find(" stays within "), std::string::npos);
+        Settings.Power = largest + 1;
+        const TResponse over = ComputeResponse(Sheet, Settings);
+        ASSERT_EQ(over.PowerFigures.XmaxBands.size(), 1u);
+        const TFrequencyBand band = over.PowerFigures.XmaxBands.front();
+        EXPECT_GT(band.Low, 10);
+        if (order == 2) {
+            EXPECT_LT(band.High, 30);
+        }
+        const TDriverSystemModel overModel(System());
+        EXPECT_NEAR(static_cast<double>(overModel.At(band.Low).ExcursionMm), 12, 1e-9);
+        EXPECT_NEAR(static_cast<double>(overModel.At(band.High).ExcursionMm), 12, 1e-9);
     }
-    EXPECT_NEAR(static_cast<double>(highest), 12, 1e-6);
+}
+
+TEST_F(PowerFigures, WithoutAFilterTheStaticExcursionBoundsTheLargestPower)
+{
+    // Below the tuning the excursion of this driver still climbs under 10 Hz, to the cone on its
+    // suspension alone: x0 = √2·√(P·Re)·Bl·Cms/Re, Bl² = 2π·Fs·Mms·Re/Qes.
+    const TExtended sd = 480e-4L;
+    const TExtended cms = 59.47e-3L / (1.20L * 344.14L * 344.14L * sd * sd);
+    const TExtended mms = 1 / (std::pow(2 * Pi * 44, 2) * cms);
+    const TExtended bl = std::sqrt(2 * Pi * 44 * mms * 3.6L / 0.45L);
+    const TExtended perWatt = std::sqrt(2.0L) * std::sqrt(3.6L) * bl * cms / 3.6L * 1e3L;
+    const TExtended highest = std::max(
+        perWatt, FineMaximum(TDriverSystemModel(System()), Excursion, 2) / std::sqrt(500.0L));
+    const TPowerFigures figures = ComputeResponse(Sheet, Settings).PowerFigures;
+    ASSERT_TRUE(figures.ExcursionPowerLimit);
+    EXPECT_NEAR(
+        *figures.ExcursionPowerLimit / static_cast<double>(std::pow(12 / highest, 2)), 1, 1e-7);
+    ASSERT_TRUE(figures.LargestPower);
+    EXPECT_EQ(*figures.LargestPower, *figures.ExcursionPowerLimit);
+    EXPECT_EQ(figures.FirstLimit, TPowerLimit::ConeExcursion);
+    // At 500 W it passes Xmax all the way down: one band, open below.
+    ASSERT_EQ(figures.XmaxBands.size(), 1u);
+    EXPECT_EQ(figures.XmaxBands.front().Low, 0);
+    EXPECT_EQ(figures.XmaxBands.front().High, *figures.XmaxPassedBelowHz);
 }
 
 TEST_F(PowerFigures, SplInTheCarAtTheTuningFromTheEfficiency)
@@ -160,7 +208,8 @@ TEST_F(PowerFigures, SentencesGiveTheFigures)
     const TPowerFigures &figures = response.PowerFigures;
     const auto whole = [](double value) { return std::to_string(std::lround(value)); };
     EXPECT_EQ(texts.Excursion,
-        "At 500 W the cone passes Xmax (12 mm) below " + whole(*figures.XmaxPassedBelowHz) + " Hz");
+        "At 500 W the cone passes Xmax (12 mm) below " +
+            whole(std::ceil(*figures.XmaxPassedBelowHz)) + " Hz");
     EXPECT_EQ(texts.Subsonic,
         "A subsonic filter of order 4 at " + whole(std::ceil(*figures.SubsonicForXmaxHz)) +
             " Hz or higher keeps it within Xmax");
@@ -178,8 +227,10 @@ TEST_F(PowerFigures, SentencesGiveTheFigures)
     Settings.Xmax = 40;
     Sheet.SelectIndex(ComboBoxElements, 1);
     const TResponse pair = ComputeResponse(Sheet, Settings);
-    EXPECT_EQ(
-        pair.PowerTexts.Excursion, "At 500 W the cone stays within Xmax (40 mm) down to 10 Hz");
+    EXPECT_EQ(pair.PowerTexts.Excursion,
+        "At 500 W the cone stays within Xmax (40 mm) at every frequency");
+    EXPECT_EQ(pair.PowerFigures.FirstLimit, TPowerLimit::ThermalRating);
+    EXPECT_EQ(pair.PowerFigures.LargestPower, 600);
     EXPECT_EQ(pair.PowerTexts.Subsonic, "It needs no subsonic filter to stay within Xmax");
     EXPECT_EQ(pair.PowerTexts.Power.substr(0, 68),
         "Largest amplifier power: 600 W, the thermal rating (2 × 300 W); the");
@@ -188,6 +239,8 @@ TEST_F(PowerFigures, SentencesGiveTheFigures)
     Settings.Sd.reset();
     const TResponse unknownCone = ComputeResponse(Sheet, Settings);
     EXPECT_FALSE(unknownCone.PowerFigures.ExcursionPowerLimit);
+    EXPECT_FALSE(unknownCone.PowerFigures.LargestPower);
+    EXPECT_FALSE(unknownCone.PowerFigures.FirstLimit);
     const std::string rating = "The thermal rating (2 × 300 W) allows 600 W, for up to ";
     EXPECT_EQ(unknownCone.PowerTexts.Power.substr(0, rating.size()), rating);
     Settings.Qes.reset();
@@ -362,8 +415,124 @@ TEST_F(PowerFigures, DataTextHasOneLinePerPlottedFrequency)
 {
     const TResponse response = ComputeResponse(Sheet, Settings);
     const std::string text = ResponseDataText(response, '.');
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), ResponsePointCount + 1);
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\t'), 8 * (ResponsePointCount + 1));
+    const std::string curves = text.substr(0, text.find("\n\n") + 1);
+    EXPECT_EQ(std::count(curves.begin(), curves.end(), '\n'), ResponsePointCount + 1);
+    EXPECT_EQ(std::count(curves.begin(), curves.end(), '\t'), 8 * (ResponsePointCount + 1));
+    EXPECT_EQ(text.substr(curves.size()), "\n" + FigureTableText(response, '.'));
+}
+
+// The figures as a spreadsheet reads them, rounded to the safe side as the sentences are.
+TEST(FigureTable, EachFigureWithItsUnitRoundedToTheSafeSide)
+{
+    TResponse response;
+    response.Curve = { { 10, -30, -1.5, 0, 0, 0, 0, 9.5, 0 } };
+    EXPECT_EQ(FigureTableText(response, '.'), "");
+    EXPECT_EQ(ResponseDataText(response, '.').find("Figure"), std::string::npos);
+
+    TPowerFigures &power = response.PowerFigures;
+    power.LargestPower = 420.97;
+    power.FirstLimit = TPowerLimit::ConeExcursion;
+    power.SubsonicForXmaxHz = 23.02;
+    power.SubsonicForXmaxOrder = 2;
+    power.PeakPortVelocity = 26.349;
+    power.PeakPortVelocityHz = 38.96;
+    power.MinPortDiameter = 12.41;
+    response.LengthToCut = 45.06;
+    response.CutTuning = 36.449;
+    response.F3FreeSpace = { TF3Kind::Found, 41.66L };
+    response.F3FreeSpaceText = "Predicted F3 in free space: 41.7 Hz";
+    response.F3InCar = { TF3Kind::BelowRange, 10 };
+    response.F3InCarText = "Predicted F3 in the car: below 10 Hz";
+    EXPECT_EQ(FigureTableText(response, ','),
+        "Figure\tValue\tUnit\n"
+        "Largest amplifier power\t420\tW\n"
+        "First limit\tcone excursion\t\n"
+        "Smallest subsonic filter\t24\tHz\n"
+        "Subsonic filter order\t2\t\n"
+        "Port air peak\t26,3\tm/s\n"
+        "Port air peak at\t39,0\tHz\n"
+        "Smallest quiet port diameter\t12,5\tcm\n"
+        "Length to cut\t45,1\tcm\n"
+        "Tuning as cut\t36,4\tHz\n"
+        "F3 in free space\t41,7\tHz\n"
+        "F3 in the car\tbelow 10\tHz\n");
+    EXPECT_EQ(ResponseDataText(response, ','),
+        "Frequency (Hz)\tFree space (dB)\tIn the car (dB)\tGroup delay (ms)\n"
+        "10,00\t-30,00\t-1,50\t9,50\n"
+        "\n" +
+            FigureTableText(response, ','));
+
+    // The thermal rating first; no filter needed, or none enough; a figure without its inputs
+    // leaves its line out.
+    struct TCase {
+        const char *Name;
+        void (*Change)(TResponse &);
+        const char *Line;
+        bool Present;
+        int LinesLeftOut;
+    };
+    const TCase cases[] = {
+        { "thermal first",
+            [](TResponse &r) { r.PowerFigures.FirstLimit = TPowerLimit::ThermalRating; },
+            "First limit\tthermal rating\t\n", true, 0 },
+        { "no filter needed", [](TResponse &r) { r.PowerFigures.SubsonicForXmaxHz = 0; },
+            "Smallest subsonic filter\tnone needed\tHz\n", true, 0 },
+        { "no filter enough",
+            [](TResponse &r) {
+                r.PowerFigures.SubsonicForXmaxHz = std::numeric_limits<double>::infinity();
+            },
+            "Smallest subsonic filter\tnone is enough\tHz\n", true, 0 },
+        { "F3 above",
+            [](TResponse &r) {
+                r.F3FreeSpace = { TF3Kind::AboveRange, 200 };
+            },
+            "F3 in free space\tabove 200\tHz\n", true, 0 },
+        { "no cone data",
+            [](TResponse &r) {
+                r.PowerFigures.LargestPower.reset();
+                r.PowerFigures.FirstLimit.reset();
+            },
+            "Largest amplifier power", false, 2 },
+        { "no port length", [](TResponse &r) { r.CutTuning.reset(); }, "Tuning as cut", false, 1 },
+        { "no port that tunes so high", [](TResponse &r) { r.LengthToCut.reset(); },
+            "Length to cut", false, 1 },
+        { "no F3 sentence", [](TResponse &r) { r.F3InCarText.clear(); }, "F3 in the car", false,
+            1 },
+    };
+    for (const TCase &row : cases) {
+        SCOPED_TRACE(row.Name);
+        TResponse changed = response;
+        row.Change(changed);
+        const std::string table = FigureTableText(changed, '.');
+        EXPECT_EQ(table.find(row.Line) != std::string::npos, row.Present) << table;
+        EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 12 - row.LinesLeftOut);
+    }
+}
+
+// The port's figures against the port check's formula, Fb² = 23562.5·D²/(Vb·(L + 0.732·D)),
+// worked by hand for the 10 cm port in 64.77 litres.
+TEST_F(PowerFigures, FigureTableGivesThePortCheck)
+{
+    Sheet.SetText(EditPortLength, "20");
+    const TResponse response = ComputeResponse(Sheet, Settings);
+    // L = 23562.5·100/(42.84²·64.77) - 7.32 = 12.50 cm; Fb = √(2356250/(64.77·27.32)) = 36.49 Hz.
+    ASSERT_TRUE(response.LengthToCut);
+    EXPECT_NEAR(*response.LengthToCut, 12.50, 0.005);
+    const std::string table = FigureTableText(response, '.');
+    EXPECT_NE(table.find("\nLength to cut\t12.5\tcm\n"), std::string::npos) << table;
+    EXPECT_NE(table.find("\nTuning as cut\t36.5\tHz\n"), std::string::npos) << table;
+    EXPECT_NE(table.find("\nFirst limit\tcone excursion\t\n"), std::string::npos) << table;
+    const std::string largest = "\nLargest amplifier power\t" +
+        std::to_string(static_cast<long>(std::floor(*response.PowerFigures.LargestPower))) +
+        "\tW\n";
+    EXPECT_NE(table.find(largest), std::string::npos) << table;
+    for (const char *figure :
+        { "Smallest subsonic filter\t", "Port air peak\t", "Port air peak at\t",
+            "Smallest quiet port diameter\t", "F3 in free space\t", "F3 in the car\t" })
+        EXPECT_NE(table.find(std::string("\n") + figure), std::string::npos) << figure;
+    // A port too narrow to tune so high has no length to cut.
+    Sheet.SetText(EditPortDiameter, "0.5");
+    EXPECT_FALSE(ComputeResponse(Sheet, Settings).LengthToCut);
 }
 
 } // namespace

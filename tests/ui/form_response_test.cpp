@@ -798,10 +798,15 @@ void TFormResponseTest::copiesTheDataAsTabSeparatedText()
     QTest::keyClick(FWindow.get(), Qt::Key_C, Qt::AltModifier);
     // A button's shortcut clicks it as the eye can follow: a moment later.
     QTRY_VERIFY(!QGuiApplication::clipboard()->text().isEmpty());
-    QStringList lines = QGuiApplication::clipboard()->text().split('\n');
-    QCOMPARE(lines.size(), ResponsePointCount + 2); // header, points, the empty rest after the last
+    // The curves, an empty line, then the figures.
+    const QStringList parts = QGuiApplication::clipboard()->text().split("\n\n");
+    QCOMPARE(parts.size(), 2);
+    QStringList lines = parts[0].split('\n');
+    QCOMPARE(lines.size(), ResponsePointCount + 1); // header, points
     QCOMPARE(lines.front(), "Frequency (Hz)\tFree space (dB)\tIn the car (dB)\tGroup delay (ms)");
-    QCOMPARE(lines.back(), "");
+    QVERIFY(parts[1].startsWith("Figure\tValue\tUnit\n"));
+    QVERIFY(parts[1].contains("\nF3 in free space\t"));
+    QVERIFY(!parts[1].contains("Largest amplifier power"));
     const QStringList first = lines[1].split('\t');
     QCOMPARE(first.size(), 4);
     QCOMPARE(first[0], "10.00");
@@ -817,6 +822,7 @@ void TFormResponseTest::copiesTheDataAsTabSeparatedText()
         "Frequency (Hz)\tFree space (dB)\tIn the car (dB)\tSPL (dB)\tSPL in the car (dB)\t"
         "Cone excursion (mm)\tPort air velocity (m/s)\tGroup delay (ms)\tImpedance (ohm)");
     QCOMPARE(QGuiApplication::clipboard()->text(), BytesToText(ResponseDataText(Model(), '.')));
+    QVERIFY(QGuiApplication::clipboard()->text().contains("\nLargest amplifier power\t"));
 }
 
 void TFormResponseTest::savesTheDataAsATsvFile()
