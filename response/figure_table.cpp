@@ -30,7 +30,8 @@ public:
 
     void Add(const char *figure, const std::optional<double> &value, int decimals, const char *unit)
     {
-        Add(figure, value, decimals, [](double scaled) { return scaled; }, unit);
+        Add(
+            figure, value, decimals, [](double scaled) { return scaled; }, unit);
     }
 
     void AddF3(const char *figure, const TF3 &f3, const std::string &sentence)
@@ -93,7 +94,7 @@ std::string FigureTableText(const TResponse &response, char separator)
     table.Add("Port air peak at", power.PeakPortVelocityHz, 1, "Hz");
     table.Add("Smallest quiet port diameter", power.MinPortDiameter, 1, Up, "cm");
     table.Add("Length to cut", response.LengthToCut, 1, "cm");
-    table.Add("Tuning as cut", response.CutTuning, 1, "Hz");
+    table.Add("Tuning as cut", response.TuningToCut, 1, "Hz");
     table.AddF3("F3 in free space", response.F3FreeSpace, response.F3FreeSpaceText);
     table.AddF3("F3 in the car", response.F3InCar, response.F3InCarText);
     return table.Text();

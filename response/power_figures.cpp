@@ -1,6 +1,7 @@
 #include "response/power_figures.h"
 
 #include "response/cabin_gain.h"
+#include "response/port_to_cut.h"
 #include "response/port_tuning.h"
 #include "response/response_texts.h"
 #include "sheet/number_format.h"
@@ -322,15 +323,15 @@ private:
         FReport.Figures.MinPortDiameter = static_cast<double>(diameter);
         const TDriverSystem &system = FInputs.System;
         const TExtended shown = std::ceil(diameter * 10) / 10; // cm, as the sentence gives it
-        const TExtended length = PortLengthFor(system.Fb, shown, system.Vb);
+        const TPortCut cut = PortToCut(RoundPortShape(shown), system.Fb, system.Vb);
         const std::string limit = Fixed(PortVelocityLimit, 0) + " m/s";
         std::string sentence = "A round port of " + Fixed(shown, 1) +
             " cm or more keeps the air below " + limit + " at " + Number(power) + " W";
-        if (length > 0) {
+        if (cut.Tunes) {
             FReport.Figures.MinPortLength =
                 static_cast<double>(PortLengthFor(system.Fb, diameter, system.Vb));
             sentence +=
-                ": cut it to " + Fixed(length, 1) + " cm for " + Fixed(system.Fb, 1) + " Hz";
+                ": cut it to " + Fixed(cut.Length, 1) + " cm for " + Fixed(system.Fb, 1) + " Hz";
         } else {
             sentence += ", but cannot tune as high as " + Fixed(system.Fb, 1) + " Hz in this box";
         }

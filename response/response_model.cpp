@@ -3,6 +3,7 @@
 #include "response/cabin_gain.h"
 #include "response/driver_system.h"
 #include "response/port_advice.h"
+#include "response/port_to_cut.h"
 #include "response/port_tuning.h"
 #include "response/response_texts.h"
 #include "response/sheet_inputs.h"
@@ -208,9 +209,11 @@ TResponse ComputeResponse(const TDesignSheet &sheet, const TResponseSettings &se
     if (response.Has.Excursion && settings.Xmax)
         response.XmaxLine = static_cast<double>(*settings.Xmax);
     if (diameter.Fault == TInputFault::None) {
-        const TExtended toCut = PortLengthFor(fc.Value, diameter.Value, netVolume.Value);
-        if (toCut > 0)
-            response.LengthToCut = static_cast<double>(toCut);
+        const TPortCut toCut = PortToCut(RoundPortShape(diameter.Value), fc.Value, netVolume.Value);
+        if (toCut.Tunes) {
+            response.LengthToCut = static_cast<double>(toCut.Length);
+            response.TuningToCut = static_cast<double>(toCut.Tuning);
+        }
     }
     if (diameter.Fault == TInputFault::None && length.Fault == TInputFault::None) {
         TDriverSystem cut = system;

@@ -63,6 +63,7 @@ struct TResponse {
     std::string F3InCarText; // empty with a note
     std::string PortText;
     std::optional<double> LengthToCut; // cm: the sheet's round port for its Fc, as PortText cuts
+    std::optional<double> TuningToCut; // Hz: what that port cut to LengthToCut gives
                                        // it; unset where it cannot tune so high
     // At the amplifier's power, as designed: the numbers, and the sentences that give them.
     TPowerFigures PowerFigures;

@@ -438,7 +438,7 @@ TEST(FigureTable, EachFigureWithItsUnitRoundedToTheSafeSide)
     power.PeakPortVelocityHz = 38.96;
     power.MinPortDiameter = 12.41;
     response.LengthToCut = 45.06;
-    response.CutTuning = 36.449;
+    response.TuningToCut = 36.449;
     response.F3FreeSpace = { TF3Kind::Found, 41.66L };
     response.F3FreeSpaceText = "Predicted F3 in free space: 41.7 Hz";
     response.F3InCar = { TF3Kind::BelowRange, 10 };
@@ -493,9 +493,12 @@ TEST(FigureTable, EachFigureWithItsUnitRoundedToTheSafeSide)
                 r.PowerFigures.FirstLimit.reset();
             },
             "Largest amplifier power", false, 2 },
-        { "no port length", [](TResponse &r) { r.CutTuning.reset(); }, "Tuning as cut", false, 1 },
-        { "no port that tunes so high", [](TResponse &r) { r.LengthToCut.reset(); },
-            "Length to cut", false, 1 },
+        { "no port that tunes so high",
+            [](TResponse &r) {
+                r.LengthToCut.reset();
+                r.TuningToCut.reset();
+            },
+            "Length to cut", false, 2 },
         { "no F3 sentence", [](TResponse &r) { r.F3InCarText.clear(); }, "F3 in the car", false,
             1 },
     };
@@ -515,12 +518,17 @@ TEST_F(PowerFigures, FigureTableGivesThePortCheck)
 {
     Sheet.SetText(EditPortLength, "20");
     const TResponse response = ComputeResponse(Sheet, Settings);
-    // L = 23562.5·100/(42.84²·64.77) - 7.32 = 12.50 cm; Fb = √(2356250/(64.77·27.32)) = 36.49 Hz.
+    // L = 23562.5·100/(42.84²·64.77) - 7.32 = 12.50 cm, cut a hair long, which tunes it a hair
+    // below Fc: the sheet's own 20 cm would give √(2356250/(64.77·27.32)) = 36.49 Hz instead.
     ASSERT_TRUE(response.LengthToCut);
-    EXPECT_NEAR(*response.LengthToCut, 12.50, 0.005);
+    EXPECT_GE(*response.LengthToCut, 12.50 - 0.005);
+    EXPECT_LE(*response.LengthToCut, 12.50 + 0.015);
+    ASSERT_TRUE(response.TuningToCut);
+    EXPECT_LE(*response.TuningToCut, 42.84);
+    EXPECT_GE(*response.TuningToCut, 42.80);
     const std::string table = FigureTableText(response, '.');
     EXPECT_NE(table.find("\nLength to cut\t12.5\tcm\n"), std::string::npos) << table;
-    EXPECT_NE(table.find("\nTuning as cut\t36.5\tHz\n"), std::string::npos) << table;
+    EXPECT_NE(table.find("\nTuning as cut\t42.8\tHz\n"), std::string::npos) << table;
     EXPECT_NE(table.find("\nFirst limit\tcone excursion\t\n"), std::string::npos) << table;
     const std::string largest = "\nLargest amplifier power\t" +
         std::to_string(static_cast<long>(std::floor(*response.PowerFigures.LargestPower))) +
