@@ -80,3 +80,15 @@ std::string CutListTable(
             Cell(panel.Width, separator) + Cell(panel.Thickness, separator) + "\n";
     return table;
 }
+
+std::string CutoutTable(const std::vector<TBaffleHole> &holes, char separator)
+{
+    if (holes.empty())
+        return std::string();
+    std::string table =
+        "Cut-out\tCount\tDiameter (mm)\tCentre from left (mm)\tCentre from bottom (mm)\n";
+    for (const TBaffleHole &hole : holes)
+        table += hole.Name + "\t1" + Cell(hole.Diameter, separator) +
+            Cell(hole.FromLeft, separator) + Cell(hole.FromBottom, separator) + "\n";
+    return table;
+}

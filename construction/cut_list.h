@@ -1,5 +1,6 @@
 #pragma once
 
+#include "construction/baffle_holes.h"
 #include "construction/box_size.h"
 #include "construction/slot_port.h"
 
@@ -31,3 +32,7 @@ double PanelWeightKilograms(const std::vector<TPanel> &panels, double density); 
 // decimal with the given separator, rows ended by "\n".
 std::string CutListTable(const TBoxSize &outer, const TBoxSize &inner,
     const std::vector<TPanel> &panels, char separator);
+
+// The cut-outs' block of the "Copy cut list" text: its header, then one row per hole with one
+// decimal, rows ended by "\n"; nothing without holes.
+std::string CutoutTable(const std::vector<TBaffleHole> &holes, char separator);

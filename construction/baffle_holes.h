@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct TBuildPlan;
+
+// One hole to cut in a front panel, mm, its centre measured from that panel's own left and
+// bottom edges as it lies on the bench, outside face up.
+struct TBaffleHole {
+    std::string Name; // "Driver 1", "Port", "Driver 1, second baffle"
+    double Diameter = 0;
+    double FromLeft = 0;
+    double FromBottom = 0;
+};
+
+// The drivers' cut-outs and the round port on the baffle, in the front baffle (which sits
+// between the sides, on a slot's wall when there is one), then in the second baffle, which
+// covers the whole front. Empty without a box.
+std::vector<TBaffleHole> BaffleHoles(const TBuildPlan &plan);
