@@ -1,6 +1,7 @@
 #include "construction/baffle_holes.h"
 
 #include "construction/build_plan.h"
+#include "response/response_texts.h"
 
 std::vector<TBaffleHole> BaffleHoles(const TBuildPlan &plan)
 {
@@ -21,4 +22,11 @@ std::vector<TBaffleHole> BaffleHoles(const TBuildPlan &plan)
     if (plan.Walls.DoubleBaffle)
         add(", second baffle", 0, 0);
     return holes;
+}
+
+std::string BaffleHoleSentence(const TBaffleHole &hole, char separator)
+{
+    return hole.Name + ": " + FormatFixed(hole.Diameter, 1, separator) + " mm hole, centre " +
+        FormatFixed(hole.FromLeft, 1, separator) + " mm from the panel's left edge and " +
+        FormatFixed(hole.FromBottom, 1, separator) + " mm from its bottom edge";
 }

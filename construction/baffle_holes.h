@@ -18,3 +18,7 @@ struct TBaffleHole {
 // between the sides, on a slot's wall when there is one), then in the second baffle, which
 // covers the whole front. Empty without a box.
 std::vector<TBaffleHole> BaffleHoles(const TBuildPlan &plan);
+
+// "Driver 1: 282.0 mm hole, centre 256.7 mm from the panel's left edge and 158.7 mm from its
+// bottom edge", one decimal with the separator.
+std::string BaffleHoleSentence(const TBaffleHole &hole, char separator);
