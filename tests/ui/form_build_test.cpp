@@ -33,6 +33,7 @@
 #include <QTest>
 #include <QTransform>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 #include <optional>
@@ -140,6 +141,7 @@ private slots:
     void copiesTheCutListWithAltC();
     void exportsAPdfWithTheDesignsName();
     void exportsAPdfWhoseTextHasTheDesign();
+    void buildsTheLibrarysFifteenInchDriver();
     void showsAPdfThatCannotBeWritten();
     void printsThroughThePreviewDialog();
     void printsTheResponseWhenItHasIt();
@@ -406,7 +408,8 @@ void TFormBuildTest::takesTheEmphasisFromTheLocale()
 
 void TFormBuildTest::copiesTheCutListWithAltC()
 {
-    // 500 × 300 mm outside of 20 mm material around 23.92 l: 460 × 260 × 200 mm inside.
+    // 500 × 300 mm outside of 20 mm material around 23.92 l: 460 × 260 × 200 mm inside, with no
+    // port yet.
     FDesign->Sheet().SetDecimalSeparator(',');
     FDesign->Sheet().SetText(EditThickness, "2");
     FDesign->Sheet().SetText(EditTotalVolume, "23,92");
@@ -427,7 +430,11 @@ void TFormBuildTest::copiesTheCutListWithAltC()
         "Back\t1\t460,0\t260,0\t20,0\n"
         "Top\t1\t500,0\t240,0\t20,0\n"
         "Bottom\t1\t500,0\t240,0\t20,0\n"
-        "Sides\t2\t260,0\t240,0\t20,0\n");
+        "Sides\t2\t260,0\t240,0\t20,0\n"
+        // The 10″ item's 234 mm cut-out in the middle of the 460 × 260 mm front baffle.
+        "\n"
+        "Cut-out\tCount\tDiameter (mm)\tCentre from left (mm)\tCentre from bottom (mm)\n"
+        "Driver 1\t1\t234,0\t230,0\t130,0\n");
 }
 
 QString TFormBuildTest::ExportPdf(const QTemporaryDir &folder)
@@ -470,7 +477,42 @@ void TFormBuildTest::exportsAPdfWhoseTextHasTheDesign()
     const QString page = QString::fromUtf8(text.readAllStandardOutput());
     QVERIFY2(page.contains("Ventora build sheet: Trunk sub"), qPrintable(page));
     QVERIFY(page.contains("Outside: 557.4"));
+    // The 10″ item's 234 mm cut-out and the port, 374 mm in a row, centred on the 513.4 mm wide
+    // front baffle: the driver 69.71 + 10 + 117 mm from its left edge.
+    QVERIFY2(page.simplified().contains(
+                 "Driver 1: 234.0 mm hole, centre 196.7 mm from the panel's left edge"),
+        qPrintable(page));
     QVERIFY(page.contains("Front baffle"));
+}
+
+// A 15″ driver used from the library, which leaves its frame and depth with the design; the
+// sheet's Size list stops at 12″.
+void TFormBuildTest::buildsTheLibrarysFifteenInchDriver()
+{
+    FDesign->Extras().SetText(DesignExtraKey::LibraryFrame, "381");
+    FDesign->Extras().SetText(DesignExtraKey::LibraryDepth, "190");
+    FDesign->Sheet().SelectIndex(ComboBoxSize, 2);
+    Settle();
+    // 0.9 · 381 = 342.9 mm, rounded for the entry's hint.
+    QCOMPARE(Control<QLineEdit>("EditCutoutDiameter")->placeholderText(), "343");
+    QCOMPARE(Control<QLineEdit>("EditMountingDepth")->placeholderText(), "190");
+    QCOMPARE(Text("LabelDriverSizes"),
+        "The driver: 381 mm frame from the driver library, 343 mm cut-out estimated from the "
+        "frame (check it on the driver before cutting), 190 mm mounting depth from the driver "
+        "library");
+    // The cut-out needs 342.9 + 20 = 362.9 mm of the 317.3 mm golden height, so the inside grows
+    // to it and 31.95e6 / (513.4283 · 362.9) = 171.48 mm deep.
+    QVERIFY2(Text("LabelBaffleCheck")
+                 .contains("To hold them the inside is 363 mm high instead of 317 and 171 mm deep "
+                           "instead of 196, for the same volume"),
+        qPrintable(Text("LabelBaffleCheck")));
+    QCOMPARE(Text("LabelInside"), "Inside: 513.4 × 362.9 × 171.5 mm (20 3/16 × 14 5/16 × 6 3/4\")");
+    // The printed sheet's hole, centred on the front baffle less the row of 491.95 mm:
+    // (513.43 - 491.95) / 2 + 10 + 171.45 = 192.19 mm from its left edge.
+    const std::vector<std::string> figures = FWindow->CurrentBuildSheet().Figures;
+    QVERIFY(std::ranges::any_of(figures, [](const std::string &figure) {
+        return figure.starts_with("Driver 1: 342.9 mm hole, centre 192.2 mm from the panel's left");
+    }));
 }
 
 void TFormBuildTest::showsAPdfThatCannotBeWritten()

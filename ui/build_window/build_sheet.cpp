@@ -1,5 +1,7 @@
 #include "ui/build_window/build_sheet.h"
 
+#include "construction/baffle_holes.h"
+#include "construction/build_driver.h"
 #include "construction/build_summary.h"
 #include "sheet/design_sheet.h"
 #include "ui/byte_text.h"
@@ -129,9 +131,13 @@ TBuildSheet ComposeBuildSheet(const TDesignSheet &sheet, const TBuildPlan &plan,
         return buildSheet;
     }
     const TBuildSummary summary = SummarizeBuild(plan, units.ImperialFirst, units.Separator);
-    buildSheet.Figures = { summary.Outside, summary.Inside, summary.GrossVolume };
+    buildSheet.Figures = { summary.Outside, summary.Inside, summary.GrossVolume,
+        BuildDriverSentence(plan.Driver, units.Separator) };
+    for (const TBaffleHole &hole : BaffleHoles(plan))
+        buildSheet.Figures.push_back(BaffleHoleSentence(hole, units.Separator));
     for (const TCheck &check : plan.Checks)
-        buildSheet.Figures.push_back((check.Passed ? "OK: " : "Check: ") + check.Text);
+        if (!check.Text.empty())
+            buildSheet.Figures.push_back((check.Passed ? "OK: " : "Check: ") + check.Text);
     if (!slotAirSpeed.empty())
         buildSheet.Figures.push_back(slotAirSpeed);
     buildSheet.Figures.push_back(summary.PanelArea + "; " + summary.Weight);

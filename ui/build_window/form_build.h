@@ -91,9 +91,11 @@ private:
     QLabel *LabelOutside;
     QLabel *LabelInside;
     QLabel *LabelGrossVolume;
+    QLabel *LabelDriverSizes;
     QLabel *LabelBaffleCheck;
     QLabel *LabelDepthCheck;
     QLabel *LabelPortCheck;
+    QLabel *LabelMagnetCheck;
     QLabel *LabelSlotAirSpeed;
     QLabel *LabelPanelArea;
     QLabel *LabelWeight;
