@@ -8,6 +8,9 @@
 // mm of baffle kept around every cut-out and between the frames: wood for the screws, and a
 // baffle that stays stiff between its holes.
 inline constexpr double BaffleMargin = 10;
+// mm a port keeps from the space behind each driver that its magnet and basket may take: the
+// frame's footprint to the mounting depth. Frames differ in how much of that they fill.
+inline constexpr double MagnetClearance = 10;
 
 // A hole in the front, its centre from the front's bottom left outer corner, mm.
 struct TCircle {
@@ -37,5 +40,8 @@ struct TBaffleLayout {
 // The drivers in one row, frames BaffleMargin apart and each cut-out BaffleMargin clear of the
 // inner walls, the round port after them, the row centred on the face above any slot:
 // needed width = 2m + d + (N - 1)·(max(F, d) + m) without a port,
-//              = m + d/2 + (N - 1)·(max(F, d) + m) + max(F, d)/2 + m + D + m with one.
+//              = m + d/2 + (N - 1)·(max(F, d) + m) + max(F, d)/2 + m + D + m with one;
+// needed height = max(d, D) + 2m, and above a slot, whose wall runs under the magnets, at least
+// F/2 + c + d/2 + m (c MagnetClearance): the row is raised until the frames' footprints keep
+// c above the slot's wall.
 TBaffleLayout LayOutBaffle(const TBoxSize &inner, double thickness, const TBaffleHoles &holes);

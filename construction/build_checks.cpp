@@ -1,5 +1,6 @@
 #include "construction/build_checks.h"
 
+#include "construction/baffle_room.h"
 #include "construction/unit_texts.h"
 #include "response/response_texts.h"
 
@@ -49,10 +50,16 @@ TCheck BaffleCheck(const TBuildPlan &plan, char separator)
         Mm(BaffleMargin, separator) + " around " + (several ? "them" : "it") + "; the baffle has " +
         Area(baffle.RoomWidth, baffle.RoomHeight, separator) + " inside";
     const std::string subject = several ? "they " : "it ";
-    if (baffle.Fits)
-        return { true, what + (several ? " fit" : " fits") + " the baffle: " + subject + need };
+    if (baffle.Fits) {
+        const std::string growth =
+            plan.GoldenInner ? GrowthSentence(*plan.GoldenInner, plan.Inner, separator) : "";
+        return { true,
+            what + (several ? " fit" : " fits") + " the baffle: " + subject + need +
+                (growth.empty() ? "" : ". " + growth) };
+    }
     return { false,
-        what + (several ? " do" : " does") + " not fit the baffle: " + subject + need +
+        what + (several ? " do" : " does") + " not fit the baffle: " + subject + need + ", " +
+            ShortfallText(baffle, separator) +
             ". Fix a larger outer width or height, or use a smaller driver" };
 }
 

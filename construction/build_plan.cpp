@@ -1,7 +1,9 @@
 #include "construction/build_plan.h"
 
+#include "construction/baffle_room.h"
 #include "construction/build_checks.h"
 #include "construction/build_reading.h"
+#include "construction/magnet_space.h"
 #include "construction/port_length_note.h"
 #include "response/port_to_cut.h"
 #include "response/response_texts.h"
@@ -45,8 +47,11 @@ bool SizeTheBox(TBuildPlan &plan, double volume, const TOuterLimits &limits)
         return false;
     }
     plan.GrossVolume = volume;
-    plan.Inner = sizing.Inner;
-    plan.Outer = OuterSize(sizing.Inner, plan.Walls);
+    plan.Inner = HoldTheHoles(sizing.Inner, limits, plan.Walls.Thickness, plan.Holes);
+    plan.GoldenInner.reset();
+    if (plan.Inner.Width != sizing.Inner.Width || plan.Inner.Height != sizing.Inner.Height)
+        plan.GoldenInner = sizing.Inner;
+    plan.Outer = OuterSize(plan.Inner, plan.Walls);
     return true;
 }
 
@@ -175,14 +180,9 @@ TBuildPlan PlanBuild(const TDesignSheet &sheet, const TBuildTexts &texts)
     TBuildPlan plan;
     plan.Port = texts.Port;
     plan.Drivers = sheet.ParseInteger(sheet.Text(ComboBoxElements));
-    const TDriverSize driver = DriverSizeFor(sheet.SelectedIndex(ComboBoxSize));
-    plan.Frame = driver.Frame;
+    plan.Driver = BuildDriverFor(sheet.SelectedIndex(ComboBoxSize), texts, separator);
 
     const TBuildNumber thickness = ReadSheetBuildNumber(sheet, EditThickness);
-    const TBuildNumber cutout =
-        ReadBuildNumber(texts.CutoutDiameter, "the cut-out diameter", separator);
-    const TBuildNumber depth =
-        ReadBuildNumber(texts.MountingDepth, "the mounting depth", separator);
     const TBuildNumber width = ReadBuildNumber(texts.OuterWidth, "the outer width", separator);
     const TBuildNumber height = ReadBuildNumber(texts.OuterHeight, "the outer height", separator);
     const TBuildNumber outerDepth = ReadBuildNumber(texts.OuterDepth, "the outer depth", separator);
@@ -191,19 +191,28 @@ TBuildPlan PlanBuild(const TDesignSheet &sheet, const TBuildTexts &texts)
     plan.Problem = RequiredProblem(thickness, EditThickness);
     if (!plan.Problem.empty())
         return plan;
+    plan.Problem = plan.Driver.Problem;
+    if (!plan.Problem.empty())
+        return plan;
     if (const TBuildNumber *problem =
-            FirstProblem({ &cutout, &depth, &width, &height, &outerDepth, &gap, &density })) {
+            FirstProblem({ &width, &height, &outerDepth, &gap, &density })) {
         plan.Problem = problem->Problem;
         return plan;
     }
     plan.Walls = { *thickness.Value * MillimetresPerCentimetre, texts.DoubleBaffle };
-    plan.Cutout = cutout.Value.value_or(driver.Cutout);
-    plan.MountingDepth = depth.Value.value_or(driver.MountingDepth);
+    plan.Frame = plan.Driver.Frame;
+    plan.Cutout = plan.Driver.Cutout;
+    plan.MountingDepth = plan.Driver.MountingDepth;
     plan.Density = density.Value.value_or(MdfDensity);
     if (const TBuildNumber total = ReadSheetBuildNumber(sheet, EditTotalVolume); total.Value)
         plan.SheetTotalVolume = total.Value;
 
     const TOuterLimits limits { width.Value, height.Value, outerDepth.Value };
+    plan.Holes = { plan.Drivers, plan.Cutout, plan.Frame, 0, 0 };
+    if (plan.Port == TPortKind::Slot)
+        plan.Holes.SlotHeight = gap.Value.value_or(0) * MillimetresPerCentimetre;
+    else if (const TBuildNumber port = ReadSheetBuildNumber(sheet, EditPortDiameter); port.Value)
+        plan.Holes.RoundPort = *port.Value * MillimetresPerCentimetre;
     TCheck portCheck;
     if (plan.Port == TPortKind::Slot) {
         if (!gap.Value) {
@@ -227,7 +236,10 @@ TBuildPlan PlanBuild(const TDesignSheet &sheet, const TBuildTexts &texts)
     plan.Baffle = LayOutBaffle(plan.Inner, plan.Walls.Thickness,
         { plan.Drivers, plan.Cutout, plan.Frame, portOnBaffle ? plan.RoundPortDiameter : 0,
             plan.Slot ? plan.Slot->Height : 0 });
-    plan.Checks = { BaffleCheck(plan, separator), MountingDepthCheck(plan, separator), portCheck };
+    if (plan.RoundPortPlace == TRoundPortPlace::SidePanel) // clear of the drivers laid out
+        plan.SidePort = PlaceSidePort(plan);
+    plan.Checks = { BaffleCheck(plan, separator), MountingDepthCheck(plan, separator), portCheck,
+        MagnetSpaceCheck(plan, separator) };
     plan.Panels = CutList(plan.Inner, plan.Walls, plan.Slot ? &*plan.Slot : nullptr);
     plan.PanelArea = PanelAreaSquareMetres(plan.Panels);
     plan.Weight = PanelWeightKilograms(plan.Panels, plan.Density);

@@ -2,6 +2,7 @@
 
 #include "construction/baffle_layout.h"
 #include "construction/box_size.h"
+#include "construction/build_driver.h"
 #include "construction/cut_list.h"
 #include "construction/driver_sizes.h"
 #include "construction/slot_port.h"
@@ -15,10 +16,12 @@ class TDesignSheet;
 enum class TPortKind { Round, Slot };
 
 // The build window's choices as the user typed them; an empty text is not set and takes its
-// default (the Size list's cut-out and depth, no fixed dimension, MDF).
+// default (the driver's sizes as BuildDriverFor finds them, no fixed dimension, MDF).
 struct TBuildTexts {
     std::string CutoutDiameter; // mm
     std::string MountingDepth; // mm
+    std::string LibraryFrame; // mm, of the driver taken from the driver library
+    std::string LibraryDepth; // mm, the same driver's mounting depth
     std::string OuterWidth; // mm
     std::string OuterHeight; // mm
     std::string OuterDepth; // mm
@@ -44,12 +47,14 @@ struct TBuildPlan {
     std::string Problem; // why there is no box; when set, nothing else holds
     TWalls Walls;
     int Drivers = 1;
-    double Cutout = 0;
+    TBuildDriver Driver; // its sizes and where they come from
+    double Cutout = 0; // the Driver's, as the checks and the drawing use them
     double MountingDepth = 0;
     double Frame = 0;
     double GrossVolume = 0; // the inside: the sheet's Total volume, or the slot box's own
     std::optional<double> SheetTotalVolume; // when it reads
     TBoxSize Inner;
+    std::optional<TBoxSize> GoldenInner; // the inside before it grew to hold the holes
     TBoxSize Outer;
     TPortKind Port = TPortKind::Round;
     double RoundPortDiameter = 0; // 0 when the sheet has none
@@ -57,9 +62,11 @@ struct TBuildPlan {
     double PortTuning = 0; // Hz, the round port or the slot as cut; 0 without one
     std::string PortLengthNote; // the sheet's Length would tune elsewhere; empty when close
     TRoundPortPlace RoundPortPlace = TRoundPortPlace::Nowhere;
+    std::optional<TCircle> SidePort; // through a side panel: X from the front, Y from the bottom
     std::optional<TSlotPort> Slot;
+    TBaffleHoles Holes; // what the front must hold, the round port's as on the baffle
     TBaffleLayout Baffle;
-    std::vector<TCheck> Checks; // cut-outs, mounting depth, port
+    std::vector<TCheck> Checks; // cut-outs, mounting depth, port, magnets' space
     std::vector<TPanel> Panels;
     double PanelArea = 0;
     double Density = MdfDensity;
@@ -75,5 +82,7 @@ std::optional<TRoundPortCut> RoundPortToCut(const TBuildPlan &plan);
 // port check says what is missing. The sheet's Length only for PortLengthNote. For a slot the
 // Net volume, Volume and Fc. The slot box's inside is its own: Net volume + N × Volume + the slot's
 // air + its walls, found by repeating the sizing until it no longer changes (the slot's width is
-// the box's). An input missing, unreadable or out of range becomes the Problem. Never raises.
+// the box's). The inside grows from the golden one to hold the baffle's holes where a side is
+// free (HoldTheHoles). An input missing, unreadable or out of range becomes the Problem. Never
+// raises.
 TBuildPlan PlanBuild(const TDesignSheet &sheet, const TBuildTexts &texts);

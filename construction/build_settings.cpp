@@ -9,6 +9,8 @@ TBuildTexts BuildTextsFromExtras(const TDesignExtras &extras)
     TBuildTexts texts;
     texts.CutoutDiameter = extras.Text(Key::CutoutDiameter);
     texts.MountingDepth = extras.Text(Key::MountingDepth);
+    texts.LibraryFrame = extras.Text(Key::LibraryFrame);
+    texts.LibraryDepth = extras.Text(Key::LibraryDepth);
     texts.OuterWidth = extras.Text(Key::OuterWidth);
     texts.OuterHeight = extras.Text(Key::OuterHeight);
     texts.OuterDepth = extras.Text(Key::OuterDepth);

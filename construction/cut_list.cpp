@@ -98,3 +98,15 @@ std::string CutListTable(const TBoxSize &outer, const TBoxSize &inner,
     }
     return table;
 }
+
+std::string CutoutTable(const std::vector<TBaffleHole> &holes, char separator)
+{
+    if (holes.empty())
+        return std::string();
+    std::string table =
+        "Cut-out\tCount\tDiameter (mm)\tCentre from left (mm)\tCentre from bottom (mm)\n";
+    for (const TBaffleHole &hole : holes)
+        table += hole.Name + "\t1" + Cell(hole.Diameter, separator) +
+            Cell(hole.FromLeft, separator) + Cell(hole.FromBottom, separator) + "\n";
+    return table;
+}

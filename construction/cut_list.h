@@ -1,5 +1,6 @@
 #pragma once
 
+#include "construction/baffle_holes.h"
 #include "construction/box_size.h"
 #include "construction/slot_port.h"
 
@@ -46,3 +47,7 @@ std::vector<std::vector<std::string>> PortCutRows(const TRoundPortCut &port, cha
 std::string CutListTable(const TBoxSize &outer, const TBoxSize &inner,
     const std::vector<TPanel> &panels, char separator,
     const std::optional<TRoundPortCut> &port = std::nullopt);
+
+// The cut-outs' block of the "Copy cut list" text: its header, then one row per hole with one
+// decimal, rows ended by "\n"; nothing without holes.
+std::string CutoutTable(const std::vector<TBaffleHole> &holes, char separator);

@@ -26,6 +26,8 @@ constexpr std::array Keys {
     DesignExtraKey::SlotHeight,
     DesignExtraKey::Density,
     DesignExtraKey::Units,
+    DesignExtraKey::LibraryFrame,
+    DesignExtraKey::LibraryDepth,
 };
 
 } // namespace

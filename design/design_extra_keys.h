@@ -33,6 +33,10 @@ inline constexpr std::string_view PortType = "Port type";
 inline constexpr std::string_view SlotHeight = "Slot height (cm)";
 inline constexpr std::string_view Density = "Density (kg/m3)";
 inline constexpr std::string_view Units = "Units";
+// The frame diameter and mounting depth of the driver last taken from the driver library, as
+// its file gives them; the build uses them where nothing is typed.
+inline constexpr std::string_view LibraryFrame = "Library frame diameter (mm)";
+inline constexpr std::string_view LibraryDepth = "Library mounting depth (mm)";
 } // namespace DesignExtraKey
 
 // Every key, in the order the design file writes them.

@@ -69,6 +69,13 @@ void TakeDriverIntoDesign(const TDriverTexts &driver, TDesign &design)
     for (const TDriverExtra &extra : DriverExtras)
         if (const std::string &text = driver.*extra.Text; !text.empty())
             design.Extras().SetText(extra.Key, text);
+    // The build's sizes are this driver's now: what the file lacks, and a cut-out or depth typed
+    // for the driver before, must not stay with it.
+    TDesignExtras &extras = design.Extras();
+    extras.SetText(DesignExtraKey::LibraryFrame, driver.Frame);
+    extras.SetText(DesignExtraKey::LibraryDepth, driver.Depth);
+    extras.SetText(DesignExtraKey::CutoutDiameter, "");
+    extras.SetText(DesignExtraKey::MountingDepth, "");
 }
 
 TDriverTexts DriverTextsOfDesign(const TDesign &design)
@@ -81,5 +88,7 @@ TDriverTexts DriverTextsOfDesign(const TDesign &design)
     driver.Size = sheet.Text(ComboBoxSize);
     for (const TDriverExtra &extra : DriverExtras)
         driver.*extra.Text = design.Extras().Text(extra.Key);
+    driver.Frame = design.Extras().Text(DesignExtraKey::LibraryFrame);
+    driver.Depth = design.Extras().Text(DesignExtraKey::LibraryDepth);
     return driver;
 }

@@ -53,6 +53,11 @@ std::string NearestSizeItem(double frameDiameter)
     return std::string(nearest);
 }
 
+std::string MetresInMillimetres(double metres, char decimalSeparator)
+{
+    return FormatGeneralNumber(static_cast<long double>(metres) * 1e3L, decimalSeparator);
+}
+
 } // namespace
 
 TDriverTexts DriverTexts(const TDriverRecord &record, char decimalSeparator)
@@ -65,8 +70,12 @@ TDriverTexts DriverTexts(const TDriverRecord &record, char decimalSeparator)
             texts.*scaled.Text = FormatGeneralNumber(
                 static_cast<long double>(*value) * scaled.Factor, decimalSeparator);
     }
-    if (const std::optional<double> outer = record.Number(DriverKey::Outer))
+    if (const std::optional<double> outer = record.Number(DriverKey::Outer)) {
         texts.Size = NearestSizeItem(*outer);
+        texts.Frame = MetresInMillimetres(*outer, decimalSeparator);
+    }
+    if (const std::optional<double> depth = record.Number(DriverKey::Depth))
+        texts.Depth = MetresInMillimetres(*depth, decimalSeparator);
     return texts;
 }
 

@@ -19,6 +19,10 @@ struct TDriverTexts {
     std::string Re; // Ω
     std::string Qes;
     std::string Pe; // W
+    // Read only, for the build: the library's editor does not show them, so storing the texts
+    // leaves the file's own values (the Size alone writes the frame's).
+    std::string Frame; // mm, the frame's diameter
+    std::string Depth; // mm, the mounting depth
 
     bool operator==(const TDriverTexts &) const = default;
 };

@@ -179,7 +179,9 @@ TEST_P(TDriverRoundTripTest, ADriverComesBackFromTheLibraryInTheSheetsUnits)
     EXPECT_EQ(entries[0].FileName, Library() + "/Acme W12 \xe9.wdr");
     ASSERT_TRUE(entries[0].Record);
     const TDriverRecord &read = *entries[0].Record;
-    EXPECT_EQ(DriverTexts(read, separator), typed);
+    TDriverTexts expected = typed;
+    expected.Frame = Typed("304.8", separator); // the Size's diameter, read back for the build
+    EXPECT_EQ(DriverTexts(read, separator), expected);
 
     // SI in the file, always with a full stop, whatever the user's separator.
     struct TSi {

@@ -33,6 +33,7 @@
 #include <QTest>
 #include <QTransform>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 #include <optional>
@@ -146,6 +147,7 @@ private slots:
     void copiesThePortToCutAfterThePanels();
     void exportsAPdfWithTheDesignsName();
     void exportsAPdfWhoseTextHasTheDesign();
+    void buildsTheLibrarysFifteenInchDriver();
     void showsAPdfThatCannotBeWritten();
     void printsThroughThePreviewDialog();
     void printsTheResponseWhenItHasIt();
@@ -425,7 +427,8 @@ void TFormBuildTest::takesTheEmphasisFromTheLocale()
 
 void TFormBuildTest::copiesTheCutListWithAltC()
 {
-    // 500 × 300 mm outside of 20 mm material around 23.92 l: 460 × 260 × 200 mm inside.
+    // 500 × 300 mm outside of 20 mm material around 23.92 l: 460 × 260 × 200 mm inside, with no
+    // port yet.
     FDesign->Sheet().SetDecimalSeparator(',');
     FDesign->Sheet().SetText(EditThickness, "2");
     FDesign->Sheet().SetText(EditTotalVolume, "23,92");
@@ -446,7 +449,11 @@ void TFormBuildTest::copiesTheCutListWithAltC()
         "Back\t1\t460,0\t260,0\t20,0\n"
         "Top\t1\t500,0\t240,0\t20,0\n"
         "Bottom\t1\t500,0\t240,0\t20,0\n"
-        "Sides\t2\t260,0\t240,0\t20,0\n");
+        "Sides\t2\t260,0\t240,0\t20,0\n"
+        // The 10″ item's 234 mm cut-out in the middle of the 460 × 260 mm front baffle.
+        "\n"
+        "Cut-out\tCount\tDiameter (mm)\tCentre from left (mm)\tCentre from bottom (mm)\n"
+        "Driver 1\t1\t234,0\t230,0\t130,0\n");
 }
 
 void TFormBuildTest::copiesThePortToCutAfterThePanels()
@@ -458,9 +465,15 @@ void TFormBuildTest::copiesThePortToCutAfterThePanels()
     Control<QPushButton>("ButtonCopyCutList")->click();
     const QString table = QGuiApplication::clipboard()->text();
     QVERIFY2(table.contains("\nSides\t2\t"), qPrintable(table));
-    QVERIFY2(
-        table.endsWith("\n\nPort\tCount\tLength to cut (mm)\tInner diameter (mm)\tTuning (Hz)\n"
-                       "Round port\t1\t587.8\t100.0\t36.9\n"),
+    // Then the holes in the 556 × 356 mm front baffle: the 10″ item's 254 mm frame and the port
+    // need 10 + 117 + 127 + 10 + 100 + 10 = 374 mm, centred 91 mm from either side wall.
+    QVERIFY2(table.endsWith(
+                 "\n\nPort\tCount\tLength to cut (mm)\tInner diameter (mm)\tTuning (Hz)\n"
+                 "Round port\t1\t587.8\t100.0\t36.9\n"
+                 "\n"
+                 "Cut-out\tCount\tDiameter (mm)\tCentre from left (mm)\tCentre from bottom (mm)\n"
+                 "Driver 1\t1\t234.0\t218.0\t178.0\n"
+                 "Port\t1\t100.0\t405.0\t178.0\n"),
         qPrintable(table));
     // A slot has no round port to cut.
     QComboBox *port = Control<QComboBox>("ComboBoxPortType");
@@ -516,10 +529,49 @@ void TFormBuildTest::exportsAPdfWhoseTextHasTheDesign()
     const QString page = QString::fromUtf8(text.readAllStandardOutput());
     QVERIFY2(page.contains("Ventora build sheet: Trunk sub"), qPrintable(page));
     QVERIFY(page.contains("Outside: 550.2"));
+    // The box holds 26.18 l and the port cut to 58.78 cm through one 2.2 cm wall:
+    // 26.18 + π/4·10²·56.58/1000 = 30.624 l, golden 506.22 mm wide inside. The 10″ item's 234 mm
+    // cut-out and the port, 374 mm in a row, centred on it: the driver 66.11 + 10 + 117 mm from
+    // the front baffle's left edge.
+    QVERIFY2(page.simplified().contains(
+                 "Driver 1: 234.0 mm hole, centre 193.1 mm from the panel's left edge"),
+        qPrintable(page));
     QVERIFY(page.contains("Front baffle"));
     QVERIFY(page.contains("cut 58.8 cm for 36.9 Hz."));
     QVERIFY(page.contains("Length to cut (mm)"));
     QVERIFY(page.contains("587.8"));
+}
+
+// A 15″ driver used from the library, which leaves its frame and depth with the design; the
+// sheet's Size list stops at 12″.
+void TFormBuildTest::buildsTheLibrarysFifteenInchDriver()
+{
+    FDesign->Extras().SetText(DesignExtraKey::LibraryFrame, "381");
+    FDesign->Extras().SetText(DesignExtraKey::LibraryDepth, "190");
+    FDesign->Sheet().SelectIndex(ComboBoxSize, 2);
+    Settle();
+    // 0.9 · 381 = 342.9 mm, rounded for the entry's hint.
+    QCOMPARE(Control<QLineEdit>("EditCutoutDiameter")->placeholderText(), "343");
+    QCOMPARE(Control<QLineEdit>("EditMountingDepth")->placeholderText(), "190");
+    QCOMPARE(Text("LabelDriverSizes"),
+        "The driver: 381 mm frame from the driver library, 343 mm cut-out estimated from the "
+        "frame (check it on the driver before cutting), 190 mm mounting depth from the driver "
+        "library");
+    // The box holds 30.624 l (the net volume and the port as cut), golden 506.22 × 312.87 ×
+    // 193.35 mm inside. The cut-out needs 342.9 + 20 = 362.9 mm of the height, so the inside
+    // grows to it and 30.624e6 / (506.22 · 362.9) = 166.70 mm deep.
+    QVERIFY2(Text("LabelBaffleCheck")
+                 .contains("To hold them the inside is 363 mm high instead of 313 and 167 mm deep "
+                           "instead of 193, for the same volume"),
+        qPrintable(Text("LabelBaffleCheck")));
+    QCOMPARE(
+        Text("LabelInside"), "Inside: 506.2 × 362.9 × 166.7 mm (19 15/16 × 14 5/16 × 6 9/16\")");
+    // The printed sheet's hole, centred on the front baffle less the row of 491.95 mm:
+    // (506.22 - 491.95) / 2 + 10 + 171.45 = 188.59 mm from its left edge.
+    const std::vector<std::string> figures = FWindow->CurrentBuildSheet().Figures;
+    QVERIFY(std::ranges::any_of(figures, [](const std::string &figure) {
+        return figure.starts_with("Driver 1: 342.9 mm hole, centre 188.6 mm from the panel's left");
+    }));
 }
 
 void TFormBuildTest::showsAPdfThatCannotBeWritten()

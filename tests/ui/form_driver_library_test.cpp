@@ -263,8 +263,11 @@ void TFormDriverLibraryTest::enterUsesTheFirstMatchAsIfTyped()
         QTest::keyClicks(control, text);
         QTest::keyClick(control, Qt::Key_Tab);
     }
+    // What only the library knows: the frame of the file's Outer, for the build.
+    QCOMPARE(panel.Text(Key::LibraryFrame), "310");
     for (const std::string_view key : DesignExtraKeys())
-        QCOMPARE(panel.Text(key), typedForm.Extras().Text(key));
+        if (key != Key::LibraryFrame)
+            QCOMPARE(panel.Text(key), typedForm.Extras().Text(key));
 }
 
 void TFormDriverLibraryTest::useTakesTheSelectedDriver()

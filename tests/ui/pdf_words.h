@@ -8,6 +8,8 @@
 #include <QTextDocumentFragment>
 #include <QtGlobal>
 
+#include <algorithm>
+
 // One word of a PDF as a reader finds it: its text, its page (from 1) and its box in points.
 struct TPdfWord {
     QString Text;
@@ -47,12 +49,16 @@ inline QList<TPdfWord> PdfWords(const QString &fileName)
 // The size in points a word is set in, from its box. pdftotext boxes a word from its font's
 // ascent to its descent, 1.117 em in Liberation Sans and the fonts of its metrics, and that runs
 // across a word turned upright (a value axis's title). A word is taken for upright where its box
-// is too narrow for its letters lying down, none narrower than 0.2 em; a word of three letters
-// or fewer may pass for one lying down, and is then taken for larger than it is.
+// is too narrow for its letters lying down, none narrower than 0.2 em. A word of three letters or
+// fewer ("(7" of a dimension along a side) may run either way, so it is taken at the larger of
+// the two sizes: never for smaller than it is.
 inline double WordPoints(const TPdfWord &word)
 {
     constexpr double LineEm = 1.117;
     constexpr double NarrowestLetterEm = 0.2;
+    constexpr qsizetype ShortestKnownWay = 4;
+    if (word.Text.size() < ShortestKnownWay)
+        return std::max(word.Width, word.Height) / LineEm;
     const bool upright = word.Width <
         static_cast<double>(word.Text.size()) * NarrowestLetterEm * word.Height / LineEm;
     return (upright ? word.Width : word.Height) / LineEm;

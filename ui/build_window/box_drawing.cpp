@@ -1,5 +1,6 @@
 #include "ui/build_window/box_drawing.h"
 
+#include "construction/baffle_holes.h"
 #include "construction/unit_texts.h"
 #include "ui/byte_text.h"
 
@@ -93,6 +94,35 @@ void DrawFront(QPainter &painter, const TView &view, const TBuildPlan &plan)
     painter.restore();
 }
 
+// Each hole of the front baffle dimensioned from the baffle's left and bottom edges, its
+// diameter beside its centre; the lines of the holes in a row stacked so they stay apart.
+void DrawHoleDimensions(
+    QPainter &painter, const TView &view, const TBuildPlan &plan, const TDrawingUnits &units)
+{
+    const double left = plan.Walls.Thickness;
+    const double bottom = plan.Walls.Thickness + (plan.Slot ? plan.Slot->Height : 0);
+    const std::vector<TBaffleHole> holes = BaffleHoles(plan);
+    const double line = QFontMetricsF(painter.font()).height();
+    painter.save();
+    painter.setClipRect(view.Rect(0, 0, plan.Outer.Width, plan.Outer.Height), Qt::IntersectClip);
+    QPen thin = painter.pen();
+    thin.setWidthF(thin.widthF() / 2);
+    painter.setPen(thin);
+    const std::size_t frontHoles = plan.Baffle.Cutouts.size() + (plan.Baffle.RoundPort ? 1 : 0);
+    for (std::size_t i = 0; i < frontHoles && i < holes.size(); ++i) {
+        const TBaffleHole &hole = holes[i];
+        const QPointF centre = view.At(left + hole.FromLeft, bottom + hole.FromBottom);
+        const double stack = static_cast<double>(i) * line;
+        DrawDimension(painter, view.At(left, bottom + hole.FromBottom), centre,
+            Dimension(hole.FromLeft, units), QPointF(0, -stack));
+        DrawDimension(painter, view.At(left + hole.FromLeft, bottom), centre,
+            Dimension(hole.FromBottom, units), QPointF(stack, 0));
+        painter.drawText(centre + QPointF(line / 4, -line / 4),
+            QStringLiteral("\u2300 ") + Dimension(hole.Diameter, units));
+    }
+    painter.restore();
+}
+
 void DrawSide(QPainter &painter, const TView &view, const TBuildPlan &plan)
 {
     const double t = plan.Walls.Thickness;
@@ -119,9 +149,8 @@ void DrawSide(QPainter &painter, const TView &view, const TBuildPlan &plan)
             painter.fillRect(view.Rect(baffle + plan.Inner.Depth - slot.Height - t,
                                  t + slot.Height + t, t, slot.RisingWallHeight),
                 Qt::darkGray);
-    } else if (plan.RoundPortPlace == TRoundPortPlace::SidePanel) {
-        DrawCircle(painter, view,
-            { baffle + plan.Inner.Depth / 2, t + plan.Inner.Height / 2, plan.RoundPortDiameter });
+    } else if (plan.SidePort) {
+        DrawCircle(painter, view, *plan.SidePort);
     } else if (plan.Baffle.RoundPort) {
         const TCircle &port = *plan.Baffle.RoundPort;
         painter.drawRect(
@@ -153,6 +182,7 @@ void PaintBoxDrawing(
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
     DrawFront(painter, front, plan);
+    DrawHoleDimensions(painter, front, plan, units);
     DrawSide(painter, side, plan);
     const QPointF below(0, DimensionOffset * line);
     DrawDimension(painter, front.At(0, 0), front.At(plan.Outer.Width, 0),

@@ -1,5 +1,7 @@
 #include "ui/build_window/build_sheet.h"
 
+#include "construction/baffle_holes.h"
+#include "construction/build_driver.h"
 #include "construction/build_summary.h"
 #include "construction/unit_texts.h"
 #include "design/design_extra_keys.h"
@@ -238,9 +240,13 @@ TBuildSheet ComposeBuildSheet(const TDesignSheet &sheet, const TDesignExtras &ex
         return buildSheet;
     }
     const TBuildSummary summary = SummarizeBuild(plan, units.ImperialFirst, units.Separator);
-    buildSheet.Figures = { summary.Outside, summary.Inside, summary.GrossVolume };
+    buildSheet.Figures = { summary.Outside, summary.Inside, summary.GrossVolume,
+        BuildDriverSentence(plan.Driver, units.Separator) };
+    for (const TBaffleHole &hole : BaffleHoles(plan))
+        buildSheet.Figures.push_back(BaffleHoleSentence(hole, units.Separator));
     for (const TCheck &check : plan.Checks)
-        buildSheet.Figures.push_back((check.Passed ? "OK: " : "Check: ") + check.Text);
+        if (!check.Text.empty())
+            buildSheet.Figures.push_back((check.Passed ? "OK: " : "Check: ") + check.Text);
     if (!plan.PortLengthNote.empty())
         buildSheet.Figures.push_back(plan.PortLengthNote);
     if (!slotAirSpeed.empty())

@@ -1,10 +1,11 @@
 #include "ui/build_window/form_build.h"
 
+#include "construction/baffle_holes.h"
+#include "construction/build_driver.h"
 #include "construction/build_reading.h"
 #include "construction/build_settings.h"
 #include "construction/build_summary.h"
 #include "construction/cut_list.h"
-#include "construction/driver_sizes.h"
 #include "construction/slot_air_speed.h"
 #include "construction/unit_texts.h"
 #include "design/design.h"
@@ -165,10 +166,12 @@ TFormBuild::TFormBuild(TDesign &design, const TDialogs &dialogs, TResponsePrintS
     LabelOutside = AddFigure(*figures, "LabelOutside");
     LabelInside = AddFigure(*figures, "LabelInside");
     LabelGrossVolume = AddFigure(*figures, "LabelGrossVolume");
+    LabelDriverSizes = AddFigure(*figures, "LabelDriverSizes");
     LabelBaffleCheck = AddFigure(*figures, "LabelBaffleCheck");
     LabelDepthCheck = AddFigure(*figures, "LabelDepthCheck");
     LabelPortCheck = AddFigure(*figures, "LabelPortCheck");
     LabelPortLengthNote = AddFigure(*figures, "LabelPortLengthNote");
+    LabelMagnetCheck = AddFigure(*figures, "LabelMagnetCheck");
     LabelSlotAirSpeed = AddFigure(*figures, "LabelSlotAirSpeed");
     TableCutList = new QTableWidget(0, 5);
     TableCutList->setObjectName("TableCutList");
@@ -280,10 +283,14 @@ void TFormBuild::Redraw()
         FStale = false;
         const char separator = FDesign.Sheet().DecimalSeparator();
         const bool imperialFirst = ImperialFirst();
-        FPlan = PlanBuild(FDesign.Sheet(), BuildTextsFromExtras(FDesign.Extras()));
+        TBuildTexts texts = BuildTextsFromExtras(FDesign.Extras());
+        FPlan = PlanBuild(FDesign.Sheet(), texts);
 
-        const TDriverSize driver =
-            DriverSizeFor(FDesign.Sheet().SelectedIndex(TField::ComboBoxSize));
+        // What an empty entry stands for: the library's driver's, else the Size item's.
+        texts.CutoutDiameter.clear();
+        texts.MountingDepth.clear();
+        const TBuildDriver driver =
+            BuildDriverFor(FDesign.Sheet().SelectedIndex(TField::ComboBoxSize), texts, separator);
         EditCutoutDiameter->setPlaceholderText(
             BytesToText(FormatFixed(driver.Cutout, 0, separator)));
         EditMountingDepth->setPlaceholderText(
@@ -307,7 +314,8 @@ void TFormBuild::Redraw()
         ShowFigure(*LabelOutside, summary.Outside);
         ShowFigure(*LabelInside, summary.Inside);
         ShowFigure(*LabelGrossVolume, summary.GrossVolume);
-        QLabel *checks[] = { LabelBaffleCheck, LabelDepthCheck, LabelPortCheck };
+        ShowFigure(*LabelDriverSizes, hasBox ? BuildDriverSentence(FPlan.Driver, separator) : "");
+        QLabel *checks[] = { LabelBaffleCheck, LabelDepthCheck, LabelPortCheck, LabelMagnetCheck };
         for (std::size_t i = 0; i < std::size(checks); ++i)
             ShowFigure(*checks[i], i < FPlan.Checks.size() ? FPlan.Checks[i].Text : "");
         ShowFigure(*LabelPortLengthNote, hasBox ? FPlan.PortLengthNote : "");
@@ -351,8 +359,13 @@ void TFormBuild::ButtonCopyCutListClick()
     RunGuarded(FDialogs.ShowError, [this] {
         if (FStale)
             Redraw();
-        QGuiApplication::clipboard()->setText(BytesToText(CutListTable(FPlan.Outer, FPlan.Inner,
-            FPlan.Panels, FDesign.Sheet().DecimalSeparator(), RoundPortToCut(FPlan))));
+        const char separator = FDesign.Sheet().DecimalSeparator();
+        std::string table = CutListTable(
+            FPlan.Outer, FPlan.Inner, FPlan.Panels, separator, RoundPortToCut(FPlan));
+        if (const std::string cutouts = CutoutTable(BaffleHoles(FPlan), separator);
+            !cutouts.empty())
+            table += "\n" + cutouts;
+        QGuiApplication::clipboard()->setText(BytesToText(table));
     });
 }
 

@@ -91,10 +91,12 @@ private:
     QLabel *LabelOutside;
     QLabel *LabelInside;
     QLabel *LabelGrossVolume;
+    QLabel *LabelDriverSizes;
     QLabel *LabelBaffleCheck;
     QLabel *LabelDepthCheck;
     QLabel *LabelPortCheck;
     QLabel *LabelPortLengthNote;
+    QLabel *LabelMagnetCheck;
     QLabel *LabelSlotAirSpeed;
     QLabel *LabelPanelArea;
     QLabel *LabelWeight;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct TBuildPlan;
+
+// One hole to cut in a front panel, mm, its centre measured from that panel's own left and
+// bottom edges as it lies on the bench, outside face up.
+struct TBaffleHole {
+    std::string Name; // "Driver 1", "Port", "Driver 1, second baffle"
+    double Diameter = 0;
+    double FromLeft = 0;
+    double FromBottom = 0;
+};
+
+// The drivers' cut-outs and the round port on the baffle, in the front baffle (which sits
+// between the sides, on a slot's wall when there is one), then in the second baffle, which
+// covers the whole front. Empty without a box.
+std::vector<TBaffleHole> BaffleHoles(const TBuildPlan &plan);
+
+// "Driver 1: 282.0 mm hole, centre 256.7 mm from the panel's left edge and 158.7 mm from its
+// bottom edge", one decimal with the separator.
+std::string BaffleHoleSentence(const TBaffleHole &hole, char separator);
