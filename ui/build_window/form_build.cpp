@@ -360,8 +360,8 @@ void TFormBuild::ButtonCopyCutListClick()
         if (FStale)
             Redraw();
         const char separator = FDesign.Sheet().DecimalSeparator();
-        std::string table = CutListTable(
-            FPlan.Outer, FPlan.Inner, FPlan.Panels, separator, RoundPortToCut(FPlan));
+        std::string table =
+            CutListTable(FPlan.Outer, FPlan.Inner, FPlan.Panels, separator, RoundPortToCut(FPlan));
         if (const std::string cutouts = CutoutTable(BaffleHoles(FPlan), separator);
             !cutouts.empty())
             table += "\n" + cutouts;
