@@ -33,8 +33,9 @@ protected:
     {
         for (const TInput &input : inputs)
             Sheet.SetText(input.Field, Typed(input.Text, GetParam()));
-        for (std::string *text : { &texts.CutoutDiameter, &texts.MountingDepth, &texts.OuterWidth,
-                 &texts.OuterHeight, &texts.OuterDepth, &texts.SlotHeight, &texts.Density })
+        for (std::string *text :
+            { &texts.CutoutDiameter, &texts.MountingDepth, &texts.OuterWidth, &texts.OuterHeight,
+                &texts.OuterDepth, &texts.SlotHeight, &texts.SlotWidth, &texts.Density })
             *text = Typed(*text, GetParam());
         return PlanBuild(Sheet, texts);
     }
@@ -173,14 +174,15 @@ TEST_P(BuildPlanTest, FixedDimensionsKeepTheOthersGolden)
     }
 }
 
-// Outer 600 × 400 mm: with 18 mm material 564 × 364 inside, a slot 564 mm wide.
-TBuildTexts SlotIn600By400(const char *slotHeight)
+// Outer 600 × 400 mm: with 18 mm material 564 × 364 inside, a slot the whole 564 mm wide.
+TBuildTexts SlotIn600By400(const char *slotHeight, const char *slotWidth = "56.4")
 {
     TBuildTexts texts;
     texts.OuterWidth = "600";
     texts.OuterHeight = "400";
     texts.Port = TPortKind::Slot;
     texts.SlotHeight = slotHeight;
+    texts.SlotWidth = slotWidth;
     return texts;
 }
 
@@ -245,14 +247,15 @@ TEST_P(BuildPlanTest, SlotTallerThanTheRoomAboveItDoesNotFit)
         { EditFc, "100" } };
     for (const TCase row : { TCase { "17", true }, TCase { "18", false } }) {
         SCOPED_TRACE(row.Height);
-        TBuildTexts texts = SlotIn600By400(row.Height);
+        TBuildTexts texts = SlotIn600By400(row.Height, "16.4");
         texts.OuterWidth = "200";
         const TBuildPlan plan = Plan(sheet, texts);
-        ASSERT_EQ(plan.Problem, "");
         ASSERT_TRUE(plan.Slot);
         EXPECT_FALSE(plan.Slot->Folded);
         EXPECT_EQ(plan.Slot->Fits, row.Fits);
-        EXPECT_EQ(plan.Checks.at(2).Passed, row.Fits) << plan.Checks.at(2).Text;
+        // What does not fit is said before anything is listed.
+        EXPECT_EQ(plan.Problem.empty(), row.Fits) << plan.Problem;
+        EXPECT_EQ(plan.Panels.empty(), !row.Fits);
     }
 }
 
@@ -398,6 +401,7 @@ TEST_P(BuildPlanTest, InputsThatDoNotServeAreNamed)
     slot.Port = TPortKind::Slot;
     TBuildTexts narrowSlot = slot;
     narrowSlot.SlotHeight = "0.1";
+    narrowSlot.SlotWidth = "46";
     narrowSlot.OuterWidth = "500";
     const TCase cases[] = {
         { "no thickness", { { EditTotalVolume, "23.92" } }, {},
