@@ -112,11 +112,6 @@ TCheck SlotPortCheck(const TBuildPlan &plan, char separator)
     const TSlotPort &slot = *plan.Slot;
     const std::string what = "The slot, " + Area(slot.Width, slot.Height, separator) + " and " +
         Mm(slot.Length, separator) + " long (an estimate: trim it to the measured tuning),";
-    if (!slot.Fits)
-        return { false,
-            what +
-                " does not fit even folded once up the back. Choose a smaller slot height "
-                "or fix a larger outer depth or height" };
     if (!slot.Folded)
         return { true,
             what + " fits straight along the bottom with " +

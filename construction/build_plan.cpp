@@ -2,11 +2,13 @@
 
 #include "construction/baffle_room.h"
 #include "construction/build_checks.h"
+#include "construction/build_geometry.h"
 #include "construction/build_reading.h"
 #include "construction/magnet_space.h"
 #include "construction/port_length_note.h"
 #include "response/port_to_cut.h"
 #include "response/response_texts.h"
+#include "response/slot_size.h"
 #include "sheet/design_sheet.h"
 
 #include <cmath>
@@ -39,6 +41,13 @@ std::string RequiredProblem(
     return number.Value ? std::string() : MissingSentence(edit, purpose);
 }
 
+// The slot as the user chose it, cm, and the air its default width keeps quiet.
+struct TSlotChoice {
+    std::optional<double> Width;
+    double Gap = 0;
+    std::optional<double> MinPortDiameter;
+};
+
 bool SizeTheBox(TBuildPlan &plan, double volume, const TOuterLimits &limits)
 {
     const TInnerSizing sizing = GoldenInnerSize(volume, limits, plan.Walls);
@@ -55,9 +64,54 @@ bool SizeTheBox(TBuildPlan &plan, double volume, const TOuterLimits &limits)
     return true;
 }
 
-// Sizes the slot box: its inside holds the net volume, the drivers, the slot's air and its walls.
+// The slot box's inside for a slot width × gap (mm): it holds the fixed part (net volume and
+// drivers), the slot's air and its walls.
+bool SizeTheSlotBoxFor(TBuildPlan &plan, const TOuterLimits &limits, double fixedPart, double width,
+    double gap, double fc, double netVolume, char separator)
+{
+    const double baffle = plan.Walls.Thickness * (plan.Walls.DoubleBaffle ? 2 : 1);
+    double volume = fixedPart;
+    for (int round = 0; round < MostRounds; ++round) {
+        if (!SizeTheBox(plan, volume, limits))
+            return false;
+        TSlotPort slot =
+            SlotPortFor(plan.Inner, width, gap, plan.Walls.Thickness, baffle, fc, netVolume);
+        if (!slot.Tunes) {
+            plan.Problem = "A slot of " + FormatFixed(slot.Width, 0, separator) + " × " +
+                FormatFixed(gap, 0, separator) + " mm cannot tune as high as " +
+                FormatFixed(fc, 1, separator) + " Hz: choose a larger slot height";
+            return false;
+        }
+        const double next = fixedPart + slot.AirLitres + slot.WallLitres;
+        plan.Slot = slot;
+        plan.PortTuning = slot.Tuning;
+        if (std::fabs(next - volume) <= SettledShare * next)
+            return SizeTheBox(plan, next, limits);
+        volume = next;
+    }
+    plan.Problem = "No box holds this slot: choose a smaller slot height or fix the outer width";
+    return false;
+}
+
+// The widest slot narrower than the plan's, in whole millimetres at the same gap, that fits its
+// own box; none when not even the narrowest does.
+std::optional<double> WidestFittingSlot(const TBuildPlan &plan, const TOuterLimits &limits,
+    double fixedPart, double fc, double netVolume, char separator)
+{
+    for (double width = std::ceil(plan.Slot->Width) - 1; width >= 1; --width) {
+        TBuildPlan trial = plan;
+        if (SizeTheSlotBoxFor(
+                trial, limits, fixedPart, width, plan.Slot->Height, fc, netVolume, separator) &&
+            trial.Slot->Fits)
+            return width;
+    }
+    return std::nullopt;
+}
+
+// Sizes the slot box for the slot SlotShapeFor gives; a slot that does not fit is the Problem,
+// naming the nearest that does.
 bool SizeTheSlotBox(TBuildPlan &plan, const TDesignSheet &sheet, const TOuterLimits &limits,
-    double gap, char separator)
+    const TSlotChoice &choice, char separator)
 {
     using enum TField;
     const TBuildNumber netVolume = ReadSheetBuildNumber(sheet, EditNetVolume);
@@ -69,30 +123,23 @@ bool SizeTheSlotBox(TBuildPlan &plan, const TDesignSheet &sheet, const TOuterLim
         if (!plan.Problem.empty())
             return false;
     }
+    const TPortShape shape =
+        SlotShapeFor(choice.Width, choice.Gap, *netVolume.Value, choice.MinPortDiameter);
+    const double width = static_cast<double>(shape.Width) * MillimetresPerCentimetre;
+    const double gap = choice.Gap * MillimetresPerCentimetre;
     const double fixedPart = *netVolume.Value + plan.Drivers * speakerVolume.Value.value_or(0);
-    const double baffle = plan.Walls.Thickness * (plan.Walls.DoubleBaffle ? 2 : 1);
-    double volume = fixedPart;
-    for (int round = 0; round < MostRounds; ++round) {
-        if (!SizeTheBox(plan, volume, limits))
-            return false;
-        TSlotPort slot =
-            SlotPortFor(plan.Inner, gap, plan.Walls.Thickness, baffle, *fc.Value, *netVolume.Value);
-        if (!slot.Tunes) {
-            plan.Problem = "A slot of " + FormatFixed(slot.Width, 0, separator) + " × " +
-                FormatFixed(gap, 0, separator) + " mm cannot tune as high as " +
-                FormatFixed(*fc.Value, 1, separator) + " Hz: choose a larger slot height";
-            return false;
-        }
-        const double next = fixedPart + slot.AirLitres + slot.WallLitres;
-        plan.Slot = slot;
-        plan.PortTuning = slot.Tuning;
-        if (std::fabs(next - volume) <= SettledShare * next)
-            return SizeTheBox(plan, next, limits);
-        volume = next;
-    }
-    // A free width widens the slot with the box, so its air can outgrow any box.
-    plan.Problem = "No box holds this slot: a wider box makes the slot wider and longer still. "
-                   "Choose a smaller slot height or fix the outer width";
+    if (!SizeTheSlotBoxFor(
+            plan, limits, fixedPart, width, gap, *fc.Value, *netVolume.Value, separator))
+        return false;
+    if (plan.Slot->Fits)
+        return true;
+    const std::optional<double> fitting =
+        WidestFittingSlot(plan, limits, fixedPart, *fc.Value, *netVolume.Value, separator);
+    // A default the box cannot take gives way to the widest slot it can; a chosen width stays.
+    if (!choice.Width && fitting)
+        return SizeTheSlotBoxFor(
+            plan, limits, fixedPart, *fitting, gap, *fc.Value, *netVolume.Value, separator);
+    plan.Problem = SlotMisfitSentence(*plan.Slot, plan.Inner, fitting, separator);
     return false;
 }
 
@@ -173,7 +220,8 @@ std::optional<TRoundPortCut> RoundPortToCut(const TBuildPlan &plan)
     return TRoundPortCut { plan.RoundPortLength, plan.RoundPortDiameter, plan.PortTuning };
 }
 
-TBuildPlan PlanBuild(const TDesignSheet &sheet, const TBuildTexts &texts)
+TBuildPlan PlanBuild(
+    const TDesignSheet &sheet, const TBuildTexts &texts, std::optional<double> minPortDiameter)
 {
     using enum TField;
     const char separator = sheet.DecimalSeparator();
@@ -187,6 +235,7 @@ TBuildPlan PlanBuild(const TDesignSheet &sheet, const TBuildTexts &texts)
     const TBuildNumber height = ReadBuildNumber(texts.OuterHeight, "the outer height", separator);
     const TBuildNumber outerDepth = ReadBuildNumber(texts.OuterDepth, "the outer depth", separator);
     const TBuildNumber gap = ReadBuildNumber(texts.SlotHeight, "the slot height", separator);
+    const TBuildNumber slotWidth = ReadBuildNumber(texts.SlotWidth, "the slot width", separator);
     const TBuildNumber density = ReadBuildNumber(texts.Density, "the density", separator);
     plan.Problem = RequiredProblem(thickness, EditThickness);
     if (!plan.Problem.empty())
@@ -195,7 +244,7 @@ TBuildPlan PlanBuild(const TDesignSheet &sheet, const TBuildTexts &texts)
     if (!plan.Problem.empty())
         return plan;
     if (const TBuildNumber *problem =
-            FirstProblem({ &width, &height, &outerDepth, &gap, &density })) {
+            FirstProblem({ &width, &height, &outerDepth, &gap, &slotWidth, &density })) {
         plan.Problem = problem->Problem;
         return plan;
     }
@@ -219,7 +268,8 @@ TBuildPlan PlanBuild(const TDesignSheet &sheet, const TBuildTexts &texts)
             plan.Problem = "Enter the slot height to work out the box";
             return plan;
         }
-        if (!SizeTheSlotBox(plan, sheet, limits, *gap.Value * MillimetresPerCentimetre, separator))
+        if (!SizeTheSlotBox(
+                plan, sheet, limits, { slotWidth.Value, *gap.Value, minPortDiameter }, separator))
             return plan;
         portCheck = SlotPortCheck(plan, separator);
     } else {
@@ -241,6 +291,9 @@ TBuildPlan PlanBuild(const TDesignSheet &sheet, const TBuildTexts &texts)
     plan.Checks = { BaffleCheck(plan, separator), MountingDepthCheck(plan, separator), portCheck,
         MagnetSpaceCheck(plan, separator) };
     plan.Panels = CutList(plan.Inner, plan.Walls, plan.Slot ? &*plan.Slot : nullptr);
+    plan.Problem = PanelProblem(plan.Panels, plan.Outer, separator);
+    if (!plan.Problem.empty())
+        return plan;
     plan.PanelArea = PanelAreaSquareMetres(plan.Panels);
     plan.Weight = PanelWeightKilograms(plan.Panels, plan.Density);
     return plan;

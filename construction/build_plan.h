@@ -28,6 +28,7 @@ struct TBuildTexts {
     bool DoubleBaffle = false;
     TPortKind Port = TPortKind::Round;
     std::string SlotHeight; // cm, the gap
+    std::string SlotWidth; // cm; empty: SlotShapeFor's default
     std::string Density; // kg/m³
 };
 
@@ -80,9 +81,12 @@ std::optional<TRoundPortCut> RoundPortToCut(const TBuildPlan &plan);
 // Net volume, Volume (empty counts as none), Fc and Diameter: the box holds the port cut for Fc,
 // through one wall as the sheet's Total volume counts it; without them the Total volume, and the
 // port check says what is missing. The sheet's Length only for PortLengthNote. For a slot the
-// Net volume, Volume and Fc. The slot box's inside is its own: Net volume + N × Volume + the slot's
-// air + its walls, found by repeating the sizing until it no longer changes (the slot's width is
-// the box's). The inside grows from the golden one to hold the baffle's holes where a side is
-// free (HoldTheHoles). An input missing, unreadable or out of range becomes the Problem. Never
-// raises.
-TBuildPlan PlanBuild(const TDesignSheet &sheet, const TBuildTexts &texts);
+// Net volume, Volume and Fc; the slot is SlotShapeFor's, its default width from minPortDiameter
+// (the response's MinPortDiameter, cm; none: the area rule). The slot box's inside is its own:
+// Net volume + N × Volume + the slot's air + its walls, found by repeating the sizing until it
+// no longer changes. The inside grows from the golden one to hold the baffle's holes where a side
+// is free (HoldTheHoles). An input missing, unreadable or out of range, a slot that does not fit
+// (naming the nearest that does) and a panel that cannot be cut (PanelProblem) become the
+// Problem. Never raises.
+TBuildPlan PlanBuild(const TDesignSheet &sheet, const TBuildTexts &texts,
+    std::optional<double> minPortDiameter = std::nullopt);

@@ -17,6 +17,7 @@ TBuildTexts BuildTextsFromExtras(const TDesignExtras &extras)
     texts.DoubleBaffle = extras.Text(Key::DoubleBaffle) == DoubleBaffleOn;
     texts.Port = extras.Text(Key::PortType) == SlotPortType ? TPortKind::Slot : TPortKind::Round;
     texts.SlotHeight = extras.Text(Key::SlotHeight);
+    texts.SlotWidth = extras.Text(Key::SlotWidth);
     texts.Density = extras.Text(Key::Density);
     return texts;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "construction/build_plan.h"
+#include "design/port_type.h"
 
 #include <string_view>
 
@@ -8,8 +9,6 @@ class TDesignExtras;
 
 // The texts the build window keeps with the design for its two-way choices.
 inline constexpr std::string_view DoubleBaffleOn = "on";
-inline constexpr std::string_view RoundPortType = "Round";
-inline constexpr std::string_view SlotPortType = "Slot";
 inline constexpr std::string_view MetricFirstUnits = "Metric first";
 inline constexpr std::string_view ImperialFirstUnits = "Imperial first";
 

@@ -53,7 +53,7 @@ TBuildSummary SummarizeBuild(const TBuildPlan &plan, bool imperialFirst, char se
         " at " + FormatFixed(plan.Density, 0, separator) + " kg/m³";
     summary.CutList.push_back({ "Panel", "Count", "Length", "Width", "Thickness" });
     for (const TPanel &panel : plan.Panels)
-        summary.CutList.push_back({ panel.Name, std::to_string(panel.Count),
+        summary.CutList.push_back({ PanelName(panel, separator), std::to_string(panel.Count),
             LengthText(panel.Length, imperialFirst, separator),
             LengthText(panel.Width, imperialFirst, separator),
             LengthText(panel.Thickness, imperialFirst, separator) });

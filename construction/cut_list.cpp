@@ -25,28 +25,59 @@ std::string Cell(double value, char separator)
     return cell;
 }
 
+void WithOpening(TPanel &panel, const TSlotPort &slot)
+{
+    panel.OpeningWidth = slot.Width;
+    panel.OpeningHeight = slot.Height;
+}
+
+void AddSlotWalls(std::vector<TPanel> &panels, const TSlotPort &slot, double t)
+{
+    panels.push_back(Panel("Slot wall", 1, slot.WallWidth, slot.WallLength, t));
+    if (slot.RisingWallHeight > 0)
+        panels.push_back(Panel("Slot rising wall", 1, slot.WallWidth, slot.RisingWallHeight, t));
+    if (slot.SideWallLength > 0)
+        panels.push_back(Panel("Slot side wall", 1, slot.Height, slot.SideWallLength, t));
+    if (slot.RisingSideWallHeight > 0)
+        panels.push_back(
+            Panel("Slot rising side wall", 1, slot.Height, slot.RisingSideWallHeight, t));
+}
+
 } // namespace
+
+std::string PanelName(const TPanel &panel, char separator)
+{
+    if (!(panel.OpeningWidth > 0))
+        return panel.Name;
+    return panel.Name + ", slot opening " + FormatFixed(panel.OpeningWidth, 1, separator) + " × " +
+        FormatFixed(panel.OpeningHeight, 1, separator) + " mm";
+}
 
 std::vector<TPanel> CutList(const TBoxSize &inner, const TWalls &walls, const TSlotPort *slot)
 {
     const double t = walls.Thickness;
     const TBoxSize outer = OuterSize(inner, walls);
     const double shellDepth = inner.Depth + 2 * t;
-    const double baffleHeight = slot ? inner.Height - slot->Height : inner.Height;
+    const bool mouthUnder = slot && slot->WholeWidth;
+    const double baffleHeight = mouthUnder ? inner.Height - slot->Height : inner.Height;
+    TPanel front = Panel("Front baffle", 1, inner.Width, baffleHeight, t);
+    if (slot && !mouthUnder)
+        WithOpening(front, *slot);
     std::vector<TPanel> panels {
-        Panel("Front baffle", 1, inner.Width, baffleHeight, t),
+        front,
         Panel("Back", 1, inner.Width, inner.Height, t),
         Panel("Top", 1, outer.Width, shellDepth, t),
         Panel("Bottom", 1, outer.Width, shellDepth, t),
         Panel("Sides", 2, shellDepth, inner.Height, t),
     };
-    if (slot) {
-        panels.push_back(Panel("Slot wall", 1, slot->Width, slot->WallLength, t));
-        if (slot->RisingWallHeight > 0)
-            panels.push_back(Panel("Slot rising wall", 1, slot->Width, slot->RisingWallHeight, t));
+    if (slot)
+        AddSlotWalls(panels, *slot, t);
+    if (walls.DoubleBaffle) {
+        TPanel second = Panel("Second baffle", 1, outer.Width, outer.Height, t);
+        if (slot)
+            WithOpening(second, *slot);
+        panels.push_back(second);
     }
-    if (walls.DoubleBaffle)
-        panels.push_back(Panel("Second baffle", 1, outer.Width, outer.Height, t));
     return panels;
 }
 
@@ -83,8 +114,9 @@ std::string CutListTable(const TBoxSize &outer, const TBoxSize &inner,
             Cell(size.Depth, separator) + "\n";
     table += "\nPanel\tCount\tLength (mm)\tWidth (mm)\tThickness (mm)\n";
     for (const TPanel &panel : panels)
-        table += panel.Name + "\t" + std::to_string(panel.Count) + Cell(panel.Length, separator) +
-            Cell(panel.Width, separator) + Cell(panel.Thickness, separator) + "\n";
+        table += PanelName(panel, separator) + "\t" + std::to_string(panel.Count) +
+            Cell(panel.Length, separator) + Cell(panel.Width, separator) +
+            Cell(panel.Thickness, separator) + "\n";
     if (!port)
         return table;
     table += "\n";

@@ -15,14 +15,21 @@ struct TPanel {
     double Length = 0;
     double Width = 0;
     double Thickness = 0;
+    double OpeningWidth = 0; // a slot's mouth cut through the panel, mm; 0: none
+    double OpeningHeight = 0;
 };
+
+// The panel's name as the cut list gives it, with any slot opening, one decimal:
+// "Second baffle, slot opening 246.0 × 50.0 mm".
+std::string PanelName(const TPanel &panel, char separator);
 
 // The panels of a box with butt joints. Top and bottom run full size: the outer width by the
 // depth of the box behind any second baffle. The sides fit between them, the front baffle and
-// the back between all four: inner width by inner height, the front baffle less a slot along
-// the bottom, which opens under it. A second baffle covers the whole front. A slot adds its
-// wall panels, the inner width wide. So the panels but the slot's take exactly the outer volume
-// less the inner one and, with a slot, less its mouth in the front baffle.
+// the back between all four: inner width by inner height, the front baffle less a slot the whole
+// width along the bottom, which opens under it; a narrower slot opens through it. A second
+// baffle covers the whole front, with the slot's opening. A slot adds its wall panels. So the
+// panels but the slot's take exactly the outer volume less the inner one and, with a slot, less
+// its mouth in the front baffles.
 // In the order front baffle, back, top, bottom, sides, slot walls, second baffle.
 std::vector<TPanel> CutList(const TBoxSize &inner, const TWalls &walls, const TSlotPort *slot);
 

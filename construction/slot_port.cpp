@@ -12,12 +12,15 @@ constexpr double CubicMillimetresPerLitre = 1e6;
 
 } // namespace
 
-TSlotPort SlotPortFor(const TBoxSize &inner, double gap, double thickness, double baffle,
-    double tuning, double netVolume)
+TSlotPort SlotPortFor(const TBoxSize &inner, double width, double gap, double thickness,
+    double baffle, double tuning, double netVolume)
 {
     TSlotPort slot;
-    slot.Width = inner.Width;
+    slot.Width = width;
     slot.Height = gap;
+    slot.WholeWidth = std::fabs(width - inner.Width) <= WholeWidthTolerance;
+    slot.FitsAcross = slot.WholeWidth || width + thickness <= inner.Width;
+    slot.WallWidth = slot.WholeWidth ? width : width + thickness;
     slot.EquivalentDiameter = 2 * std::sqrt(slot.Width * slot.Height / std::numbers::pi);
     const TPortCut cut = PortToCut(SlotPortShape(slot.Width / MillimetresPerCentimetre,
                                        slot.Height / MillimetresPerCentimetre),
@@ -31,10 +34,11 @@ TSlotPort SlotPortFor(const TBoxSize &inner, double gap, double thickness, doubl
         return slot;
     slot.AirLitres = slot.Width * gap * slot.InsideLength / CubicMillimetresPerLitre;
     slot.Folded = slot.InsideLength + gap > inner.Depth;
+    bool roomy = false;
     if (!slot.Folded) {
         slot.WallLength = slot.InsideLength;
         // The slot and its wall, and one gap of air above for the front to open into.
-        slot.Fits = gap + thickness + gap <= inner.Height;
+        roomy = gap + thickness + gap <= inner.Height;
     } else {
         // On the centreline: along the bottom to the middle of the turn, then up to the rising
         // wall's top, so the top stands InsideLength - depth + gap above the inner bottom.
@@ -42,10 +46,18 @@ TSlotPort SlotPortFor(const TBoxSize &inner, double gap, double thickness, doubl
         slot.RisingWallHeight = std::fmax(0, slot.InsideLength - inner.Depth - thickness);
         const double top = slot.InsideLength - inner.Depth + gap;
         // A rising wall of some size, with one gap of air above its top.
-        slot.Fits =
+        roomy =
             slot.WallLength > thickness && slot.RisingWallHeight > 0 && top + gap <= inner.Height;
     }
-    slot.WallLitres = slot.Width * thickness * (slot.WallLength + slot.RisingWallHeight) /
+    slot.Fits = slot.FitsAcross && roomy;
+    if (!slot.WholeWidth) {
+        // The side wall runs to the back when folded, so the turn is closed; the rising side
+        // wall stands on it, up to the rising wall's top.
+        slot.SideWallLength = slot.Folded ? inner.Depth : slot.WallLength;
+        slot.RisingSideWallHeight = slot.Folded ? thickness + slot.RisingWallHeight : 0;
+    }
+    slot.WallLitres = (slot.WallWidth * thickness * (slot.WallLength + slot.RisingWallHeight) +
+                          thickness * gap * (slot.SideWallLength + slot.RisingSideWallHeight)) /
         CubicMillimetresPerLitre;
     return slot;
 }

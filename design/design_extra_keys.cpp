@@ -24,6 +24,7 @@ constexpr std::array Keys {
     DesignExtraKey::DoubleBaffle,
     DesignExtraKey::PortType,
     DesignExtraKey::SlotHeight,
+    DesignExtraKey::SlotWidth,
     DesignExtraKey::Density,
     DesignExtraKey::Units,
     DesignExtraKey::LibraryFrame,

@@ -21,8 +21,9 @@ inline constexpr std::string_view QL = "QL";
 inline constexpr std::string_view CabinCorner = "Cabin corner (Hz)";
 inline constexpr std::string_view CabinGainLimit = "Cabin gain limit (dB)";
 // The build window's choices: the drivers' hole and depth, the outer dimensions fixed (the rest
-// follow), a second front panel ("on"), the port ("Round" or "Slot") with the slot's gap, the
-// material's density, and which system of units comes first ("Metric first", "Imperial first").
+// follow), a second front panel ("on"), the port ("Round" or "Slot") with the slot's gap and its
+// width (not set: SlotShapeFor's default), the material's density, and which system of units
+// comes first ("Metric first", "Imperial first").
 inline constexpr std::string_view CutoutDiameter = "Cut-out diameter (mm)";
 inline constexpr std::string_view MountingDepth = "Mounting depth (mm)";
 inline constexpr std::string_view OuterWidth = "Outer width (mm)";
@@ -31,6 +32,7 @@ inline constexpr std::string_view OuterDepth = "Outer depth (mm)";
 inline constexpr std::string_view DoubleBaffle = "Double baffle";
 inline constexpr std::string_view PortType = "Port type";
 inline constexpr std::string_view SlotHeight = "Slot height (cm)";
+inline constexpr std::string_view SlotWidth = "Slot width (cm)";
 inline constexpr std::string_view Density = "Density (kg/m3)";
 inline constexpr std::string_view Units = "Units";
 // The frame diameter and mounting depth of the driver last taken from the driver library, as

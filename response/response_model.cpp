@@ -7,6 +7,7 @@
 #include "response/port_tuning.h"
 #include "response/response_texts.h"
 #include "response/sheet_inputs.h"
+#include "response/slot_size.h"
 #include "response/vented_box.h"
 #include "sheet/design_sheet.h"
 
@@ -155,6 +156,54 @@ std::vector<TCurvePoint> CurveFor(const TDriverSystem &system,
     return curve;
 }
 
+TPowerInputs PowerInputsOf(const TDriverSystem &system, const TResponseSettings &settings)
+{
+    return { system, settings.Xmax, settings.Pe, settings.SubsonicOrder, settings.CabinCorner,
+        settings.CabinGainLimit };
+}
+
+// The slot the box is built with, in place of the sheet's round port: the system's port is the
+// slot's equivalent diameter, so the curves' air speed is the slot's. Its default width needs the
+// air the port moves, which does not depend on the port: one report without a port gives it.
+std::optional<TPortShape> BuildTheSlot(TDriverSystem &system, const TResponseSettings &settings,
+    const std::vector<TExtended> &grid, const std::vector<TExtended> &cabinGains)
+{
+    system.PortDiameter.reset();
+    if (!settings.SlotHeight)
+        return std::nullopt;
+    std::optional<double> minPortDiameter;
+    if (!settings.SlotWidth)
+        minPortDiameter = ComputePowerReport(PowerInputsOf(system, settings), grid,
+            TDriverSystemModel(AtOneWatt(system)).Along(grid), cabinGains, '.')
+                              .Figures.MinPortDiameter;
+    const TPortShape slot =
+        SlotShapeFor(settings.SlotWidth, *settings.SlotHeight, system.Vb, minPortDiameter);
+    system.PortDiameter = EquivalentDiameter(slot);
+    return slot;
+}
+
+// The port check and the air speed's sentences speak of the slot.
+void SayTheSlot(TResponse &response, const TDriverSystem &system, char separator)
+{
+    if (!response.Slot) {
+        response.PortText = "Enter the slot height to check the slot";
+        response.PowerTexts.PortVelocity.clear();
+        response.PowerTexts.PortSize.clear();
+        return;
+    }
+    const TPortShape &slot = *response.Slot;
+    response.PortText = SlotCutText(slot, system.Fb, system.Vb, separator);
+    const TPowerFigures &figures = response.PowerFigures;
+    if (figures.MinPortDiameter && figures.PeakPortVelocity) {
+        response.PowerTexts.PortVelocity =
+            SlotAirSpeedText(slot, *figures.PeakPortVelocity, *figures.MinPortDiameter, separator);
+        response.PowerTexts.PortSize = SlotQuietText(slot, *figures.MinPortDiameter, separator);
+    } else {
+        response.PowerTexts.PortVelocity.clear();
+        response.PowerTexts.PortSize.clear();
+    }
+}
+
 } // namespace
 
 TResponse ComputeResponse(const TDesignSheet &sheet, const TResponseSettings &settings)
@@ -174,7 +223,9 @@ TResponse ComputeResponse(const TDesignSheet &sheet, const TResponseSettings &se
     response.TargetMarker = Marker(target);
     response.FcMarker = Marker(fc);
     response.TargetText = TargetSentence(target, separator);
-    response.PortText = PortAdvice(sheet);
+    // A slot's check needs the curve's inputs (its default width the air it moves): below.
+    if (!settings.Slot)
+        response.PortText = PortAdvice(sheet);
     response.InputNotes = settings.Problems;
     if (const TSheetNumber *problem = FirstProblem({ &vas, &fs, &qts, &netVolume, &fc })) {
         response.Note = ProblemSentence(*problem, Purpose);
@@ -199,36 +250,50 @@ TResponse ComputeResponse(const TDesignSheet &sheet, const TResponseSettings &se
     }
 
     const std::vector<TExtended> &grid = ResponseGrid();
-    const std::vector<TSystemPoint> atOneWatt = TDriverSystemModel(AtOneWatt(system)).Along(grid);
     const TCabinGain cabin(settings.CabinCorner, settings.CabinGainLimit);
     const std::vector<TExtended> cabinGains = CabinGainsAlong(grid, cabin);
+    if (settings.Slot)
+        response.Slot = BuildTheSlot(system, settings, grid, cabinGains);
+    const std::vector<TSystemPoint> atOneWatt = TDriverSystemModel(AtOneWatt(system)).Along(grid);
     response.Curve = CurveFor(system, atOneWatt, cabinGains, grid);
     const TDriverSystemModel model(system);
     response.Has = { model.HasSpl(), model.HasExcursion(), model.HasPortVelocity(),
         model.HasImpedance() };
     if (response.Has.Excursion && settings.Xmax)
         response.XmaxLine = static_cast<double>(*settings.Xmax);
-    if (diameter.Fault == TInputFault::None) {
-        const TPortCut toCut = PortToCut(RoundPortShape(diameter.Value), fc.Value, netVolume.Value);
-        if (toCut.Tunes) {
-            response.LengthToCut = static_cast<double>(toCut.Length);
-            response.TuningToCut = static_cast<double>(toCut.Tuning);
+    std::optional<TExtended> cutTuning;
+    const auto keepTheCut = [&response](const TPortCut &toCut) {
+        response.LengthToCut = static_cast<double>(toCut.Length);
+        response.TuningToCut = static_cast<double>(toCut.Tuning);
+    };
+    if (response.Slot) {
+        if (const TPortCut slotCut = PortToCut(*response.Slot, fc.Value, netVolume.Value);
+            slotCut.Tunes) {
+            keepTheCut(slotCut);
+            cutTuning = slotCut.Tuning;
         }
+    } else if (!settings.Slot && diameter.Fault == TInputFault::None) {
+        if (const TPortCut toCut =
+                PortToCut(RoundPortShape(diameter.Value), fc.Value, netVolume.Value);
+            toCut.Tunes)
+            keepTheCut(toCut);
+        if (length.Fault == TInputFault::None)
+            cutTuning = PortTuning(diameter.Value, length.Value, netVolume.Value);
     }
-    if (diameter.Fault == TInputFault::None && length.Fault == TInputFault::None) {
+    if (cutTuning) {
         TDriverSystem cut = system;
-        cut.Fb = PortTuning(diameter.Value, length.Value, netVolume.Value);
+        cut.Fb = *cutTuning;
         response.CutTuning = static_cast<double>(cut.Fb);
         response.CutCurve =
             CurveFor(cut, TDriverSystemModel(AtOneWatt(cut)).Along(grid), cabinGains, grid);
     }
 
     const TPowerReport report =
-        ComputePowerReport({ system, settings.Xmax, settings.Pe, settings.SubsonicOrder,
-                               settings.CabinCorner, settings.CabinGainLimit },
-            grid, atOneWatt, cabinGains, separator);
+        ComputePowerReport(PowerInputsOf(system, settings), grid, atOneWatt, cabinGains, separator);
     response.PowerFigures = report.Figures;
     response.PowerTexts = report.Texts;
+    if (settings.Slot)
+        SayTheSlot(response, system, separator);
 
     const TVentedBoxResponse box(BoxOf(system));
     const auto freeSpaceDown = [&box](TExtended f) {

@@ -3,6 +3,7 @@
 #include "response/cabin_gain.h"
 #include "response/curve_point.h"
 #include "response/f3_search.h"
+#include "response/port_to_cut.h"
 #include "response/power_figures.h"
 #include "sheet/extended.h"
 
@@ -33,6 +34,10 @@ struct TResponseSettings {
     std::optional<TExtended> Power {}; // W RMS, the amplifier's, for all drivers together
     std::optional<TExtended> SubsonicHz {}; // the filter's corner; no filter when not set
     int SubsonicOrder = 4; // 2 or 4; also the order the filter advice is given for
+    // The box is built with a slot: its gap, and its width when chosen (SlotShapeFor).
+    bool Slot = false;
+    std::optional<TExtended> SlotHeight {}; // cm
+    std::optional<TExtended> SlotWidth {}; // cm
     std::vector<std::string> Problems {};
 };
 
@@ -62,9 +67,10 @@ struct TResponse {
     std::string F3FreeSpaceText; // empty with a note
     std::string F3InCarText; // empty with a note
     std::string PortText;
-    std::optional<double> LengthToCut; // cm: the sheet's round port for its Fc, as PortText cuts
+    std::optional<double> LengthToCut; // cm: the port (the round one or the slot) cut for Fc, as
+                                       // PortText cuts it; unset where it cannot tune so high
     std::optional<double> TuningToCut; // Hz: what that port cut to LengthToCut gives
-                                       // it; unset where it cannot tune so high
+    std::optional<TPortShape> Slot; // cm, the slot the port figures are of; none: the round port
     // At the amplifier's power, as designed: the numbers, and the sentences that give them.
     TPowerFigures PowerFigures;
     TPowerTexts PowerTexts;
@@ -75,5 +81,6 @@ struct TResponse {
 // velocity, group delay and impedance, as designed and as cut. Reads Vas (times the number of
 // drivers), Fs, Qts, Net volume as Vb, Fc as Fb, the port diameter and length and the number of
 // elements; an input missing, unreadable or not positive becomes the Note or an input note.
-// Never raises.
+// With settings.Slot the port figures, texts and the as-cut curve are the slot's (SlotShapeFor,
+// cut to PortToCut's length), never the sheet's round port's. Never raises.
 TResponse ComputeResponse(const TDesignSheet &sheet, const TResponseSettings &settings);

@@ -2,6 +2,7 @@
 
 #include "design/design.h"
 #include "design/design_extra_keys.h"
+#include "design/port_type.h"
 #include "response/response_texts.h"
 #include "sheet/design_sheet.h"
 #include "sheet/errors.h"
@@ -117,6 +118,13 @@ TResponseSettings ReadResponseSettings(const TDesign &design)
     if (const auto limit = reader.Read({ Key::CabinGainLimit, "the cabin gain limit",
             "to set the cabin's gain", false, 0, true, CabinGainLimitMaxDb, " dB" }))
         settings.CabinGainLimit = *limit;
+    settings.Slot = design.Extras().Text(Key::PortType) == SlotPortType;
+    if (settings.Slot) {
+        settings.SlotHeight =
+            reader.Read({ Key::SlotHeight, "the slot height", "to check the slot", true });
+        settings.SlotWidth =
+            reader.Read({ Key::SlotWidth, "the slot width", "to check the slot", false });
+    }
     settings.Problems = reader.TakeProblems();
     return settings;
 }

@@ -1,6 +1,5 @@
 #include "construction/build_plan.h"
 #include "construction/build_settings.h"
-#include "construction/slot_air_speed.h"
 #include "design/design.h"
 #include "design/design_extra_keys.h"
 #include "design/design_extras.h"
@@ -34,6 +33,7 @@ TEST(BuildSettings, ChoicesComeFromTheDesignsExtrasAsTyped)
     extras.SetText(Key::DoubleBaffle, "on");
     extras.SetText(Key::PortType, "Slot");
     extras.SetText(Key::SlotHeight, "5");
+    extras.SetText(Key::SlotWidth, "24,6");
     extras.SetText(Key::Density, "680");
     const TBuildTexts set = BuildTextsFromExtras(extras);
     EXPECT_EQ(set.CutoutDiameter, "282");
@@ -44,6 +44,7 @@ TEST(BuildSettings, ChoicesComeFromTheDesignsExtrasAsTyped)
     EXPECT_TRUE(set.DoubleBaffle);
     EXPECT_EQ(set.Port, TPortKind::Slot);
     EXPECT_EQ(set.SlotHeight, "5");
+    EXPECT_EQ(set.SlotWidth, "24,6");
     EXPECT_EQ(set.Density, "680");
 
     // Only the window's own words count; anything else is the default, as unset.
@@ -71,65 +72,6 @@ TEST(BuildSettings, UnitsFollowTheDesktopUntilChosen)
         EXPECT_EQ(ImperialComesFirst(extras, c.DesktopImperial), c.ImperialFirst)
             << c.Units << ", desktop imperial " << c.DesktopImperial;
     }
-}
-
-// 10 cm is the round port that peaks at 17 m/s: π·100²/4 = 7853.98 mm² of air at 17 m/s.
-TEST(SlotAirSpeed, FlowOfTheRoundPortThroughTheSlotsArea)
-{
-    TPowerFigures figures;
-    TSlotPort slot;
-    slot.Width = 400;
-    EXPECT_EQ(SlotAirSpeedText(slot, figures, '.'), "");
-    figures.MinPortDiameter = 10;
-    const struct {
-        double Height;
-        char Separator;
-        const char *Text;
-    } cases[] = {
-        // 17 · 7853.98 / (400 · 25) = 13.35 m/s
-        { 25, '.',
-            "The slot's air peaks at 13.4 m/s at the amplifier's power, below the 17 m/s where a "
-            "port is heard" },
-        // 17 · 7853.98 / (400 · 15) = 22.25 m/s; 7853.98 / 400 = 19.6 mm, so 2.0 cm
-        { 15, ',',
-            "The slot's air peaks at 22,3 m/s at the amplifier's power: above 17 m/s, the slot "
-            "will be heard; a slot height of 2,0 cm or more keeps it below" },
-        // 19.63 mm: just short of the area, 17.005 m/s
-        { 19.63, '.',
-            "The slot's air peaks at 17.0 m/s at the amplifier's power: above 17 m/s, the slot "
-            "will be heard; a slot height of 2.0 cm or more keeps it below" },
-    };
-    for (const auto &c : cases) {
-        slot.Height = c.Height;
-        EXPECT_EQ(SlotAirSpeedText(slot, figures, c.Separator), c.Text) << c.Height;
-    }
-}
-
-// The same air through the sheet's 10 cm round port and through the slot: the speeds go as the
-// inverse of the areas, checked against the model's own round-port speed.
-TEST(SlotAirSpeed, AgreesWithTheRoundPortsSpeedForTheSameDesign)
-{
-    TDesign design;
-    TDesignSheet &sheet = design.Sheet();
-    for (const auto &[field, text] :
-        { std::pair { TField::EditThickness, "1.8" }, { TField::EditNetVolume, "50" },
-            { TField::EditFc, "40" }, { TField::EditSpeakerVolume, "2" }, { TField::EditVas, "80" },
-            { TField::EditFs, "30" }, { TField::EditQts, "0.4" },
-            { TField::EditPortDiameter, "10" }, { TField::EditPortLength, "30" } })
-        sheet.SetText(field, text);
-    for (const auto &[key, text] : { std::pair { Key::Sd, "480" }, { Key::Xmax, "12" },
-             { Key::Re, "4" }, { Key::Qes, "0.45" }, { Key::AmplifierPower, "500" } })
-        design.Extras().SetText(key, text);
-    const TResponse response = ComputeResponse(sheet, ReadResponseSettings(design));
-    ASSERT_TRUE(response.PowerFigures.PeakPortVelocity);
-    TSlotPort slot;
-    slot.Width = 564;
-    slot.Height = 50;
-    const double roundArea = std::numbers::pi * 50 * 50;
-    const double expected = *response.PowerFigures.PeakPortVelocity * roundArea / (564.0 * 50);
-    const std::string text = SlotAirSpeedText(slot, response.PowerFigures, '.');
-    const std::string start = "The slot's air peaks at " + FormatFixed(expected, 1, '.') + " m/s";
-    EXPECT_EQ(text.substr(0, start.size()), start);
 }
 
 } // namespace

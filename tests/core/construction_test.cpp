@@ -1,5 +1,6 @@
 #include "construction/baffle_layout.h"
 #include "construction/box_size.h"
+#include "construction/build_geometry.h"
 #include "construction/build_plan.h"
 #include "construction/build_summary.h"
 #include "construction/cut_list.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -33,8 +35,9 @@ protected:
     {
         for (const TInput &input : inputs)
             Sheet.SetText(input.Field, Typed(input.Text, GetParam()));
-        for (std::string *text : { &texts.CutoutDiameter, &texts.MountingDepth, &texts.OuterWidth,
-                 &texts.OuterHeight, &texts.OuterDepth, &texts.SlotHeight, &texts.Density })
+        for (std::string *text :
+            { &texts.CutoutDiameter, &texts.MountingDepth, &texts.OuterWidth, &texts.OuterHeight,
+                &texts.OuterDepth, &texts.SlotHeight, &texts.SlotWidth, &texts.Density })
             *text = Typed(*text, GetParam());
         return PlanBuild(Sheet, texts);
     }
@@ -173,14 +176,15 @@ TEST_P(BuildPlanTest, FixedDimensionsKeepTheOthersGolden)
     }
 }
 
-// Outer 600 × 400 mm: with 18 mm material 564 × 364 inside, a slot 564 mm wide.
-TBuildTexts SlotIn600By400(const char *slotHeight)
+// Outer 600 × 400 mm: with 18 mm material 564 × 364 inside, a slot the whole 564 mm wide.
+TBuildTexts SlotIn600By400(const char *slotHeight, const char *slotWidth = "56.4")
 {
     TBuildTexts texts;
     texts.OuterWidth = "600";
     texts.OuterHeight = "400";
     texts.Port = TPortKind::Slot;
     texts.SlotHeight = slotHeight;
+    texts.SlotWidth = slotWidth;
     return texts;
 }
 
@@ -231,6 +235,129 @@ TEST_P(BuildPlanTest, LongSlotFoldsUpTheBack)
     EXPECT_NE(plan.Checks.at(2).Text.find("folded once"), std::string::npos);
 }
 
+// A slot 300 × 20 mm against the left wall of the 564 mm inside: its side wall closes it.
+TEST_P(BuildPlanTest, NarrowSlotRunsAlongASideWall)
+{
+    const std::vector<TInput> sheet { { EditThickness, "1.8" }, { EditNetVolume, "50" },
+        { EditFc, "50" }, { EditSpeakerVolume, "2" } };
+    const TBuildPlan plan = Plan(sheet, SlotIn600By400("2", "30"));
+    ASSERT_EQ(plan.Problem, "");
+    ASSERT_TRUE(plan.Slot);
+    // De = 2√(60/π) = 8.740387 cm: L = 23562.5 · De² / (50² · 50) - 0.732 · De = 8.00238 cm,
+    // cut long to 80.1 mm, 62.1 mm behind the baffle. Air 300 · 20 · 62.1 = 0.3726 l; the top
+    // wall (300 + 18) · 18 · 62.1 and the side wall 18 · 20 · 62.1 = 0.3778164 l:
+    // 52.7504164 l, so 564 × 364 × 256.9481 mm.
+    EXPECT_FALSE(plan.Slot->WholeWidth);
+    EXPECT_FALSE(plan.Slot->Folded);
+    EXPECT_NEAR(plan.Slot->Length, 80.1, 1e-9);
+    EXPECT_NEAR(plan.GrossVolume, 52.7504164, 1e-6);
+    EXPECT_NEAR(plan.Inner.Depth, 256.9481, 1e-3);
+    const auto panel = [&plan](std::string_view name) {
+        for (const TPanel &p : plan.Panels)
+            if (p.Name == name)
+                return p;
+        ADD_FAILURE() << name;
+        return TPanel {};
+    };
+    EXPECT_NEAR(panel("Slot wall").Length, 318, 1e-9);
+    EXPECT_NEAR(panel("Slot wall").Width, 62.1, 1e-9);
+    EXPECT_NEAR(panel("Slot side wall").Length, 62.1, 1e-9);
+    EXPECT_NEAR(panel("Slot side wall").Width, 20, 1e-9);
+    // The front baffle stands the whole inner height with the slot's mouth through it, so the
+    // shell's panels fill exactly the outside less the inside.
+    EXPECT_NEAR(panel("Front baffle").Width, 364, 1e-9);
+    EXPECT_EQ(PanelName(panel("Front baffle"), GetParam()),
+        Typed("Front baffle, slot opening 300.0 × 20.0 mm", GetParam()));
+    EXPECT_NEAR(PanelsVolume(plan, false), Product(plan.Outer) - Product(plan.Inner),
+        1e-6 * Product(plan.Outer));
+    EXPECT_NEAR(PanelsVolume(plan, true) - PanelsVolume(plan, false), 0.3778164e6, 1);
+}
+
+// Folded, the side wall runs to the back and a rising side wall closes the turn.
+TEST_P(BuildPlanTest, NarrowSlotFoldsWithItsSideWalls)
+{
+    const std::vector<TInput> sheet { { EditThickness, "1.8" }, { EditNetVolume, "50" },
+        { EditFc, "30" } };
+    TBuildTexts texts = SlotIn600By400("3", "30");
+    texts.DoubleBaffle = true;
+    const TBuildPlan plan = Plan(sheet, texts);
+    ASSERT_EQ(plan.Problem, "");
+    const TSlotPort &slot = *plan.Slot;
+    ASSERT_TRUE(slot.Folded);
+    const double t = 18;
+    const double d = plan.Inner.Depth;
+    EXPECT_NEAR(slot.InsideLength, slot.Length - 2 * t, 1e-9);
+    EXPECT_NEAR(slot.WallLength, d - 30, 1e-9);
+    EXPECT_NEAR(slot.RisingWallHeight, slot.InsideLength - d - t, 1e-9);
+    EXPECT_NEAR(slot.SideWallLength, d, 1e-9);
+    EXPECT_NEAR(slot.RisingSideWallHeight, t + slot.RisingWallHeight, 1e-9);
+    // Its top, InsideLength - d + 30 up, leaves a gap below the 364 mm inside.
+    EXPECT_LE(slot.InsideLength - d + 30 + 30, 364);
+    const double air = 300 * 30 * slot.InsideLength;
+    const double walls = 318 * t * (slot.WallLength + slot.RisingWallHeight) +
+        t * 30 * (slot.SideWallLength + slot.RisingSideWallHeight);
+    EXPECT_NEAR(plan.GrossVolume, 50 + (air + walls) / 1e6, 1e-6);
+    // Both baffles are listed with the slot's opening.
+    for (const char *name : { "Front baffle", "Second baffle" }) {
+        const auto found = std::find_if(plan.Panels.begin(), plan.Panels.end(),
+            [name](const TPanel &p) { return p.Name == name; });
+        ASSERT_NE(found, plan.Panels.end()) << name;
+        EXPECT_EQ(found->OpeningWidth, 300) << name;
+        EXPECT_EQ(found->OpeningHeight, 30) << name;
+    }
+}
+
+// What cannot be built is one sentence naming the nearest slot that can, and nothing is listed;
+// a default the box cannot take gives way to the widest that fits.
+TEST_P(BuildPlanTest, SlotThatDoesNotFitNamesTheNearestThatDoes)
+{
+    const std::vector<TInput> sheet { { EditThickness, "1.8" }, { EditNetVolume, "50" },
+        { EditFc, "50" } };
+    // 560 mm and its 18 mm side wall do not fit across 564; 546 + 18 do.
+    const TBuildPlan tooWide = Plan(sheet, SlotIn600By400("2", "56"));
+    EXPECT_TRUE(tooWide.Panels.empty());
+    const std::string start = Typed("A slot of 56.0 × 2.0 cm, ", GetParam());
+    EXPECT_EQ(tooWide.Problem.rfind(start, 0), 0u) << tooWide.Problem;
+    const std::string end = Typed(": with its side wall it is wider than the 56.4 cm inside: a "
+                                  "slot 54.6 cm wide fits, or choose a bigger box",
+        GetParam());
+    ASSERT_GE(tooWide.Problem.size(), end.size());
+    EXPECT_EQ(tooWide.Problem.substr(tooWide.Problem.size() - end.size()), end);
+
+    // The area rule's 2.734039 · 50 / 2 = 68.4 cm is wider than the inside: the widest that
+    // fits, the whole 564 mm inside with no side wall, is built.
+    const TBuildPlan byDefault = Plan(sheet, SlotIn600By400("2", ""));
+    ASSERT_EQ(byDefault.Problem, "");
+    EXPECT_NEAR(byDefault.Slot->Width, 564, 1e-9);
+    EXPECT_TRUE(byDefault.Slot->WholeWidth);
+    EXPECT_TRUE(byDefault.Slot->Fits);
+}
+
+// Every panel is of some size and lies within the box's outside.
+TEST(BuildGeometry, PanelProblemNamesAPanelOfNoSizeOrLargerThanTheOutside)
+{
+    const TBoxSize outer { 600, 400, 300 };
+    const struct {
+        TPanel Panel;
+        const char *Problem;
+    } cases[] = {
+        { { "Top", 1, 600, 300, 18 }, "" },
+        { { "Sides", 2, 400, 300, 18 }, "" },
+        { { "Slot wall", 1, 0, 564, 18 },
+            "The slot wall would be 0.0 × 564.0 mm: this box cannot be built as drawn" },
+        { { "Slot rising wall", 1, 200, -3, 18 },
+            "The slot rising wall would be 200.0 × -3.0 mm: this box cannot be built as drawn" },
+        { { "Slot wall", 1, 600.5, 100, 18 },
+            "The slot wall, 600.5 × 100.0 mm, is larger than the box's outside: this box cannot "
+            "be built as drawn" },
+        { { "Back", 1, 500, 450, 18 },
+            "The back, 500.0 × 450.0 mm, is larger than the box's outside: this box cannot be "
+            "built as drawn" },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(PanelProblem({ c.Panel }, outer, '.'), c.Problem) << c.Panel.Name;
+}
+
 TEST_P(BuildPlanTest, SlotTallerThanTheRoomAboveItDoesNotFit)
 {
     // 364 mm inside: a 17 cm gap, its 18 mm wall and 17 cm of air above take 358 mm; 18 cm take
@@ -245,14 +372,15 @@ TEST_P(BuildPlanTest, SlotTallerThanTheRoomAboveItDoesNotFit)
         { EditFc, "100" } };
     for (const TCase row : { TCase { "17", true }, TCase { "18", false } }) {
         SCOPED_TRACE(row.Height);
-        TBuildTexts texts = SlotIn600By400(row.Height);
+        TBuildTexts texts = SlotIn600By400(row.Height, "16.4");
         texts.OuterWidth = "200";
         const TBuildPlan plan = Plan(sheet, texts);
-        ASSERT_EQ(plan.Problem, "");
         ASSERT_TRUE(plan.Slot);
         EXPECT_FALSE(plan.Slot->Folded);
         EXPECT_EQ(plan.Slot->Fits, row.Fits);
-        EXPECT_EQ(plan.Checks.at(2).Passed, row.Fits) << plan.Checks.at(2).Text;
+        // What does not fit is said before anything is listed.
+        EXPECT_EQ(plan.Problem.empty(), row.Fits) << plan.Problem;
+        EXPECT_EQ(plan.Panels.empty(), !row.Fits);
     }
 }
 
@@ -398,6 +526,7 @@ TEST_P(BuildPlanTest, InputsThatDoNotServeAreNamed)
     slot.Port = TPortKind::Slot;
     TBuildTexts narrowSlot = slot;
     narrowSlot.SlotHeight = "0.1";
+    narrowSlot.SlotWidth = "46";
     narrowSlot.OuterWidth = "500";
     const TCase cases[] = {
         { "no thickness", { { EditTotalVolume, "23.92" } }, {},

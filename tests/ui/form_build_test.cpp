@@ -329,6 +329,24 @@ void TFormBuildTest::followsItsOwnChoices()
     QVERIFY2(Text("LabelSlotAirSpeed").startsWith("The slot's air peaks at "),
         qPrintable(Text("LabelSlotAirSpeed")));
     QVERIFY(Control<QLabel>("LabelSlotAirSpeed")->isVisible());
+
+    // The width sits beside the gap, its default shown until one is typed; one that does not
+    // fit is said in one sentence, with the slot that does, and nothing is listed.
+    QLineEdit *width = Control<QLineEdit>("EditSlotWidth");
+    QVERIFY(width->isEnabled());
+    QVERIFY(!width->placeholderText().isEmpty());
+    Type("EditSlotWidth", "200");
+    QVERIFY2(Text("LabelProblem").startsWith("A slot of 200.0 × 1.0 cm, "),
+        qPrintable(Text("LabelProblem")));
+    QVERIFY2(Text("LabelProblem").contains(" cm wide fits, or choose a bigger box"),
+        qPrintable(Text("LabelProblem")));
+    QVERIFY(!Control<QTableWidget>("TableCutList")->isVisible());
+    QCOMPARE(FDesign->Extras().Text(DesignExtraKey::SlotWidth), "200");
+    width->setFocus();
+    width->selectAll();
+    QTest::keyClick(width, Qt::Key_Delete);
+    Settle();
+    QCOMPARE(Text("LabelProblem"), "");
 }
 
 // What the user sets is kept as typed under the window's labels, and only that; a design opened
@@ -726,20 +744,13 @@ void TFormBuildTest::listsTheDriverAndAmplifierBesideTheFields()
 void TFormBuildTest::drawsWhatDoesNotFitWithinTheBox_data()
 {
     QTest::addColumn<QString>("outerHeight");
-    QTest::addColumn<QString>("slotHeight");
     QTest::addColumn<QString>("cutout");
     QTest::addColumn<int>("failedCheck");
     // The sheet's 502 mm port in a box 196 mm deep and 513 mm wide inside.
     QTest::newRow("port longer than the box") << ""
-                                              << ""
-                                              << "" << 2;
-    // A 2 cm slot 892 mm wide, 1392 mm long for Fc, folded up the back of a box 256 mm high.
-    QTest::newRow("slot taller than the box") << "300"
-                                              << "2"
                                               << "" << 2;
     // A cut-out twice the box's 300 mm height.
     QTest::newRow("cut-out larger than the front") << "300"
-                                                   << ""
                                                    << "600" << 0;
 }
 
@@ -748,18 +759,9 @@ void TFormBuildTest::drawsWhatDoesNotFitWithinTheBox_data()
 void TFormBuildTest::drawsWhatDoesNotFitWithinTheBox()
 {
     QFETCH(QString, outerHeight);
-    QFETCH(QString, slotHeight);
     QFETCH(QString, cutout);
     QFETCH(int, failedCheck);
     Type("EditCutoutDiameter", qPrintable(cutout));
-    if (!slotHeight.isEmpty()) {
-        QComboBox *port = Control<QComboBox>("ComboBoxPortType");
-        port->setCurrentIndex(1);
-        emit port->activated(1);
-        Settle(); // the slot's entry opens with the slot box
-        Type("EditSlotHeight", qPrintable(slotHeight));
-        Control<QCheckBox>("CheckBoxDoubleBaffle")->click();
-    }
     Type("EditOuterHeight", qPrintable(outerHeight));
     Settle();
     const TBuildSheet sheet = FWindow->CurrentBuildSheet();

@@ -6,7 +6,7 @@
 #include "construction/build_settings.h"
 #include "construction/build_summary.h"
 #include "construction/cut_list.h"
-#include "construction/slot_air_speed.h"
+#include "construction/driver_sizes.h"
 #include "construction/unit_texts.h"
 #include "design/design.h"
 #include "design/design_extra_keys.h"
@@ -144,6 +144,7 @@ TFormBuild::TFormBuild(TDesign &design, const TDialogs &dialogs, TResponsePrintS
     ComboBoxPortType->addItems({ Latin1(RoundPortType), Latin1(SlotPortType) });
     form->addRow(PlainLabel("LabelPortType", Latin1(Key::PortType)), ComboBoxPortType);
     EditSlotHeight = AddBoundEdit(*form, "EditSlotHeight", Key::SlotHeight, &LabelSlotHeightOther);
+    EditSlotWidth = AddBoundEdit(*form, "EditSlotWidth", Key::SlotWidth, &LabelSlotWidthOther);
     EditDensity = AddBoundEdit(*form, "EditDensity", Key::Density, nullptr);
     EditDensity->setPlaceholderText("750 (MDF)");
     ComboBoxUnits = new QComboBox;
@@ -284,7 +285,12 @@ void TFormBuild::Redraw()
         const char separator = FDesign.Sheet().DecimalSeparator();
         const bool imperialFirst = ImperialFirst();
         TBuildTexts texts = BuildTextsFromExtras(FDesign.Extras());
-        FPlan = PlanBuild(FDesign.Sheet(), texts);
+        // The slot's air and its default width come from the response's model, as the
+        // response window's do.
+        const TResponse response = texts.Port == TPortKind::Slot
+            ? ComputeResponse(FDesign.Sheet(), ReadResponseSettings(FDesign))
+            : TResponse {};
+        FPlan = PlanBuild(FDesign.Sheet(), texts, response.PowerFigures.MinPortDiameter);
 
         // What an empty entry stands for: the library's driver's, else the Size item's.
         texts.CutoutDiameter.clear();
@@ -296,6 +302,11 @@ void TFormBuild::Redraw()
         EditMountingDepth->setPlaceholderText(
             BytesToText(FormatFixed(driver.MountingDepth, 0, separator)));
         EditSlotHeight->setEnabled(FPlan.Port == TPortKind::Slot);
+        EditSlotWidth->setEnabled(FPlan.Port == TPortKind::Slot);
+        EditSlotWidth->setPlaceholderText(FPlan.Slot
+                ? BytesToText(
+                      FormatFixed(FPlan.Slot->Width / MillimetresPerCentimetre, 1, separator))
+                : QString());
         const auto other = [separator](
                                QLabel &label, QLineEdit &edit, double fallback, double scale) {
             label.setText(BytesToText(InInches(edit.text(), fallback, scale, separator)));
@@ -306,6 +317,8 @@ void TFormBuild::Redraw()
         other(*LabelOuterHeightOther, *EditOuterHeight, 0, 1);
         other(*LabelOuterDepthOther, *EditOuterDepth, 0, 1);
         other(*LabelSlotHeightOther, *EditSlotHeight, 0, MillimetresPerCentimetre);
+        other(*LabelSlotWidthOther, *EditSlotWidth, FPlan.Slot ? FPlan.Slot->Width : 0,
+            MillimetresPerCentimetre);
 
         const bool hasBox = FPlan.Problem.empty();
         ShowFigure(*LabelProblem, FPlan.Problem);
@@ -319,11 +332,7 @@ void TFormBuild::Redraw()
         for (std::size_t i = 0; i < std::size(checks); ++i)
             ShowFigure(*checks[i], i < FPlan.Checks.size() ? FPlan.Checks[i].Text : "");
         ShowFigure(*LabelPortLengthNote, hasBox ? FPlan.PortLengthNote : "");
-        FSlotAirSpeed = hasBox && FPlan.Slot
-            ? SlotAirSpeedText(*FPlan.Slot,
-                  ComputeResponse(FDesign.Sheet(), ReadResponseSettings(FDesign)).PowerFigures,
-                  separator)
-            : std::string();
+        FSlotAirSpeed = hasBox && FPlan.Slot ? response.PowerTexts.PortVelocity : std::string();
         ShowFigure(*LabelSlotAirSpeed, FSlotAirSpeed);
         ShowFigure(*LabelPanelArea, summary.PanelArea);
         ShowFigure(*LabelWeight, summary.Weight);

@@ -79,6 +79,7 @@ private:
     QCheckBox *CheckBoxDoubleBaffle;
     QComboBox *ComboBoxPortType;
     QLineEdit *EditSlotHeight;
+    QLineEdit *EditSlotWidth;
     QLineEdit *EditDensity;
     QComboBox *ComboBoxUnits;
     QLabel *LabelCutoutDiameterOther;
@@ -87,6 +88,7 @@ private:
     QLabel *LabelOuterHeightOther;
     QLabel *LabelOuterDepthOther;
     QLabel *LabelSlotHeightOther;
+    QLabel *LabelSlotWidthOther;
     QLabel *LabelProblem;
     QLabel *LabelOutside;
     QLabel *LabelInside;

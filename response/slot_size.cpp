@@ -1,0 +1,78 @@
+#include "response/slot_size.h"
+
+#include "response/power_figures.h"
+#include "response/response_texts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr TExtended Pi = std::numbers::pi_v<TExtended>;
+constexpr TExtended WidthStepCm = 0.1L; // the millimetre a builder measures
+
+TExtended RoundPortArea(TExtended diameter)
+{
+    return Pi * diameter * diameter / 4;
+}
+
+std::string Centimetres(TExtended value, char separator)
+{
+    return FormatFixed(value, 1, separator);
+}
+
+} // namespace
+
+TPortShape SlotShapeFor(std::optional<TExtended> width, TExtended height, TExtended netVolume,
+    std::optional<TExtended> minPortDiameter)
+{
+    if (width)
+        return SlotPortShape(*width, height);
+    const auto flatness = [height](TExtended w) { return std::max(w / height, height / w); };
+    TExtended chosen = SlotAreaPerLitre * netVolume / height;
+    if (minPortDiameter) {
+        const TExtended quiet = RoundPortArea(*minPortDiameter) / height;
+        if (flatness(quiet) <= MostSlotAspect)
+            chosen = quiet;
+    }
+    return SlotPortShape(std::ceil(chosen / WidthStepCm) * WidthStepCm, height);
+}
+
+std::string SlotAirSpeedText(
+    const TPortShape &slot, TExtended speed, TExtended minPortDiameter, char separator)
+{
+    const std::string limit = FormatFixed(PortVelocityLimit, 0, separator) + " m/s";
+    std::string text = "The slot's air peaks at " + FormatFixed(speed, 1, separator) +
+        " m/s at the amplifier's power";
+    if (speed <= PortVelocityLimit)
+        return text + ", below the " + limit + " where a port is heard";
+    const TExtended height =
+        std::ceil(RoundPortArea(minPortDiameter) / slot.Width / WidthStepCm) * WidthStepCm;
+    return text + ": above " + limit + ", the slot will be heard; a slot height of " +
+        Centimetres(height, separator) + " cm or more keeps it below";
+}
+
+std::string SlotQuietText(const TPortShape &slot, TExtended minPortDiameter, char separator)
+{
+    const TExtended area = RoundPortArea(minPortDiameter);
+    const TExtended width = std::ceil(area / slot.Height / WidthStepCm) * WidthStepCm;
+    return "A slot of " + Centimetres(std::ceil(area / WidthStepCm) * WidthStepCm, separator) +
+        " cm² or more keeps its air below " + FormatFixed(PortVelocityLimit, 0, separator) +
+        " m/s: " + Centimetres(width, separator) + " cm wide at " +
+        Centimetres(slot.Height, separator) + " cm high";
+}
+
+std::string SlotCutText(
+    const TPortShape &slot, TExtended tuning, TExtended netVolume, char separator)
+{
+    const std::string size =
+        Centimetres(slot.Width, separator) + " × " + Centimetres(slot.Height, separator) + " cm";
+    const std::string hertz = FormatFixed(tuning, 1, separator) + " Hz";
+    const TPortCut cut = PortToCut(slot, tuning, netVolume);
+    if (!cut.Tunes)
+        return "A slot of " + size + " cannot tune as high as " + hertz +
+            " in this box: choose a larger slot";
+    return "Cut the slot, " + size + " (" + Centimetres(PortArea(slot), separator) + " cm²), to " +
+        Centimetres(cut.Length, separator) + " cm for " + hertz;
+}
