@@ -37,6 +37,7 @@
 #include <QListWidget>
 #include <QPicture>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSvgRenderer>
 #include <QTabWidget>
@@ -86,6 +87,7 @@ private slots:
     void extrasChangedElsewhereShowInThePanel();
     void driverLibraryButtonAsksForTheLibrary();
     void driverDataReachTheCharts();
+    void aQuietPortTheBoxCannotHoldIsNotAdvised();
     void givesTheBuildSheetItsFiguresAndCharts();
     void tabsShowOnlyChartsWhoseInputsAreThere_data();
     void tabsShowOnlyChartsWhoseInputsAreThere();
@@ -533,6 +535,22 @@ void TFormResponseTest::extrasChangedElsewhereShowInThePanel()
 
 // Through the interface the main window holds it by: every chart with its inputs under its
 // tab's name, each drawn apart at the printed size, so those never viewed too and the window's
+// With the material's thickness the build window has a box, and the port that keeps 2000 W quiet
+// is longer than that box holds: the advice says so and names a power whose port it holds,
+// which then reads as a port to cut.
+void TFormResponseTest::aQuietPortTheBoxCannotHoldIsNotAdvised()
+{
+    FDesign->Sheet().SetText(EditThickness, "1.9");
+    EnterDriverData();
+    Type("EditAmplifierPower", "2000");
+    QTRY_VERIFY(Text("LabelPortSize").contains("more than this box holds even folded"));
+    const QString advice = Text("LabelPortSize");
+    const QRegularExpressionMatch power = QRegularExpression("at most ([0-9]+) W$").match(advice);
+    QVERIFY2(power.hasMatch(), qPrintable(advice));
+    Type("EditAmplifierPower", power.captured(1));
+    QTRY_VERIFY2(Text("LabelPortSize").contains(": cut it to "), qPrintable(Text("LabelPortSize")));
+}
+
 // own left as they are; and the figures shown.
 void TFormResponseTest::givesTheBuildSheetItsFiguresAndCharts()
 {

@@ -1,5 +1,6 @@
 #include "ui/response_window/form_response.h"
 
+#include "construction/quiet_port_fit.h"
 #include "design/design.h"
 #include "design/design_extra_keys.h"
 #include "files/atomic_file_writer.h"
@@ -315,6 +316,8 @@ void TFormResponse::Redraw()
         FRedrawTimer.stop();
         FStale = false;
         FResponse = ComputeResponse(FDesign.Sheet(), ReadResponseSettings(FDesign));
+        FPortSize =
+            QuietPortBeyondTheBox(FDesign, FResponse).value_or(FResponse.PowerTexts.PortSize);
         ++FRevision;
         ShowFigures();
         ShowTabs();
@@ -334,7 +337,7 @@ std::vector<std::pair<TFigureLabel *, std::string>> TFormResponse::Figures() con
         { LabelTarget, FResponse.TargetText }, { LabelF3FreeSpace, FResponse.F3FreeSpaceText },
         { LabelF3InCar, FResponse.F3InCarText }, { LabelPortCheck, FResponse.PortText },
         { LabelExcursion, power.Excursion }, { LabelSubsonic, power.Subsonic },
-        { LabelPortVelocity, power.PortVelocity }, { LabelPortSize, power.PortSize },
+        { LabelPortVelocity, power.PortVelocity }, { LabelPortSize, FPortSize },
         { LabelPower, power.Power }, { LabelSpl, power.Spl } };
 }
 

@@ -89,6 +89,9 @@ private:
     TDesign &FDesign;
     const TDialogs &FDialogs;
     TResponse FResponse;
+    // The quiet port's sentence, or where the box the build window builds cannot hold that port
+    // even folded, the one that says so.
+    std::string FPortSize;
     std::uint64_t FRevision = 0; // counts the responses worked out
     bool FStale = true;
     QTimer FRedrawTimer;
