@@ -5,7 +5,8 @@
 class TDesign;
 
 // The design with its extra values: the sixteen lines of TDesignSheet::SaveDesign, then the
-// extras that are set. Written atomically (ReplaceFileContent, with its errors).
+// extras that are set. Written atomically (ReplaceFileContent, with its errors), and refused
+// before anything is written when it is longer than Open reads.
 void SaveDesignFile(const TDesign &design, const std::string &fileName);
 
 // Reads both from one reading of the file, all or nothing: when the file cannot be read

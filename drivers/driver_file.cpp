@@ -99,5 +99,5 @@ TDriverRecord ReadDriverFile(const std::string &fileName)
 
 void WriteDriverFile(const TDriverRecord &record, const std::string &fileName)
 {
-    ReplaceFileContent(fileName, ComposeDriverFile(record));
+    ReplaceFileContent(fileName, ComposeDriverFile(record), MaxDriverFileBytes);
 }

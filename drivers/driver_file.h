@@ -23,5 +23,6 @@ std::string ComposeDriverFile(const TDriverRecord &record);
 // never changed by reading. Throws TFileError as ReadRegularFile and ParseDriverFile do.
 TDriverRecord ReadDriverFile(const std::string &fileName);
 
-// Writes the record atomically, as a design is written.
+// Writes the record atomically, as a design is written; a record longer than ReadDriverFile
+// takes is refused before anything is written.
 void WriteDriverFile(const TDriverRecord &record, const std::string &fileName);
