@@ -803,7 +803,7 @@ void TFormResponseTest::showsAnImageThatCannotBeWritten()
     const QString path = folder.filePath("missing/response.png");
     FImageAnswer = path;
     Control<QPushButton>("ButtonSaveImage")->click();
-    QCOMPARE(FErrors, std::vector<std::string> { "Cannot write image file " + TextToBytes(path) });
+    QCOMPARE(FErrors, std::vector<std::string> { "Cannot create file " + TextToBytes(path) });
     FErrors.clear();
 
     FImageAnswer.reset(); // cancelled: nothing to write, nothing to say

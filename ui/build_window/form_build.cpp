@@ -10,7 +10,6 @@
 #include "construction/unit_texts.h"
 #include "design/design.h"
 #include "design/design_extra_keys.h"
-#include "files/atomic_file_writer.h"
 #include "response/response_model.h"
 #include "response/response_settings_reader.h"
 #include "response/response_texts.h"
@@ -21,11 +20,11 @@
 #include "ui/guard.h"
 #include "ui/layout_pieces.h"
 #include "ui/screen_fit.h"
+#include "ui/user_file_writer.h"
 
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFile>
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -402,8 +401,6 @@ void TFormBuild::ButtonExportPdfClick()
         const std::optional<QString> fileName = FDialogs.ChoosePdfFile(this, proposal);
         if (!fileName)
             return;
-        const QByteArray pdf = BuildSheetPdf(CurrentBuildSheet());
-        ReplaceFileContent(QFile::encodeName(*fileName).toStdString(),
-            std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+        WriteUserFile(*fileName, BuildSheetPdf(CurrentBuildSheet()));
     });
 }

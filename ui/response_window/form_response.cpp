@@ -3,7 +3,6 @@
 #include "construction/quiet_port_fit.h"
 #include "design/design.h"
 #include "design/design_extra_keys.h"
-#include "files/atomic_file_writer.h"
 #include "response/cabin_gain.h"
 #include "response/response_data_text.h"
 #include "response/response_settings_reader.h"
@@ -18,6 +17,7 @@
 #include "ui/response_window/response_chart.h"
 #include "ui/response_window/response_image.h"
 #include "ui/screen_fit.h"
+#include "ui/user_file_writer.h"
 
 #include <QChart>
 #include <QClipboard>
@@ -451,8 +451,8 @@ void TFormResponse::ButtonSaveDataClick()
     RunGuarded(FDialogs.ShowError, [this] {
         const std::optional<QString> fileName = FDialogs.ChooseDataFile(this, "response.tsv");
         if (fileName)
-            ReplaceFileContent(QFile::encodeName(*fileName).toStdString(),
-                ResponseDataText(FResponse, FDesign.Sheet().DecimalSeparator()));
+            WriteUserFile(
+                *fileName, ResponseDataText(FResponse, FDesign.Sheet().DecimalSeparator()));
     });
 }
 

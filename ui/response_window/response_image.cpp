@@ -1,11 +1,13 @@
 #include "ui/response_window/response_image.h"
 
 #include "ui/byte_text.h"
+#include "ui/user_file_writer.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QGraphicsView>
 #include <QPainter>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QWidget>
 
@@ -35,10 +37,10 @@ void RenderAsLines(QWidget &widget, QPainter &painter)
         views[index]->setCacheMode(modes[index]);
 }
 
-bool WriteSvg(QWidget &widget, QSaveFile &file)
+bool WriteSvg(QWidget &widget, QBuffer &buffer)
 {
     QSvgGenerator generator;
-    generator.setOutputDevice(&file);
+    generator.setOutputDevice(&buffer);
     generator.setSize(widget.size());
     generator.setViewBox(widget.rect());
     generator.setTitle(widget.window()->windowTitle());
@@ -53,12 +55,15 @@ bool WriteSvg(QWidget &widget, QSaveFile &file)
 
 void SaveWidgetImage(QWidget &widget, const QString &fileName)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        CannotWrite(fileName);
+    // Drawn in memory first: the file is touched only through the one protected writer, and
+    // only once the image is complete.
+    QByteArray image;
+    QBuffer buffer(&image);
+    buffer.open(QIODevice::WriteOnly);
     const bool drawn = fileName.endsWith(".svg", Qt::CaseInsensitive)
-        ? WriteSvg(widget, file)
-        : widget.grab().save(&file, "PNG");
-    if (!drawn || !file.commit())
+        ? WriteSvg(widget, buffer)
+        : widget.grab().save(&buffer, "PNG");
+    if (!drawn)
         CannotWrite(fileName);
+    WriteUserFile(fileName, image);
 }
