@@ -17,7 +17,7 @@ bool StartsC1Control(const std::string &bytes, std::size_t i)
 
 } // namespace
 
-std::string FileNameProposal(const std::string &speakerName)
+std::string FileNameProposal(const std::string &speakerName, std::string_view ending)
 {
     std::string proposal;
     for (std::size_t i = 0; i < speakerName.size(); ++i) {
@@ -30,5 +30,5 @@ std::string FileNameProposal(const std::string &speakerName)
             proposal += speakerName[i];
         }
     }
-    return proposal + ".txt";
+    return proposal.append(ending);
 }

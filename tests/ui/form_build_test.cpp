@@ -146,6 +146,8 @@ private slots:
     void copiesTheCutListWithAltC();
     void copiesThePortToCutAfterThePanels();
     void exportsAPdfWithTheDesignsName();
+    void proposesAPdfNameThatStaysInTheFolder_data();
+    void proposesAPdfNameThatStaysInTheFolder();
     void exportsAPdfWhoseTextHasTheDesign();
     void buildsTheLibrarysFifteenInchDriver();
     void showsAPdfThatCannotBeWritten();
@@ -533,6 +535,39 @@ void TFormBuildTest::exportsAPdfWithTheDesignsName()
 }
 
 // The page's text, as a PDF reader extracts it.
+void TFormBuildTest::proposesAPdfNameThatStaysInTheFolder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("proposal");
+    QTest::newRow("a slash") << "Sub/left"
+                             << "Sub_left.pdf";
+    QTest::newRow("up and out") << "../../etc/passwd"
+                                << ".._.._etc_passwd.pdf";
+    QTest::newRow("from the root") << "/root/sub"
+                                   << "_root_sub.pdf";
+    QTest::newRow("a control character") << "Sub\tleft"
+                                         << "Sub_left.pdf";
+    QTest::newRow("no name") << ""
+                             << "build sheet.pdf";
+}
+
+// The design's Name comes from the user or from any opened file; as the export's proposal it
+// must not aim the dialog at another folder. Save As cleans its proposal the same way.
+void TFormBuildTest::proposesAPdfNameThatStaysInTheFolder()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, proposal);
+    FDesign->Sheet().SetText(EditName, name.toStdString());
+    QString proposed;
+    FDialogs.ChoosePdfFile = [&proposed](QWidget *, const QString &offered) {
+        proposed = offered;
+        return std::optional<QString>();
+    };
+    FWindow = std::make_unique<TFormBuild>(*FDesign, FDialogs, [this] { return FResponsePrint; });
+    Control<QPushButton>("ButtonExportPdf")->click();
+    QCOMPARE(proposed, proposal);
+}
+
 void TFormBuildTest::exportsAPdfWhoseTextHasTheDesign()
 {
     const QString pdfToText = QStandardPaths::findExecutable("pdftotext");

@@ -10,6 +10,7 @@
 #include "construction/unit_texts.h"
 #include "design/design.h"
 #include "design/design_extra_keys.h"
+#include "design/file_name_proposal.h"
 #include "response/response_model.h"
 #include "response/response_settings_reader.h"
 #include "response/response_texts.h"
@@ -397,7 +398,8 @@ void TFormBuild::ButtonExportPdfClick()
 {
     RunGuarded(FDialogs.ShowError, [this] {
         const std::string name = FDesign.Sheet().Text(TField::EditName);
-        const QString proposal = BytesToText(name.empty() ? "build sheet" : name) + ".pdf";
+        const QString proposal =
+            BytesToText(FileNameProposal(name.empty() ? "build sheet" : name, ".pdf"));
         const std::optional<QString> fileName = FDialogs.ChoosePdfFile(this, proposal);
         if (!fileName)
             return;
