@@ -147,6 +147,7 @@ private slots:
     void failedSaveAsWhileBoundKeepsBoundFile();
     void failedSaveAsWhileUnboundProposesChosenName();
     void failedSaveKeepsBinding();
+    void saveRefusesADesignOpenCouldNotRead();
     void openRunsLeaveHandlerOfFocusedControl_data();
     void openRunsLeaveHandlerOfFocusedControl();
     void newRunsLeaveHandlerOfFocusedControl_data();
@@ -554,6 +555,24 @@ void TFileCommandsTest::failedSaveKeepsBinding()
     QCOMPARE(rig.Commands.CurrentFileName(), PathOf("golf.txt"));
     QCOMPARE(rig.Titles, titles);
     QCOMPARE(rig.Script.SaveProposals.size(), 1);
+}
+
+// A Name pasted from anywhere has no length limit, but Open reads at most a mebibyte: Save
+// says so and keeps the file as it was, rather than write what cannot be opened again.
+void TFileCommandsTest::saveRefusesADesignOpenCouldNotRead()
+{
+    TCommandsRig rig;
+    QCOMPARE(BindBySaveAs(rig, "golf.txt", "golf"), QString());
+    const QByteArray saved = ReadFile(PathOf("golf.txt"));
+    rig.Sheet.SetText(TField::EditName, std::string(std::size_t { 1 } << 20, 'n'));
+
+    const QString error = rig.Run(&TFileCommands::SaveClick);
+
+    QVERIFY(error.startsWith("Cannot create file " + PathOf("golf.txt") + ": "));
+    QVERIFY(error.endsWith(" bytes is more than the 1048576 that Open reads back"));
+    QVERIFY(ReadFile(PathOf("golf.txt")) == saved);
+    QCOMPARE(QDir(FFolder->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+        QStringList { "golf.txt" });
 }
 
 void TFileCommandsTest::openRunsLeaveHandlerOfFocusedControl_data()

@@ -55,6 +55,7 @@ private slots:
     void theResponseWindowsDriverPanelOpensTheLibrary();
     void addCurrentDriverWritesANewFile();
     void editWritesBackKeepingWhatItDoesNotKnow();
+    void editThatWouldOutgrowTheReaderKeepsTheOldFile();
     void importSaysWhatWasTakenAndWhy();
     void exportWritesTheFileAsItIs();
     void deleteMovesToTheTrash();
@@ -366,6 +367,31 @@ void TFormDriverLibraryTest::editWritesBackKeepingWhatItDoesNotKnow()
     expected.replace("Fs=28.5", "Fs=30");
     QCOMPARE(ReadFile(Library() + "/w12.wdr"), expected);
     QCOMPARE(Row("W12")->text(3), "30");
+}
+
+// The library reads a driver file of at most a mebibyte; an edit that would write a longer one
+// says so and leaves the file as it was, so the driver does not drop out of the library.
+void TFormDriverLibraryTest::editThatWouldOutgrowTheReaderKeepsTheOldFile()
+{
+    constexpr qsizetype Limit = qsizetype { 1 } << 20;
+    QByteArray file = W12File + "[Notes]\r\n;";
+    file.append(QByteArray(Limit - file.size() - 2, 'n')).append("\r\n");
+    WriteFile(Library() + "/w12.wdr", file);
+    FLibrary->close(); // shown again, it reads the folder afresh
+    OpenLibrary();
+    Control<QTreeWidget>("TreeDrivers")->setCurrentItem(Row("W12"));
+    FModal = [](QDialog &dialog) {
+        dialog.findChild<QLineEdit *>("EditModel")->setText("W12 mark two");
+        dialog.accept();
+    };
+
+    QTest::mouseClick(Control<QPushButton>("ButtonEdit"), Qt::LeftButton);
+
+    QCOMPARE(FErrors.size(), std::size_t { 1 });
+    QVERIFY(FErrors.front().ends_with(" bytes is more than the 1048576 that Open reads back"));
+    FErrors.clear();
+    QVERIFY(ReadFile(Library() + "/w12.wdr") == file);
+    QVERIFY(Row("W12") != nullptr);
 }
 
 void TFormDriverLibraryTest::importSaysWhatWasTakenAndWhy()
