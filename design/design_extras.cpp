@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 TDesignExtras::TDesignExtras() : FTexts(DesignExtraKeys().size()) { }
 
@@ -23,11 +24,17 @@ void TDesignExtras::SetText(std::string_view key, const std::string &text)
 
 void TDesignExtras::Clear()
 {
+    FUnknownLines.clear();
     if (std::ranges::all_of(FTexts, &std::string::empty))
         return;
     for (std::string &text : FTexts)
         text.clear();
     NotifyChanged();
+}
+
+void TDesignExtras::SetUnknownLines(std::vector<std::string> lines)
+{
+    FUnknownLines = std::move(lines);
 }
 
 void TDesignExtras::AddObserver(TDesignExtrasObserver *observer)

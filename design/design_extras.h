@@ -24,8 +24,14 @@ public:
     std::string Text(std::string_view key) const; // "" when not set
     // Notifies the observers when the text changes.
     void SetText(std::string_view key, const std::string &text);
-    // Nothing set, as for a new design; notifies when anything was set.
+    // Nothing set and no unknown lines, as for a new design; notifies when a value was set.
     void Clear();
+
+    // The file's lines that are neither one of the sixteen nor an extra value (a key a later
+    // version writes, a comment), as read, so that Save writes them back after the known ones.
+    // Notifies no one: no window shows them.
+    const std::vector<std::string> &UnknownLines() const { return FUnknownLines; }
+    void SetUnknownLines(std::vector<std::string> lines);
 
     void AddObserver(TDesignExtrasObserver *observer);
     void RemoveObserver(TDesignExtrasObserver *observer);
@@ -35,5 +41,6 @@ private:
     void NotifyChanged();
 
     std::vector<std::string> FTexts; // one per key, in the order of DesignExtraKeys
+    std::vector<std::string> FUnknownLines;
     std::vector<TDesignExtrasObserver *> FObservers;
 };

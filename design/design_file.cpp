@@ -33,10 +33,23 @@ void ReadSheet(TDesignSheet &sheet, std::span<const std::string_view> lines)
         sheet.SetText(info.Field, std::string(FindDesignValue(lines, info.Caption)));
 }
 
+// The sixteen captions and the extras' keys: a later line with one of them is passed over, as it
+// was never read, and so is not kept either.
+std::vector<std::string_view> KnownDesignKeys()
+{
+    std::vector<std::string_view> keys;
+    for (const TFieldInfo &info : SheetFields())
+        keys.push_back(info.Caption);
+    const std::span<const std::string_view> extraKeys = DesignExtraKeys();
+    keys.insert(keys.end(), extraKeys.begin(), extraKeys.end());
+    return keys;
+}
+
 void ReadExtras(TDesignExtras &extras, std::span<const std::string_view> lines)
 {
     for (std::string_view key : DesignExtraKeys())
         extras.SetText(key, std::string(FindDesignValue(lines, key)));
+    extras.SetUnknownLines(UnknownDesignLines(lines, KnownDesignKeys()));
 }
 
 } // namespace

@@ -54,6 +54,8 @@ std::string ComposeDesignExtras(const TDesignExtras &extras)
         if (const std::string_view value = WritablePart(text); !value.empty())
             AppendLine(lines, key, value);
     }
+    for (const std::string &line : extras.UnknownLines())
+        lines.append(WritablePart(line)).append(LineEnd);
     return lines;
 }
 
@@ -72,6 +74,22 @@ std::vector<std::string_view> SplitDesignLines(std::string_view text)
         text.remove_prefix(next);
     }
     return lines;
+}
+
+std::vector<std::string> UnknownDesignLines(
+    std::span<const std::string_view> lines, std::span<const std::string_view> knownKeys)
+{
+    std::vector<std::string> unknown;
+    for (std::string_view line : lines) {
+        const std::size_t equals = line.find('=');
+        const bool known = equals != std::string_view::npos &&
+            std::ranges::any_of(knownKeys, [&](std::string_view key) {
+                return EqualIgnoringAsciiCase(line.substr(0, equals), key);
+            });
+        if (!known)
+            unknown.emplace_back(line);
+    }
+    return unknown;
 }
 
 std::string_view FindDesignValue(std::span<const std::string_view> lines, std::string_view key)

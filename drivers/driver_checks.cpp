@@ -37,6 +37,12 @@ public:
     void Compare(std::string_view key, double given, double expected, std::string_view from,
         double scale, std::string_view unit)
     {
+        // Tiny or huge values in the others can give what no number holds: said, not "INF".
+        if (!std::isfinite(expected * scale)) {
+            FNotes.push_back(std::string(key) + " cannot be checked: " + std::string(from) +
+                " give a value out of range");
+            return;
+        }
         if (std::abs(given - expected) <= Tolerance * expected)
             return;
         FNotes.push_back(std::string(key) + " " + Format(given * scale) + std::string(unit) +

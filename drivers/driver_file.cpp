@@ -2,6 +2,7 @@
 
 #include "design/design_format.h"
 #include "drivers/driver_keys.h"
+#include "drivers/driver_units.h"
 #include "drivers/ini_text.h"
 #include "files/atomic_file_writer.h"
 #include "files/regular_file_reader.h"
@@ -75,7 +76,10 @@ TDriverRecord ParseDriverFile(std::string_view content, const std::string &fileN
     TDriverRecord record(std::move(lines), *sectionBegin, sectionEnd);
     for (std::string_view key : DriverNumberKeys) {
         try {
-            record.Number(key);
+            // Named here rather than shown as INF, or failing in the sheet, once in its unit.
+            if (const std::optional<double> value = record.Number(key);
+                value && !FitsShownUnit(key, *value))
+                throw TConvertError("'" + record.Value(key) + "' is out of range");
         } catch (const TSheetError &error) {
             // The conversion's own words, placed in the file.
             throw LineError(fileName, *record.LineOf(key), std::string(key) + ": " + error.what());

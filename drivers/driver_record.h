@@ -43,6 +43,12 @@ private:
 // The part of a "key=value" line before its "=", blanks trimmed; nothing for any other line.
 std::optional<std::string_view> DriverLineKey(std::string_view line);
 
+// A number as the sheet reads it (ParseDecimalNumber), except that an exponent mark needs its
+// digits: "1e" and "2E-" are no numbers. Throws TConvertError "'<text>' is not a valid floating
+// point value" for a text that is no number, and "'<text>' is out of range" for a number beyond
+// what a double holds ("1e400"; "1e-400" reads as 0, as in the sheet).
+double ParseDriverDecimal(std::string_view text, char decimalSeparator);
+
 // A value as a number: with "," as the separator when it has a comma and no full stop.
-// Throws TConvertError as ParseDecimalNumber does.
+// Throws TConvertError as ParseDriverDecimal does.
 double ParseDriverNumber(std::string_view value);

@@ -1,6 +1,7 @@
 #include "drivers/driver_units.h"
 
 #include "drivers/driver_keys.h"
+#include "sheet/errors.h"
 #include "sheet/field.h"
 #include "sheet/number_format.h"
 #include "sheet/number_parse.h"
@@ -58,7 +59,22 @@ std::string MetresInMillimetres(double metres, char decimalSeparator)
     return FormatGeneralNumber(static_cast<long double>(metres) * 1e3L, decimalSeparator);
 }
 
+double ShownFactor(std::string_view key)
+{
+    if (key == DriverKey::Outer || key == DriverKey::Depth)
+        return 1e3; // m → mm
+    for (const TScaledValue &scaled : ScaledValues)
+        if (key == scaled.Key)
+            return scaled.Factor;
+    return 1;
+}
+
 } // namespace
+
+bool FitsShownUnit(std::string_view key, double value)
+{
+    return std::isfinite(static_cast<double>(static_cast<long double>(value) * ShownFactor(key)));
+}
 
 TDriverTexts DriverTexts(const TDriverRecord &record, char decimalSeparator)
 {
@@ -95,10 +111,11 @@ void StoreDriverTexts(const TDriverTexts &texts, char decimalSeparator, TDriverR
             continue;
         }
         // The rounding to double is the file's: it writes doubles' 15 digits.
-        record.SetNumber(scaled.Key,
-            static_cast<double>(
-                static_cast<long double>(ParseDecimalNumber(text, decimalSeparator)) /
-                scaled.Factor));
+        const double value = static_cast<double>(
+            static_cast<long double>(ParseDriverDecimal(text, decimalSeparator)) / scaled.Factor);
+        if (!FitsShownUnit(scaled.Key, value))
+            throw TConvertError("'" + text + "' is out of range");
+        record.SetNumber(scaled.Key, value);
     }
     if (texts.Size != stored.Size) {
         if (texts.Size.empty())

@@ -3,6 +3,7 @@
 #include "drivers/driver_record.h"
 
 #include <string>
+#include <string_view>
 
 // A driver's values in the units the design sheet and the response window's driver panel show,
 // as texts with the user's decimal separator; "" where the record has no such value.
@@ -26,6 +27,10 @@ struct TDriverTexts {
 
     bool operator==(const TDriverTexts &) const = default;
 };
+
+// Whether value, the record's value of key in SI, is still a number in the unit the windows show
+// it in: the sheet holds what a double holds, and Sd in cm² is 10⁴ times Sd in m².
+bool FitsShownUnit(std::string_view key, double value);
 
 // Numbers in the general format, 15 significant digits, which hides the last bit a unit's
 // factor leaves: Vas=0.0566 gives "56.6", Sd=0.033 gives "330", Outer=0.31 gives "12\"".

@@ -273,6 +273,7 @@ struct TExtrasLoadCase {
     const char *Name;
     std::string File;
     std::vector<std::pair<std::string_view, std::string>> Expected; // every other key unset
+    std::vector<std::string> Unknown = {};
 };
 
 void PrintTo(const TExtrasLoadCase &loadCase, std::ostream *out)
@@ -300,6 +301,7 @@ TEST_P(TExtrasLoadCaseTest, SetsTheValuesFoundAndUnsetsTheRest)
                 expected = text;
         EXPECT_EQ(extras.Text(key), expected);
     }
+    EXPECT_EQ(extras.UnknownLines(), loadCase.Unknown);
 }
 
 const TExtrasLoadCase ExtrasLoadCases[] = {
@@ -310,7 +312,8 @@ const TExtrasLoadCase ExtrasLoadCases[] = {
         { { Key::Sd, "0830.0" }, { Key::Qes, ".4" }, { Key::Re, "4e0" } } },
     { "KeysInOtherCase", "sd (CM2)=830\r\nql=7\r\nCABIN GAIN LIMIT (DB)=20\r\n",
         { { Key::Sd, "830" }, { Key::QL, "7" }, { Key::CabinGainLimit, "20" } } },
-    { "KeyMustMatchWholly", " QL=1\r\nQL =2\r\nQ=3\r\nQLx=4\r\nSd=5\r\n", {} },
+    { "KeyMustMatchWholly", " QL=1\r\nQL =2\r\nQ=3\r\nQLx=4\r\nSd=5\r\n", {},
+        { " QL=1", "QL =2", "Q=3", "QLx=4", "Sd=5" } },
     { "FirstOfTwoEqualKeysWins", "QL=7\r\nql=10\r\nQL=15\r\n", { { Key::QL, "7" } } },
     { "EmptyValueStillWins", "Pe (W)=\r\nPe (W)=300\r\n", {} },
     { "BeforeAmongAndAfterTheSixteen",
@@ -320,12 +323,18 @@ const TExtrasLoadCase ExtrasLoadCases[] = {
         { { Key::Re, "  4  " }, { Key::Qes, "\t" } } },
     { "EqualsSignInsideAValue", "Subsonic filter order=2=4\r\n",
         { { Key::SubsonicOrder, "2=4" } } },
-    { "UnknownKeysArePassedOver",
-        "Colour=red\r\nPort shape=slot\r\n=5\r\nAmplifier power (W)=500\r\nXmax=9\r\n",
-        { { Key::AmplifierPower, "500" } } },
+    { "UnknownLinesAreKeptInTheirOrder",
+        "Colour=red\r\nPort shape=slot\r\n=5\r\nAmplifier power (W)=500\r\nXmax=9\r\n"
+        "; a comment\r\n\r\n\xff\xfe=\t\r\n",
+        { { Key::AmplifierPower, "500" } },
+        { "Colour=red", "Port shape=slot", "=5", "Xmax=9", "; a comment", "", "\xff\xfe=\t" } },
+    { "LaterLinesWithAKnownKeyAreDropped", "Name=a\r\nname=b\r\nQL=7\r\nFlare=1\r\nql=8\r\n",
+        { { Key::QL, "7" } }, { "Flare=1" } },
     { "AnyLineEnds", "QL=7\rSd (cm2)=830\nXmax (mm)=12\r\r\nRe (ohm)=4",
-        { { Key::QL, "7" }, { Key::Sd, "830" }, { Key::Xmax, "12" }, { Key::Re, "4" } } },
-    { "NulEndsTheText", std::string("QL=7\0\r\nSd (cm2)=830\r\n", 21), { { Key::QL, "7" } } },
+        { { Key::QL, "7" }, { Key::Sd, "830" }, { Key::Xmax, "12" }, { Key::Re, "4" } },
+        { "" } }, // CR, then CR LF: a blank line between
+    { "NulEndsTheText", std::string("QL=7\0\r\nSd (cm2)=830\r\nFlare=1\r\n", 30),
+        { { Key::QL, "7" } } },
     { "BytesAboveAsciiStayAsTheyAre", "Subsonic filter (Hz)=\xe9\xff\x80\r\n",
         { { Key::SubsonicFrequency, "\xe9\xff\x80" } } },
 };
@@ -378,6 +387,68 @@ TEST_F(TDesignExtrasFileTest, AFileThatCannotBeReadChangesNeitherSheetNorExtras)
         EXPECT_EQ(sheetChanges.Changes, 0);
         EXPECT_EQ(extrasChanges.Changes, 0);
     }
+}
+
+// A later version's design: a key of its own among the sixteen, comments and a blank line.
+const std::string FutureDesign = "; written by a later Ventora\r\n"
+                                 "Name=Club 10\r\n"
+                                 "Vent flare (cm)=2,5\r\n"
+                                 "Fs (Hz)=30\r\n"
+                                 "QL=7\r\n"
+                                 "\r\n"
+                                 "Colour=\xe9\tred \r\n";
+
+TEST_F(TDesignExtrasFileTest, UnknownLinesSurviveOpenAChangeAndSave)
+{
+    WriteBytes(PathOf("design.txt"), FutureDesign);
+    TDesign design;
+    LoadDesignFile(design, PathOf("design.txt"));
+    design.Sheet().SetText(EditFs, "31");
+    design.Extras().SetText(Key::Sd, "830");
+    SaveDesignFile(design, PathOf("design.txt"));
+
+    const std::string sixteen = SixteenLinesOf(design.Sheet(), PathOf("sixteen.txt"));
+    EXPECT_TRUE(sixteen.starts_with("Name=Club 10\r\n"));
+    EXPECT_NE(sixteen.find("\r\nFs (Hz)=31\r\n"), std::string::npos);
+    EXPECT_EQ(ReadBytes(PathOf("design.txt")),
+        sixteen +
+            "Sd (cm2)=830\r\nQL=7\r\n"
+            "; written by a later Ventora\r\nVent flare (cm)=2,5\r\n\r\nColour=\xe9\tred \r\n");
+
+    // And once more, unchanged: the file is its own fixed point.
+    const std::string saved = ReadBytes(PathOf("design.txt"));
+    TDesign again;
+    LoadDesignFile(again, PathOf("design.txt"));
+    SaveDesignFile(again, PathOf("again.txt"));
+    EXPECT_EQ(ReadBytes(PathOf("again.txt")), saved);
+}
+
+TEST_F(TDesignExtrasFileTest, ClearDropsTheUnknownLinesAndTellsNoOne)
+{
+    WriteBytes(PathOf("design.txt"), FutureDesign);
+    TDesign design;
+    LoadDesignFile(design, PathOf("design.txt"));
+    TDesignExtras &extras = design.Extras();
+    extras.SetText(Key::QL, "");
+    TExtrasChangeCounter counter;
+    extras.AddObserver(&counter);
+
+    extras.Clear();
+    EXPECT_EQ(counter.Changes, 0);
+    EXPECT_EQ(extras.UnknownLines(), std::vector<std::string> {});
+    SaveDesignFile(design, PathOf("design.txt"));
+    EXPECT_EQ(
+        ReadBytes(PathOf("design.txt")), SixteenLinesOf(design.Sheet(), PathOf("sixteen.txt")));
+}
+
+TEST_F(TDesignExtrasFileTest, UnknownLinesAreCutAsValuesAre)
+{
+    TDesign design;
+    design.Extras().SetUnknownLines(
+        { "Flare=1\r\nName=x", std::string("Tint=\0Qes=9", 11), "Note\rQL=1", "" });
+    SaveDesignFile(design, PathOf("design.txt"));
+    EXPECT_EQ(ReadBytes(PathOf("design.txt")),
+        SixteenLinesOf(design.Sheet(), PathOf("sixteen.txt")) + "Flare=1\r\nTint=\r\nNote\r\n\r\n");
 }
 
 TEST_F(TDesignExtrasFileTest, AFailedSaveLeavesTheOldFile)

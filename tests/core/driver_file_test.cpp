@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -69,7 +70,17 @@ const TBrokenCase BrokenCases[] = {
     { "a number that does not read", "[Driver]\nBrand=Acme\nFs=28 Hz\n",
         "d.wdr, line 3: Fs: '28 Hz' is not a valid floating point value" },
     { "a number beyond double", "[Driver]\nVas=1e400\n",
-        "d.wdr, line 2: Vas: Floating point overflow" },
+        "d.wdr, line 2: Vas: '1e400' is out of range" },
+    { "a number beyond the extended range", "[Driver]\nFs=-1e5000\n",
+        "d.wdr, line 2: Fs: '-1e5000' is out of range" },
+    { "a number beyond the sheet in its unit", "[Driver]\nSd=1e305\n",
+        "d.wdr, line 2: Sd: '1e305' is out of range" },
+    { "an exponent mark without digits", "[Driver]\nFs=1e\n",
+        "d.wdr, line 2: Fs: '1e' is not a valid floating point value" },
+    { "an exponent sign without digits", "[Driver]\nQts=0,5E-\n",
+        "d.wdr, line 2: Qts: '0,5E-' is not a valid floating point value" },
+    { "an exponent mark alone", "[Driver]\nRe=e5\n",
+        "d.wdr, line 2: Re: 'e5' is not a valid floating point value" },
     { "both separators", "[Driver]\nSd=1,234.5\n",
         "d.wdr, line 2: Sd: '1,234.5' is not a valid floating point value" },
     { "a NUL", std::string("[Driver]\r\nFs=28\r\nQts=0", 20) + '\0' + "38\r\n",
@@ -88,6 +99,18 @@ TEST(TDriverFileTest, AFileThatDoesNotReadIsNamedWithItsLine)
         } catch (const TFileError &error) {
             EXPECT_STREQ(error.what(), row.Message);
         }
+    }
+}
+
+TEST(TDriverFileTest, NumbersReadAsTheSheetReadsThem)
+{
+    const std::pair<const char *, double> numbers[] = { { " +1E+2 ", 100 }, { "5.", 5 },
+        { ",5", 0.5 }, { ".", 0 }, { "1e-400", 0 }, { "1e300", 1e300 }, { "1e304", 1e304 } };
+    for (const auto &[text, value] : numbers) {
+        SCOPED_TRACE(text);
+        const TDriverRecord record =
+            ParseDriverFile(std::string("[Driver]\nSd=") + text + "\n", "d.wdr");
+        EXPECT_EQ(record.Number(DriverKey::Sd), value);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/stat.h>
@@ -230,6 +231,28 @@ TEST(TDriverUnitsTest, StoringChangesOnlyWhatWasChanged)
         "[Driver]\r\nVas=5.66E-2\r\nOuter=0.31\r\nFs=28,5\r\nXmax=\r\nQes=0.4\r\n");
     texts.Vas = "abc";
     EXPECT_THROW(StoreDriverTexts(texts, ',', record), TConvertError);
+}
+
+TEST(TDriverUnitsTest, ATypedValueMustBeANumberTheFileCanHold)
+{
+    const std::pair<const char *, const char *> refused[] = {
+        { "1e", "'1e' is not a valid floating point value" },
+        { "2,5E+", "'2,5E+' is not a valid floating point value" },
+        { "1e400", "'1e400' is out of range" },
+    };
+    for (const auto &[text, message] : refused) {
+        SCOPED_TRACE(text);
+        TDriverRecord record;
+        TDriverTexts texts;
+        texts.Fs = text;
+        try {
+            StoreDriverTexts(texts, ',', record);
+            ADD_FAILURE() << "stored";
+        } catch (const TConvertError &error) {
+            EXPECT_STREQ(error.what(), message);
+        }
+        EXPECT_EQ(ComposeDriverFile(record), "[Driver]\r\n");
+    }
 }
 
 TEST(TDriverUnitsTest, NameIsMakerAndModel)

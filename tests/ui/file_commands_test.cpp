@@ -144,6 +144,7 @@ private slots:
     void newUnbindsButKeepsFileName();
     void failedOpenKeepsSheetAndBinding();
     void extraValuesTravelWithTheDesign();
+    void unknownLinesTravelWithTheDesignUntilNew();
     void failedSaveAsWhileBoundKeepsBoundFile();
     void failedSaveAsWhileUnboundProposesChosenName();
     void failedSaveKeepsBinding();
@@ -503,6 +504,23 @@ void TFileCommandsTest::extraValuesTravelWithTheDesign()
     QCOMPARE(rig.Extras.Text(DesignExtraKey::Sd), "830");
     QCOMPARE(rig.Extras.Text(DesignExtraKey::Re), "4");
     QCOMPARE(rig.Extras.Text(DesignExtraKey::Pe), "");
+}
+
+void TFileCommandsTest::unknownLinesTravelWithTheDesignUntilNew()
+{
+    WriteFile(PathOf("golf.txt"), "; later\r\nName=golf\r\nFlare (cm)=2\r\n");
+    TCommandsRig rig;
+    rig.Script.OpenAnswers = { PathOf("golf.txt") };
+    QCOMPARE(rig.Run(&TFileCommands::OpenClick), QString());
+    rig.Sheet.SetText(TField::EditName, "polo");
+    QCOMPARE(rig.Run(&TFileCommands::SaveClick), QString());
+    const QByteArray saved = ReadFile(PathOf("golf.txt"));
+    QVERIFY(saved.startsWith("Name=polo\r\n"));
+    QVERIFY(saved.endsWith("=\r\n; later\r\nFlare (cm)=2\r\n"));
+
+    QCOMPARE(rig.Run(&TFileCommands::NewClick), QString());
+    QCOMPARE(BindBySaveAs(rig, "new.txt", "new"), QString());
+    QCOMPARE(ReadFile(PathOf("new.txt")).count('\n'), 16);
 }
 
 void TFileCommandsTest::failedSaveAsWhileBoundKeepsBoundFile()
