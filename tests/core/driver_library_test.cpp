@@ -14,6 +14,7 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -119,6 +120,88 @@ TEST_F(TDriverLibraryTest, FreeNamesNeitherOverwriteNorLeaveTheFolder)
     EXPECT_EQ(FreeDriverFileName(folder, longBase), folder + "/" + std::string(199, 'a') + ".wdr");
     MakeLink(folder + "/nowhere", folder + "/dangling.wdr");
     EXPECT_EQ(FreeDriverFileName(folder, "dangling"), folder + "/dangling (2).wdr");
+}
+
+// Where the library's name is taken by something other than a folder, adding and importing
+// stop with its name instead of searching for a free name for ever.
+TEST_F(TDriverLibraryTest, ANameThatIsNoFolderStopsAddingAndImporting)
+{
+    struct TCase {
+        const char *Name;
+        void (*Make)(const std::string &path);
+    };
+    const TCase cases[] = {
+        { "file", [](const std::string &path) { WriteBytes(path, "[Driver]\n"); } },
+        { "link loop", [](const std::string &path) { MakeLink(path, path); } },
+    };
+    for (const TCase &row : cases) {
+        SCOPED_TRACE(row.Name);
+        const std::string library = PathOf(row.Name);
+        row.Make(library);
+        const std::string refused = "Cannot create folder " + library;
+        try {
+            CreateDriverLibraryFolder(library);
+            ADD_FAILURE() << "made";
+        } catch (const TFileError &error) {
+            EXPECT_EQ(error.what(), refused);
+        }
+        try {
+            FreeDriverFileName(library, "Acme W12");
+            ADD_FAILURE() << "named";
+        } catch (const TFileError &error) {
+            EXPECT_EQ(error.what(), "Cannot open folder " + library);
+        }
+        WriteBytes(PathOf("w12.wdr"), "[Driver]\nModel=W12\n");
+        const std::vector<std::string> sources { PathOf("w12.wdr") };
+        try {
+            ImportDriverFiles(sources, library);
+            ADD_FAILURE() << "imported";
+        } catch (const TFileError &error) {
+            EXPECT_EQ(error.what(), refused);
+        }
+    }
+}
+
+TEST_F(TDriverLibraryTest, TheSearchForAFreeNameEnds)
+{
+    CreateDriverLibraryFolder(Library());
+    WriteBytes(Library() + "/W12.wdr", "");
+    for (int number = 2; number <= 98; ++number)
+        WriteBytes(Library() + "/W12 (" + std::to_string(number) + ").wdr", "");
+    EXPECT_EQ(FreeDriverFileName(Library(), "W12"), Library() + "/W12 (99).wdr");
+    WriteBytes(Library() + "/W12 (99).wdr", "");
+    try {
+        FreeDriverFileName(Library(), "W12");
+        ADD_FAILURE() << "named";
+    } catch (const TFileError &error) {
+        EXPECT_EQ(error.what(),
+            "Cannot find a free name in folder " + Library() + ": " + Library() +
+                "/W12 (99).wdr and the names before it are taken");
+    }
+}
+
+using TUnprivilegedDriverLibraryTest = TDriverLibraryTest;
+
+TEST_F(TUnprivilegedDriverLibraryTest, AFolderThatCannotBeSearchedStopsAddingAndImporting)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root searches any folder whatever its permission bits";
+    CreateDriverLibraryFolder(Library());
+    ASSERT_EQ(::chmod(Library().c_str(), 0600), 0);
+    const std::string refused = "Cannot open folder " + Library();
+    try {
+        FreeDriverFileName(Library(), "Acme W12");
+        ADD_FAILURE() << "named";
+    } catch (const TFileError &error) {
+        EXPECT_EQ(error.what(), refused);
+    }
+    WriteBytes(PathOf("w12.wdr"), "[Driver]\nModel=W12\n");
+    const std::vector<std::string> sources { PathOf("w12.wdr") };
+    const std::vector<TDriverImport> imports = ImportDriverFiles(sources, Library());
+    ASSERT_EQ(imports.size(), 1u);
+    EXPECT_EQ(imports[0].Target, "");
+    EXPECT_EQ(imports[0].Problem, refused);
+    ASSERT_EQ(::chmod(Library().c_str(), 0700), 0);
 }
 
 TEST_F(TDriverLibraryTest, ImportTakesWhatReadsAndSaysWhyNotForTheRest)
