@@ -117,7 +117,7 @@ std::vector<TDriverLibraryEntry> ReadDriverLibrary(const std::string &folder)
 
     for (TDriverLibraryEntry &entry : entries) {
         try {
-            entry.Record = ReadDriverFile(entry.FileName);
+            entry.Record = ReadDriverValues(entry.FileName);
         } catch (const TFileError &unreadable) {
             // Listed, not raised: one bad file must not hide the others.
             entry.Problem = unreadable.what();

@@ -22,7 +22,9 @@ void CreateDriverLibraryFolder(const std::string &folder);
 
 struct TDriverLibraryEntry {
     std::string FileName; // folder/name.wdr
-    std::optional<TDriverRecord> Record; // nothing when the file does not read
+    // The values Ventora reads (ReadDriverValues), nothing when the file does not read; Edit
+    // reads the whole file again.
+    std::optional<TDriverRecord> Record;
     std::string Problem; // then why, as the reader said it
 };
 

@@ -105,6 +105,32 @@ TEST_F(TDriverLibraryTest, ABrokenFileIsListedAsUnreadableAndLeftAsItWas)
     EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
 }
 
+// The list keeps what it shows and uses, not the file: blank lines, comments, keys Ventora does
+// not read and other sections take no room, however many there are.
+TEST_F(TDriverLibraryTest, KeepsOnlyTheValuesVentoraReads)
+{
+    CreateDriverLibraryFolder(Library());
+    std::string padding;
+    for (int line = 0; line < 1000; ++line)
+        padding += "\n; comment\nUnknown=1\n";
+    WriteBytes(Library() + "/a.wdr",
+        "; made by hand\n[Driver]\n" + padding + "model = W12\nFs=28\nMODEL=other\n" + padding +
+            "[Other]\nQts=9\n" + padding + "[Driver]\nVas=1\n");
+    WriteBytes(Library() + "/b.wdr", "[Driver]\n" + padding + "Qts=bad\n");
+
+    const std::vector<TDriverLibraryEntry> entries = ReadDriverLibrary(Library());
+    ASSERT_EQ(entries.size(), 2u);
+    ASSERT_TRUE(entries[0].Record);
+    const std::vector<std::string> lines(
+        entries[0].Record->Lines().begin(), entries[0].Record->Lines().end());
+    EXPECT_EQ(lines, (std::vector<std::string> { "[Driver]", "model = W12", "Fs=28" }));
+    EXPECT_EQ(entries[0].Record->Value(DriverKey::Model), "W12");
+    EXPECT_EQ(entries[0].Record->Value(DriverKey::Qts), "");
+    // A value that does not read is placed in the file, not in what the list kept.
+    EXPECT_EQ(entries[1].Problem,
+        Library() + "/b.wdr, line 3002: Qts: 'bad' is not a valid floating point value");
+}
+
 TEST_F(TDriverLibraryTest, FreeNamesNeitherOverwriteNorLeaveTheFolder)
 {
     CreateDriverLibraryFolder(Library());
