@@ -1,3 +1,4 @@
+#include "bench/quartile.h"
 #include "rtf/rtf_reader.h"
 #include "ui/dialogs.h"
 #include "ui/help/form_help.h"
@@ -120,16 +121,6 @@ void ShowHelp(benchmark::State &state, const QByteArray &document, bool wholeLay
         state.ResumeTiming();
     }
     QFile::remove(path);
-}
-
-double Quartile(const std::vector<double> &values, double which)
-{
-    std::vector<double> sorted = values;
-    std::ranges::sort(sorted);
-    const double at = which * static_cast<double>(sorted.size() - 1);
-    const auto below = static_cast<std::size_t>(at);
-    const std::size_t above = std::min(below + 1, sorted.size() - 1);
-    return sorted[below] + (sorted[above] - sorted[below]) * (at - static_cast<double>(below));
 }
 
 } // namespace

@@ -8,7 +8,10 @@
 #include "files/regular_file_reader.h"
 #include "sheet/errors.h"
 
+#include <algorithm>
 #include <optional>
+#include <ranges>
+#include <span>
 #include <vector>
 
 namespace {
@@ -36,9 +39,36 @@ TFileError LineError(const std::string &fileName, std::size_t index, const std::
     return TFileError(fileName + ", line " + std::to_string(index + 1) + ": " + why);
 }
 
-} // namespace
+bool IsReadKey(std::string_view key)
+{
+    const auto same = [key](std::string_view known) { return EqualIgnoringAsciiCase(key, known); };
+    return same(DriverKey::Brand) || same(DriverKey::Model) ||
+        std::ranges::any_of(DriverNumberKeys, same);
+}
 
-TDriverRecord ParseDriverFile(std::string_view content, const std::string &fileName)
+// The [Driver] header and the first line of each key Ventora reads, with their lines in the file:
+// all that Value and Number can see, whatever else the file holds.
+TDriverRecord ReadKeyLines(std::span<const std::string_view> lines, std::size_t sectionBegin,
+    std::size_t sectionEnd, std::vector<std::size_t> &fileLines)
+{
+    std::vector<std::string> kept { std::string(lines[sectionBegin]) };
+    fileLines = { sectionBegin };
+    for (std::size_t index = sectionBegin + 1; index < sectionEnd; ++index) {
+        const std::optional<std::string_view> key = DriverLineKey(lines[index]);
+        const auto sameKey = [&key](const std::string &line) {
+            return EqualIgnoringAsciiCase(*DriverLineKey(line), *key);
+        };
+        if (key && IsReadKey(*key) && std::ranges::none_of(kept | std::views::drop(1), sameKey)) {
+            kept.emplace_back(lines[index]);
+            fileLines.push_back(index);
+        }
+    }
+    const std::size_t keptCount = kept.size();
+    return TDriverRecord(std::move(kept), 0, keptCount);
+}
+
+TDriverRecord ParseDriverText(
+    std::string_view content, const std::string &fileName, bool readKeysOnly)
 {
     // The design file's splitter stops at a NUL; here one means the file is no text at all.
     if (const std::size_t nul = content.find('\0'); nul != std::string_view::npos) {
@@ -47,8 +77,7 @@ TDriverRecord ParseDriverFile(std::string_view content, const std::string &fileN
         throw LineError(fileName, SplitDesignLines(upToNul).size() - 1,
             "holds a NUL byte, so the file is no text");
     }
-    const std::vector<std::string_view> views = SplitDesignLines(content);
-    std::vector<std::string> lines(views.begin(), views.end());
+    const std::vector<std::string_view> lines = SplitDesignLines(content);
 
     std::optional<std::size_t> sectionBegin;
     std::size_t sectionEnd = lines.size();
@@ -73,7 +102,13 @@ TDriverRecord ParseDriverFile(std::string_view content, const std::string &fileN
     if (!sectionBegin)
         throw TFileError(fileName + ": no [Driver] section");
 
-    TDriverRecord record(std::move(lines), *sectionBegin, sectionEnd);
+    std::vector<std::size_t> fileLines;
+    TDriverRecord record = readKeysOnly
+        ? ReadKeyLines(lines, *sectionBegin, sectionEnd, fileLines)
+        : TDriverRecord({ lines.begin(), lines.end() }, *sectionBegin, sectionEnd);
+    const auto fileLine = [&](std::size_t index) {
+        return readKeysOnly ? fileLines[index] : index;
+    };
     for (std::string_view key : DriverNumberKeys) {
         try {
             // Named here rather than shown as INF, or failing in the sheet, once in its unit.
@@ -82,10 +117,23 @@ TDriverRecord ParseDriverFile(std::string_view content, const std::string &fileN
                 throw TConvertError("'" + record.Value(key) + "' is out of range");
         } catch (const TSheetError &error) {
             // The conversion's own words, placed in the file.
-            throw LineError(fileName, *record.LineOf(key), std::string(key) + ": " + error.what());
+            throw LineError(
+                fileName, fileLine(*record.LineOf(key)), std::string(key) + ": " + error.what());
         }
     }
     return record;
+}
+
+} // namespace
+
+TDriverRecord ParseDriverFile(std::string_view content, const std::string &fileName)
+{
+    return ParseDriverText(content, fileName, false);
+}
+
+TDriverRecord ParseDriverValues(std::string_view content, const std::string &fileName)
+{
+    return ParseDriverText(content, fileName, true);
 }
 
 std::string ComposeDriverFile(const TDriverRecord &record)
@@ -99,6 +147,11 @@ std::string ComposeDriverFile(const TDriverRecord &record)
 TDriverRecord ReadDriverFile(const std::string &fileName)
 {
     return ParseDriverFile(ReadRegularFile(fileName, MaxDriverFileBytes), fileName);
+}
+
+TDriverRecord ReadDriverValues(const std::string &fileName)
+{
+    return ParseDriverValues(ReadRegularFile(fileName, MaxDriverFileBytes), fileName);
 }
 
 void WriteDriverFile(const TDriverRecord &record, const std::string &fileName)

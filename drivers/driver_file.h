@@ -16,12 +16,20 @@ inline constexpr std::size_t MaxDriverFileBytes = std::size_t { 1 } << 20;
 // "<fileName>: no [Driver] section" when there is none.
 TDriverRecord ParseDriverFile(std::string_view content, const std::string &fileName);
 
+// ParseDriverFile's record with only the "[Driver]" line and the section's first line of each key
+// Ventora reads: the same values and checks, the same errors, in room that does not grow with
+// the lines it leaves out. Not for writing back, which would lose them.
+TDriverRecord ParseDriverValues(std::string_view content, const std::string &fileName);
+
 // The record's lines, each ended by CR LF.
 std::string ComposeDriverFile(const TDriverRecord &record);
 
 // Reads fileName with the design file's guarantees: only a regular file of a bounded size,
 // never changed by reading. Throws TFileError as ReadRegularFile and ParseDriverFile do.
 TDriverRecord ReadDriverFile(const std::string &fileName);
+
+// ReadDriverFile with ParseDriverValues: for the library's list of many files.
+TDriverRecord ReadDriverValues(const std::string &fileName);
 
 // Writes the record atomically, as a design is written; a record longer than ReadDriverFile
 // takes is refused before anything is written.

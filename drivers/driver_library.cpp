@@ -20,6 +20,7 @@ constexpr std::string_view DriverFileEnding = ".wdr";
 constexpr mode_t NewFolderPermissions = 0700;
 // File names may have 255 bytes; this leaves room for " (99).wdr".
 constexpr std::size_t MaxFileBaseBytes = 200;
+constexpr int MaxFileNumber = 99;
 
 bool IsDriverFileName(std::string_view name)
 {
@@ -28,11 +29,31 @@ bool IsDriverFileName(std::string_view name)
             name.substr(name.size() - DriverFileEnding.size()), DriverFileEnding);
 }
 
-// A dangling symbolic link counts too: writing there would make the file it names.
-bool NameIsTaken(const std::string &path)
+bool IsFolder(const std::string &path)
 {
     struct stat status { };
-    return ::lstat(path.c_str(), &status) == 0 || errno != ENOENT;
+    return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// A dangling symbolic link counts too: writing there would make the file it names. Any error
+// but "not found" means the folder cannot be searched, and no name in it is known to be free.
+bool NameIsTaken(const std::string &path, const std::string &folder)
+{
+    struct stat status { };
+    if (::lstat(path.c_str(), &status) == 0)
+        return true;
+    if (errno != ENOENT)
+        throw TFileError("Cannot open folder " + folder);
+    return false;
+}
+
+void MakeFolders(const std::string &folder)
+{
+    if (folder.empty() || folder == "/" || folder == "." || IsFolder(folder))
+        return;
+    MakeFolders(FolderOf(folder));
+    if (::mkdir(folder.c_str(), NewFolderPermissions) != 0 && errno != EEXIST)
+        throw TFileError("Cannot create folder " + folder);
 }
 
 std::string SafeFileBase(std::string_view base)
@@ -72,13 +93,9 @@ std::string DriverLibraryFolder(std::string_view xdgDataHome, std::string_view h
 
 void CreateDriverLibraryFolder(const std::string &folder)
 {
-    if (folder.empty() || folder == "/" || folder == ".")
-        return;
-    struct stat status { };
-    if (::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
-        return;
-    CreateDriverLibraryFolder(FolderOf(folder));
-    if (::mkdir(folder.c_str(), NewFolderPermissions) != 0 && errno != EEXIST)
+    MakeFolders(folder);
+    // mkdir's "exists" may be a file or a link loop; only a folder will do.
+    if (!IsFolder(folder))
         throw TFileError("Cannot create folder " + folder);
 }
 
@@ -100,7 +117,7 @@ std::vector<TDriverLibraryEntry> ReadDriverLibrary(const std::string &folder)
 
     for (TDriverLibraryEntry &entry : entries) {
         try {
-            entry.Record = ReadDriverFile(entry.FileName);
+            entry.Record = ReadDriverValues(entry.FileName);
         } catch (const TFileError &unreadable) {
             // Listed, not raised: one bad file must not hide the others.
             entry.Problem = unreadable.what();
@@ -113,8 +130,12 @@ std::string FreeDriverFileName(const std::string &folder, std::string_view base)
 {
     const std::string stem = folder + "/" + SafeFileBase(base);
     std::string name = stem + std::string(DriverFileEnding);
-    for (int number = 2; NameIsTaken(name); ++number)
+    for (int number = 2; NameIsTaken(name, folder); ++number) {
+        if (number > MaxFileNumber)
+            throw TFileError("Cannot find a free name in folder " + folder + ": " + name +
+                " and the names before it are taken");
         name = stem + " (" + std::to_string(number) + ")" + std::string(DriverFileEnding);
+    }
     return name;
 }
 

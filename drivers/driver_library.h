@@ -16,12 +16,15 @@
 std::string DriverLibraryFolder(std::string_view xdgDataHome, std::string_view home);
 
 // Makes folder and whatever folders above it are missing, each new one for the user alone
-// (0700), as the XDG rules ask. Throws TFileError "Cannot create folder <folder>".
+// (0700), as the XDG rules ask. Throws TFileError "Cannot create folder <folder>", also when
+// something other than a folder (a file, a link loop) has that name.
 void CreateDriverLibraryFolder(const std::string &folder);
 
 struct TDriverLibraryEntry {
     std::string FileName; // folder/name.wdr
-    std::optional<TDriverRecord> Record; // nothing when the file does not read
+    // The values Ventora reads (ReadDriverValues), nothing when the file does not read; Edit
+    // reads the whole file again.
+    std::optional<TDriverRecord> Record;
     std::string Problem; // then why, as the reader said it
 };
 
@@ -33,7 +36,9 @@ std::vector<TDriverLibraryEntry> ReadDriverLibrary(const std::string &folder);
 // A name in folder that nothing has yet, made from base: "<base>.wdr", then "<base> (2).wdr"
 // and so on. "/" and control bytes become "_" and leading dots go, so that the file is neither
 // elsewhere nor hidden; an empty base is "Driver"; a long one is cut to 200 bytes, before a
-// whole UTF-8 character.
+// whole UTF-8 character. Throws TFileError "Cannot open folder <folder>" when the folder cannot
+// be searched, and "Cannot find a free name in folder <folder>: <folder>/<base> (99).wdr and the
+// names before it are taken" when those are.
 std::string FreeDriverFileName(const std::string &folder, std::string_view base);
 
 // Copies a driver file that reads to target, byte for byte and atomically. Throws TFileError as

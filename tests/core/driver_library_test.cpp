@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -105,6 +106,32 @@ TEST_F(TDriverLibraryTest, ABrokenFileIsListedAsUnreadableAndLeftAsItWas)
     EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
 }
 
+// The list keeps what it shows and uses, not the file: blank lines, comments, keys Ventora does
+// not read and other sections take no room, however many there are.
+TEST_F(TDriverLibraryTest, KeepsOnlyTheValuesVentoraReads)
+{
+    CreateDriverLibraryFolder(Library());
+    std::string padding;
+    for (int line = 0; line < 1000; ++line)
+        padding += "\n; comment\nUnknown=1\n";
+    WriteBytes(Library() + "/a.wdr",
+        "; made by hand\n[Driver]\n" + padding + "model = W12\nFs=28\nMODEL=other\n" + padding +
+            "[Other]\nQts=9\n" + padding + "[Driver]\nVas=1\n");
+    WriteBytes(Library() + "/b.wdr", "[Driver]\n" + padding + "Qts=bad\n");
+
+    const std::vector<TDriverLibraryEntry> entries = ReadDriverLibrary(Library());
+    ASSERT_EQ(entries.size(), 2u);
+    ASSERT_TRUE(entries[0].Record);
+    const std::vector<std::string> lines(
+        entries[0].Record->Lines().begin(), entries[0].Record->Lines().end());
+    EXPECT_EQ(lines, (std::vector<std::string> { "[Driver]", "model = W12", "Fs=28" }));
+    EXPECT_EQ(entries[0].Record->Value(DriverKey::Model), "W12");
+    EXPECT_EQ(entries[0].Record->Value(DriverKey::Qts), "");
+    // A value that does not read is placed in the file, not in what the list kept.
+    EXPECT_EQ(entries[1].Problem,
+        Library() + "/b.wdr, line 3002: Qts: 'bad' is not a valid floating point value");
+}
+
 TEST_F(TDriverLibraryTest, FreeNamesNeitherOverwriteNorLeaveTheFolder)
 {
     CreateDriverLibraryFolder(Library());
@@ -120,6 +147,88 @@ TEST_F(TDriverLibraryTest, FreeNamesNeitherOverwriteNorLeaveTheFolder)
     EXPECT_EQ(FreeDriverFileName(folder, longBase), folder + "/" + std::string(199, 'a') + ".wdr");
     MakeLink(folder + "/nowhere", folder + "/dangling.wdr");
     EXPECT_EQ(FreeDriverFileName(folder, "dangling"), folder + "/dangling (2).wdr");
+}
+
+// Where the library's name is taken by something other than a folder, adding and importing
+// stop with its name instead of searching for a free name for ever.
+TEST_F(TDriverLibraryTest, ANameThatIsNoFolderStopsAddingAndImporting)
+{
+    struct TCase {
+        const char *Name;
+        void (*Make)(const std::string &path);
+    };
+    const TCase cases[] = {
+        { "file", [](const std::string &path) { WriteBytes(path, "[Driver]\n"); } },
+        { "link loop", [](const std::string &path) { MakeLink(path, path); } },
+    };
+    for (const TCase &row : cases) {
+        SCOPED_TRACE(row.Name);
+        const std::string library = PathOf(row.Name);
+        row.Make(library);
+        const std::string refused = "Cannot create folder " + library;
+        try {
+            CreateDriverLibraryFolder(library);
+            ADD_FAILURE() << "made";
+        } catch (const TFileError &error) {
+            EXPECT_EQ(error.what(), refused);
+        }
+        try {
+            FreeDriverFileName(library, "Acme W12");
+            ADD_FAILURE() << "named";
+        } catch (const TFileError &error) {
+            EXPECT_EQ(error.what(), "Cannot open folder " + library);
+        }
+        WriteBytes(PathOf("w12.wdr"), "[Driver]\nModel=W12\n");
+        const std::vector<std::string> sources { PathOf("w12.wdr") };
+        try {
+            ImportDriverFiles(sources, library);
+            ADD_FAILURE() << "imported";
+        } catch (const TFileError &error) {
+            EXPECT_EQ(error.what(), refused);
+        }
+    }
+}
+
+TEST_F(TDriverLibraryTest, TheSearchForAFreeNameEnds)
+{
+    CreateDriverLibraryFolder(Library());
+    WriteBytes(Library() + "/W12.wdr", "");
+    for (int number = 2; number <= 98; ++number)
+        WriteBytes(Library() + "/W12 (" + std::to_string(number) + ").wdr", "");
+    EXPECT_EQ(FreeDriverFileName(Library(), "W12"), Library() + "/W12 (99).wdr");
+    WriteBytes(Library() + "/W12 (99).wdr", "");
+    try {
+        FreeDriverFileName(Library(), "W12");
+        ADD_FAILURE() << "named";
+    } catch (const TFileError &error) {
+        EXPECT_EQ(error.what(),
+            "Cannot find a free name in folder " + Library() + ": " + Library() +
+                "/W12 (99).wdr and the names before it are taken");
+    }
+}
+
+using TUnprivilegedDriverLibraryTest = TDriverLibraryTest;
+
+TEST_F(TUnprivilegedDriverLibraryTest, AFolderThatCannotBeSearchedStopsAddingAndImporting)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root searches any folder whatever its permission bits";
+    CreateDriverLibraryFolder(Library());
+    ASSERT_EQ(::chmod(Library().c_str(), 0600), 0);
+    const std::string refused = "Cannot open folder " + Library();
+    try {
+        FreeDriverFileName(Library(), "Acme W12");
+        ADD_FAILURE() << "named";
+    } catch (const TFileError &error) {
+        EXPECT_EQ(error.what(), refused);
+    }
+    WriteBytes(PathOf("w12.wdr"), "[Driver]\nModel=W12\n");
+    const std::vector<std::string> sources { PathOf("w12.wdr") };
+    const std::vector<TDriverImport> imports = ImportDriverFiles(sources, Library());
+    ASSERT_EQ(imports.size(), 1u);
+    EXPECT_EQ(imports[0].Target, "");
+    EXPECT_EQ(imports[0].Problem, refused);
+    ASSERT_EQ(::chmod(Library().c_str(), 0700), 0);
 }
 
 TEST_F(TDriverLibraryTest, ImportTakesWhatReadsAndSaysWhyNotForTheRest)

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -57,6 +58,7 @@ private slots:
     void editWritesBackKeepingWhatItDoesNotKnow();
     void editThatWouldOutgrowTheReaderKeepsTheOldFile();
     void importSaysWhatWasTakenAndWhy();
+    void noTextMakesTheWindowWiderThanTheScreen();
     void exportWritesTheFileAsItIs();
     void deleteMovesToTheTrash();
 
@@ -407,6 +409,30 @@ void TFormDriverLibraryTest::importSaysWhatWasTakenAndWhy()
     QCOMPARE(ReadFile(Library() + "/w12 (2).wdr"), W12File);
     QCOMPARE(ReadFile(Library() + "/new.wdr"), B10File);
     QCOMPARE(VisibleModels().size(), 5);
+}
+
+// A file's line is quoted whole in its problem: in the list, in the report and as their tooltips,
+// which alone show it all.
+void TFormDriverLibraryTest::noTextMakesTheWindowWiderThanTheScreen()
+{
+    const QByteArray longLine(20000, 'x');
+    WriteFile(Library() + "/long.wdr", "[Driver]\n" + longLine + "\n");
+    WriteFile(FData.path() + "/long.wdr", "[Driver]\n" + longLine + "\n");
+    FImports = { FData.path() + "/long.wdr" };
+    QTest::mouseClick(Control<QPushButton>("ButtonImport"), Qt::LeftButton);
+    const QString problem = "long.wdr is not taken: " + FData.path() + "/long.wdr, line 2: '" +
+        QString(longLine) + "' is no key=value line";
+    auto *report = Control<QLabel>("LabelReport");
+    QCOMPARE(report->text(), problem);
+    QCOMPARE(report->toolTip(), problem);
+    const int screenWidth = FLibrary->screen()->availableGeometry().width();
+    QVERIFY(FLibrary->minimumSizeHint().width() < screenWidth);
+    QVERIFY(FLibrary->sizeHint().width() < screenWidth);
+
+    const QTreeWidgetItem *unreadable = Row("long.wdr");
+    QVERIFY(unreadable);
+    QVERIFY(unreadable->toolTip(7).endsWith(QString(longLine) + "' is no key=value line"));
+    QCOMPARE(unreadable->toolTip(7), unreadable->text(7));
 }
 
 void TFormDriverLibraryTest::exportWritesTheFileAsItIs()

@@ -22,6 +22,7 @@
 #include "ui/layout_pieces.h"
 #include "ui/screen_fit.h"
 #include "ui/user_file_writer.h"
+#include "ui/wrapping_label.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -54,20 +55,19 @@ QString Latin1(std::string_view text)
 constexpr int InputPanelWidth = 300;
 constexpr double MillimetresPerCentimetre = 10;
 
-QLabel *AddFigure(QVBoxLayout &layout, const char *name)
+TWrappingLabel *AddFigure(QVBoxLayout &layout, const char *name)
 {
-    QLabel *label = PlainLabel(name);
-    label->setWordWrap(true);
-    // All its lines, however the drawing below would like the room.
-    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    // All its lines, however the drawing below would like the room; wrapped anywhere, so that
+    // an unreadable entry's bytes cannot widen the window.
+    auto *label = new TWrappingLabel(name);
     layout.addWidget(label);
     return label;
 }
 
 // An empty figure takes no room, so the others stay together.
-void ShowFigure(QLabel &label, const std::string &text)
+void ShowFigure(TWrappingLabel &label, const std::string &text)
 {
-    label.setText(BytesToText(text)); // an unreadable entry's bytes may be quoted in it
+    label.ShowText(BytesToText(text)); // an unreadable entry's bytes may be quoted in it
     label.setVisible(!text.empty());
 }
 
@@ -328,7 +328,8 @@ void TFormBuild::Redraw()
         ShowFigure(*LabelInside, summary.Inside);
         ShowFigure(*LabelGrossVolume, summary.GrossVolume);
         ShowFigure(*LabelDriverSizes, hasBox ? BuildDriverSentence(FPlan.Driver, separator) : "");
-        QLabel *checks[] = { LabelBaffleCheck, LabelDepthCheck, LabelPortCheck, LabelMagnetCheck };
+        TWrappingLabel *checks[] = { LabelBaffleCheck, LabelDepthCheck, LabelPortCheck,
+            LabelMagnetCheck };
         for (std::size_t i = 0; i < std::size(checks); ++i)
             ShowFigure(*checks[i], i < FPlan.Checks.size() ? FPlan.Checks[i].Text : "");
         ShowFigure(*LabelPortLengthNote, hasBox ? FPlan.PortLengthNote : "");

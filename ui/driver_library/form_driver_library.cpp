@@ -10,6 +10,7 @@
 #include "ui/driver_library/driver_editor.h"
 #include "ui/guard.h"
 #include "ui/layout_pieces.h"
+#include "ui/wrapping_label.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -21,6 +22,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstddef>
 
 namespace {
@@ -28,6 +30,8 @@ namespace {
 enum TColumn { Maker, Model, Size, Fs, Qts, Vas, Xmax, Notes, ColumnCount };
 
 constexpr int EntryRole = Qt::UserRole;
+// In average characters: the widest a column grows to fit its texts, which elide beyond.
+constexpr int WidestColumn = 40;
 
 QString PathText(const std::string &path)
 {
@@ -97,11 +101,7 @@ TFormDriverLibrary::TFormDriverLibrary(TDesign &design, const TDialogs &dialogs,
         { "Maker", "Model", "Size", "Fs (Hz)", "Qts", "Vas (liter)", "Xmax (mm)", "Checks" });
     TreeDrivers->header()->setStretchLastSection(true);
 
-    LabelReport = new QLabel;
-    LabelReport->setObjectName("LabelReport");
-    LabelReport->setTextFormat(Qt::PlainText);
-    LabelReport->setWordWrap(true);
-    LabelReport->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    LabelReport = new TWrappingLabel("LabelReport");
 
     auto *buttons = new QVBoxLayout;
     ButtonUse = AddNamedButton(*buttons, "ButtonUse", "&Use");
@@ -155,7 +155,7 @@ void TFormDriverLibrary::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     RunGuarded(FDialogs.ShowError, [this] {
-        LabelReport->clear();
+        LabelReport->ShowText({});
         ReadLibrary({});
         EditSearch->setFocus();
         EditSearch->selectAll();
@@ -168,17 +168,22 @@ void TFormDriverLibrary::ReadLibrary(const std::string &selectFileName)
     FEntries = ReadDriverLibrary(FFolder);
     const char separator = FDesign.Sheet().DecimalSeparator();
     for (std::size_t index = 0; index < FEntries.size(); ++index) {
-        auto *item = new QTreeWidgetItem(TreeDrivers, RowTexts(FEntries[index], separator));
+        const QStringList texts = RowTexts(FEntries[index], separator);
+        auto *item = new QTreeWidgetItem(TreeDrivers, texts);
         item->setData(0, EntryRole, QVariant::fromValue(index));
-        if (!FEntries[index].Record) {
-            item->setToolTip(Notes, BytesToText(FEntries[index].Problem));
+        // Any text may be elided, so each shows whole as its tooltip.
+        for (int column = 0; column < ColumnCount; ++column)
+            item->setToolTip(column, texts[column]);
+        if (!FEntries[index].Record)
             item->setForeground(Notes, palette().brush(QPalette::Disabled, QPalette::Text));
-        }
         if (FEntries[index].FileName == selectFileName)
             TreeDrivers->setCurrentItem(item);
     }
-    for (int column = 0; column < Notes; ++column)
+    const int widest = fontMetrics().averageCharWidth() * WidestColumn;
+    for (int column = 0; column < Notes; ++column) {
         TreeDrivers->resizeColumnToContents(column);
+        TreeDrivers->setColumnWidth(column, std::min(TreeDrivers->columnWidth(column), widest));
+    }
     Filter();
 }
 
@@ -244,7 +249,7 @@ void TFormDriverLibrary::SelectionChanged()
 
 void TFormDriverLibrary::Report(const std::string &text)
 {
-    LabelReport->setText(BytesToText(text));
+    LabelReport->ShowText(BytesToText(text));
 }
 
 void TFormDriverLibrary::ButtonUseClick()

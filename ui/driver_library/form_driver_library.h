@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TDesign;
+class TWrappingLabel;
 struct TDialogs;
 struct TDriverTexts;
 
@@ -59,7 +59,7 @@ private:
 
     QLineEdit *EditSearch;
     QTreeWidget *TreeDrivers;
-    QLabel *LabelReport;
+    TWrappingLabel *LabelReport;
     QPushButton *ButtonUse;
     QPushButton *ButtonAdd;
     QPushButton *ButtonEdit;

@@ -15,7 +15,8 @@ TFigureLabel::TFigureLabel(const char *name, int width) : FSize(width, 0)
     setWordWrap(true);
     setFixedWidth(width);
     QTextOption option(Qt::AlignLeft);
-    option.setWrapMode(QTextOption::WordWrap);
+    // Anywhere within a word wider than the label, such as an unreadable field quoted.
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     FLayout.setTextOption(option);
     // Kept after the layout, or every paint would shape the text again.
     FLayout.setCacheEnabled(true);
@@ -42,6 +43,7 @@ void TFigureLabel::ShowFigure(const std::string &text)
     if (shown != this->text()) {
         LayOut(shown);
         setText(shown); // repaints the label whole
+        setToolTip(shown);
         const int height = static_cast<int>(std::ceil(FLayout.boundingRect().height()));
         if (height != FSize.height()) {
             FSize.setHeight(height);
