@@ -14,17 +14,6 @@
 
 namespace {
 
-// The built module with its ELF header changed.
-QByteArray WithHeader(const std::function<void(Elf64_Ehdr &)> &change)
-{
-    QByteArray module = BuiltModule();
-    Elf64_Ehdr header;
-    std::memcpy(&header, module.constData(), sizeof header);
-    change(header);
-    std::memcpy(module.data(), &header, sizeof header);
-    return module;
-}
-
 // The built module with its first program header changed.
 QByteArray WithFirstSegment(const std::function<void(Elf64_Phdr &)> &change)
 {
@@ -75,7 +64,7 @@ void TModuleFileTest::OpensOnlyAModuleFitToLoad_data()
     const QByteArray module = BuiltModule();
     Elf64_Ehdr header;
     std::memcpy(&header, module.constData(), sizeof header);
-    const bool onArm = header.e_machine == EM_AARCH64;
+    const TOtherProcessor other = OtherProcessor();
     const auto headersEnd = QString::number(header.e_phoff + header.e_phnum * sizeof(Elf64_Phdr));
     const auto cutShort = [](qsizetype size) {
         return QStringLiteral("the file is cut short: it has %1 bytes of the ").arg(size);
@@ -94,26 +83,31 @@ void TModuleFileTest::OpensOnlyAModuleFitToLoad_data()
     QTest::newRow("program headers cut short")
         << TStanding::File << module.left(120)
         << cutShort(120) + headersEnd + " its program headers take";
-    QTest::newRow("segments cut short")
-        << TStanding::File << module.left(module.size() / 2) << cutShort(module.size() / 2);
+    const qsizetype segmentsEnd = BuiltModuleSegmentsEnd();
+    for (const qsizetype size : { segmentsEnd / 2, segmentsEnd - 1 })
+        QTest::addRow("segments cut short to %lld bytes", static_cast<long long>(size))
+            << TStanding::File << module.left(size)
+            << cutShort(size) + QString::number(segmentsEnd) + " its segments take";
+    QTest::newRow("cut after the segments")
+        << TStanding::File << module.left(segmentsEnd) << QString();
     QTest::newRow("32-bit") << TStanding::File << ThirtyTwoBitHeader()
                             << "it is a 32-bit module, and this program is 64-bit";
-    QTest::newRow("big-endian") << TStanding::File << WithHeader([](Elf64_Ehdr &h) {
+    QTest::newRow("big-endian") << TStanding::File << BuiltModuleWithHeader([](Elf64_Ehdr &h) {
         h.e_ident[EI_DATA] = ELFDATA2MSB;
     }) << "it is a big-endian module, and this program is little-endian";
     QTest::newRow("another processor")
         << TStanding::File
-        << WithHeader([&](Elf64_Ehdr &h) { h.e_machine = onArm ? EM_X86_64 : EM_AARCH64; })
-        << (onArm ? "it is built for x86-64 processors, and this program runs on ARM64"
-                  : "it is built for ARM64 processors, and this program runs on x86-64");
+        << BuiltModuleWithHeader([&](Elf64_Ehdr &h) { h.e_machine = other.Machine; })
+        << other.Reason;
     QTest::newRow("object file") << TStanding::File
-                                 << WithHeader([](Elf64_Ehdr &h) { h.e_type = ET_REL; })
+                                 << BuiltModuleWithHeader([](Elf64_Ehdr &h) { h.e_type = ET_REL; })
                                  << "it is an object file, not a shared library";
     QTest::newRow("no program headers")
-        << TStanding::File << WithHeader([](Elf64_Ehdr &h) { h.e_phnum = 0; })
+        << TStanding::File << BuiltModuleWithHeader([](Elf64_Ehdr &h) { h.e_phnum = 0; })
         << "its ELF header is damaged: 0 program headers of 56 bytes";
     QTest::newRow("program headers past 2^64")
-        << TStanding::File << WithHeader([](Elf64_Ehdr &h) { h.e_phoff = ~Elf64_Off { 0 }; })
+        << TStanding::File
+        << BuiltModuleWithHeader([](Elf64_Ehdr &h) { h.e_phoff = ~Elf64_Off { 0 }; })
         << "its ELF header is damaged: its program headers end past 2^64";
     QTest::newRow("segment past 2^64")
         << TStanding::File << WithFirstSegment([](Elf64_Phdr &s) { s.p_offset = ~Elf64_Off { 0 }; })
@@ -121,6 +115,8 @@ void TModuleFileTest::OpensOnlyAModuleFitToLoad_data()
     QTest::newRow("FIFO") << TStanding::Fifo << QByteArray() << "it is a FIFO, not a module file";
     QTest::newRow("folder") << TStanding::Folder << QByteArray()
                             << "it is a folder, not a module file";
+    QTest::newRow("link to a program")
+        << TStanding::LinkToProgram << QByteArray() << QString(); // the dynamic loader refuses it
     QTest::newRow("link to a device")
         << TStanding::LinkToDevice << QByteArray() << "it is a device, not a module file";
 }
