@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The program finds the response window's module in its own folder, through a symbolic link too,
 # as installed: the built program opens the window from the module built beside it, and a copy
-# of the program with no module beside it names the missing file and calculates on.
+# of the program with no module beside it names the missing file and calculates on, as it does
+# with a module cut short (which would kill it in the dynamic loader) or a FIFO (which would
+# freeze it) in the module's place.
 # Usage: response_module_beside_program.sh PROGRAM PROBE
 set -euo pipefail
 program=$1 probe=$2
@@ -23,7 +25,15 @@ run window "$program"
 mkdir "$folder/alone" "$folder/bin"
 cp "$program" "$(dirname "$program")/Ventora.rtf" "$folder/alone/"
 ln -s ../alone/ventora "$folder/bin/ventora"
-shown=$(run error "$folder/bin/ventora")
-echo "$shown"
-expected="$folder/alone/libventora_response_window.so: the file does not exist"
-[[ $shown == *"$expected"* ]] || { echo "the error does not say: $expected" >&2; exit 1; }
+module=$folder/alone/libventora_response_window.so
+expect_error() { # what the error must say
+    shown=$(run error "$folder/bin/ventora")
+    echo "$shown"
+    [[ $shown == *"$module: $1"* ]] || { echo "the error does not say: $module: $1" >&2; exit 1; }
+}
+expect_error "the file does not exist"
+head -c 4096 "$(dirname "$program")/libventora_response_window.so" >"$module"
+expect_error "the file is cut short: it has 4096 bytes of the "
+rm "$module"
+mkfifo "$module"
+expect_error "it is a FIFO, not a module file"

@@ -1,4 +1,5 @@
 // The response window opened from its module, and the error when the module cannot be loaded.
+#include "tests/ui/module_standing.h"
 #include "tests/ui/quiet_dialogs.h"
 #include "ui/appearance.h"
 #include "ui/dialogs.h"
@@ -8,7 +9,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -90,35 +90,42 @@ void TResponseWindowModuleTest::OpensTheWindowFromTheBuiltModule()
 
 void TResponseWindowModuleTest::NamesAModuleThatDoesNotLoad_data()
 {
-    QTest::addColumn<QByteArray>("content"); // of the module's file; empty: no file at all
-    QTest::addColumn<QString>("loaderMessage");
+    QTest::addColumn<TStanding>("standing");
+    QTest::addColumn<QByteArray>("content"); // of the module's file
+    QTest::addColumn<QString>("reason");
 
-    QTest::newRow("missing") << QByteArray() << "the file does not exist";
-    QTest::newRow("not a module") << QByteArray("not a shared object\n") << "file too short";
+    const qsizetype cut = BuiltModuleSegmentsEnd() / 2;
+
+    QTest::newRow("missing") << TStanding::Nothing << QByteArray() << "the file does not exist";
+    QTest::newRow("not a module") << TStanding::File << QByteArray("not a shared object\n")
+                                  << "it is not a shared library: it has no ELF header";
+    QTest::newRow("cut short")
+        << TStanding::File << BuiltModule().left(cut)
+        << QStringLiteral("the file is cut short: it has %1 bytes of the ").arg(cut);
+    QTest::newRow("FIFO") << TStanding::Fifo << QByteArray() << "it is a FIFO, not a module file";
 }
 
-// The command names the file and what the loader said, and the main window goes on working;
+// The command names the file and why it does not load, without freezing on a FIFO or dying on a
+// module cut short in the dynamic loader, and the main window goes on working;
 // once the module is there, the same command opens the window.
 void TResponseWindowModuleTest::NamesAModuleThatDoesNotLoad()
 {
+    QFETCH(TStanding, standing);
     QFETCH(QByteArray, content);
-    QFETCH(QString, loaderMessage);
+    QFETCH(QString, reason);
 
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QString modulePath = folder.filePath(QStringLiteral(VENTORA_RESPONSE_MODULE));
-    if (!content.isEmpty()) {
-        QFile module(modulePath);
-        QVERIFY(module.open(QIODevice::WriteOnly));
-        QCOMPARE(module.write(content), content.size());
-    }
-    FForm->SetModuleFolder(folder.path());
+    const TStandingModule module(standing, content);
+    QVERIFY(module.IsPlaced());
+    const QString modulePath = module.Path();
+    FForm->SetModuleFolder(module.Folder());
 
     OpenResponseWindow();
     QCOMPARE(FErrors.size(), size_t(1));
     const QString error = QString::fromStdString(FErrors.front());
-    QVERIFY2(error.contains(modulePath), qPrintable(error));
-    QVERIFY2(error.contains(loaderMessage), qPrintable(error));
+    QVERIFY2(
+        error.startsWith(
+            QStringLiteral("Cannot open the response window from %1: %2").arg(modulePath, reason)),
+        qPrintable(error));
     QCOMPARE(ResponseWindows(), 0);
     QVERIFY(FForm->isVisible());
 
@@ -129,9 +136,8 @@ void TResponseWindowModuleTest::NamesAModuleThatDoesNotLoad()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(Edit("EditF3dB")->text(), QStringLiteral("41.46"));
 
-    QVERIFY(QFile::remove(modulePath) || content.isEmpty());
-    QVERIFY(
-        QFile::copy(QStringLiteral(VENTORA_MODULE_FOLDER "/" VENTORA_RESPONSE_MODULE), modulePath));
+    QVERIFY(QFile::remove(modulePath) || standing == TStanding::Nothing);
+    QVERIFY(QFile::copy(BuiltModulePath(), modulePath));
     OpenResponseWindow();
     QCOMPARE(FErrors.size(), size_t(1));
     QCOMPARE(ResponseWindows(), 1);

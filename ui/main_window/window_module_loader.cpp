@@ -1,6 +1,10 @@
 #include "ui/main_window/window_module_loader.h"
 
+#include "ui/main_window/loaded_module.h"
+#include "ui/main_window/module_file.h"
+
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 
 #include <stdexcept>
@@ -35,21 +39,15 @@ QString TWindowModuleLoader::ModulePath() const
 QFunctionPointer TWindowModuleLoader::Function(const char *symbol)
 {
     const QString path = ModulePath();
-    const auto unloadable = [&](const QString &message) {
-        return std::runtime_error(
-            QStringLiteral("Cannot open %1 from %2: %3").arg(FWindow, path, message).toStdString());
-    };
-    if (FModule.fileName() != path || !FModule.isLoaded()) {
-        // The loader's own message on a missing file is about the last of the variants it
-        // tried (other prefixes, hardware subfolders), not about the file asked for.
-        if (!QFileInfo::exists(path))
-            throw unloadable(QStringLiteral("the file does not exist"));
-        FModule.setFileName(path);
-        if (!FModule.load())
-            throw unloadable(FModule.errorString());
+    try {
+        if (FModulePath != path || !FModule) {
+            FModule = LoadModule(QFile::encodeName(path).toStdString());
+            FModulePath = path;
+        }
+        return ModuleFunction(FModule, symbol);
+    } catch (const TModuleError &error) {
+        throw std::runtime_error(QStringLiteral("Cannot open %1 from %2: %3")
+                                     .arg(FWindow, path, QString::fromLocal8Bit(error.what()))
+                                     .toStdString());
     }
-    const QFunctionPointer function = FModule.resolve(symbol);
-    if (!function)
-        throw unloadable(FModule.errorString());
-    return function;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QLibrary>
 #include <QString>
 
 // Finds a window's entry point in its module, loaded on first use so that start-up pays nothing
@@ -18,13 +17,14 @@ public:
     // The module's full path.
     QString ModulePath() const;
     // The module's function of that unmangled name. Throws std::runtime_error "Cannot open the
-    // response window from <path>: <the loader's message>" when the module is missing or unfit
-    // or lacks it; a later call tries again.
+    // response window from <path>: <why>" when the module is missing, unfit (see
+    // CheckModuleFile), refused by the dynamic loader or lacks it; a later call tries again.
     QFunctionPointer Function(const char *symbol);
 
 private:
     QString FWindow;
     QString FFileName;
     QString FFolder;
-    QLibrary FModule;
+    QString FModulePath; // of the module loaded, if any
+    void *FModule = nullptr;
 };
