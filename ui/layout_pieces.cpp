@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 
 QPushButton *AddNamedButton(QBoxLayout &layout, const char *name, const char *caption)
 {
@@ -26,4 +27,14 @@ std::string JoinTexts(const std::vector<std::string> &texts, const char *separat
     for (const std::string &text : texts)
         joined += (joined.empty() ? "" : separator) + text;
     return joined;
+}
+
+QScrollArea *ScrollingColumn(QWidget *panel, const char *name)
+{
+    auto *column = new QScrollArea;
+    column->setObjectName(name);
+    column->setFrameShape(QFrame::NoFrame);
+    column->setWidgetResizable(true);
+    column->setWidget(panel);
+    return column;
 }

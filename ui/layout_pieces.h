@@ -8,9 +8,15 @@
 class QBoxLayout;
 class QLabel;
 class QPushButton;
+class QScrollArea;
+class QWidget;
 
 // A push button of that object name and caption, added to the end of the layout.
 QPushButton *AddNamedButton(QBoxLayout &layout, const char *name, const char *caption);
+
+// A frameless column of that object name that scrolls the panel where the window is too small
+// for it, and gives it the column's whole room where there is more.
+QScrollArea *ScrollingColumn(QWidget *panel, const char *name);
 
 // A label of that object name that shows its text as it is, never as rich text.
 QLabel *PlainLabel(const char *name, const QString &text = QString());

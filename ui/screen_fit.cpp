@@ -27,6 +27,19 @@ QRect AvailableArea(const QWidget &window)
     return screen ? screen->availableGeometry() : QRect();
 }
 
+// Where a frame of that width starts to stand beside the other one within the area: right, else
+// left, else at the area's edge on the side with more room.
+int BesideLeft(const QRect &area, const QRect &other, int width)
+{
+    const int roomRight = area.right() - other.right();
+    const int roomLeft = other.left() - area.left();
+    if (roomRight >= width)
+        return other.right() + 1;
+    if (roomLeft >= width)
+        return other.left() - width;
+    return roomRight >= roomLeft ? area.right() + 1 - width : area.left();
+}
+
 } // namespace
 
 QSize AvailableClientSize(const QWidget &window)
@@ -51,4 +64,19 @@ void KeepWithinScreen(QWidget &window)
     frame.moveTop(std::max(frame.top(), area.top()));
     if (frame.topLeft() != window.frameGeometry().topLeft())
         window.move(frame.topLeft());
+}
+
+void PlaceBeside(QWidget &window, const QWidget &other)
+{
+    window.setScreen(other.screen());
+    window.resize(window.size().boundedTo(AvailableClientSize(window)));
+    const QRect area = AvailableArea(window);
+    if (area.isEmpty())
+        return;
+    const QSize frame = window.size().grownBy(FrameMargins(window));
+    const QRect beside = other.frameGeometry();
+    const int top = std::clamp(
+        beside.top(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height()));
+    // A window's position is that of its frame.
+    window.move(BesideLeft(area, beside, frame.width()), top);
 }

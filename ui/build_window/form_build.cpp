@@ -14,12 +14,14 @@
 #include "response/response_model.h"
 #include "response/response_settings_reader.h"
 #include "response/response_texts.h"
+#include "ui/appearance.h"
 #include "ui/build_window/box_drawing.h"
 #include "ui/build_window/build_sheet.h"
 #include "ui/byte_text.h"
 #include "ui/dialogs.h"
 #include "ui/guard.h"
 #include "ui/layout_pieces.h"
+#include "ui/layout_scale.h"
 #include "ui/screen_fit.h"
 #include "ui/user_file_writer.h"
 #include "ui/wrapping_label.h"
@@ -37,6 +39,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -62,6 +65,16 @@ TWrappingLabel *AddFigure(QVBoxLayout &layout, const char *name)
     auto *label = new TWrappingLabel(name);
     layout.addWidget(label);
     return label;
+}
+
+// At least as large as its header and all its cells, so that it never scrolls on its own.
+void FitTableToCells(QTableWidget &table)
+{
+    table.resizeRowsToContents();
+    const int frame = 2 * table.frameWidth();
+    table.setMinimumWidth(frame + table.horizontalHeader()->length());
+    table.setFixedHeight(
+        frame + table.horizontalHeader()->sizeHint().height() + table.verticalHeader()->length());
 }
 
 // An empty figure takes no room, so the others stay together.
@@ -152,17 +165,25 @@ TFormBuild::TFormBuild(TDesign &design, const TDialogs &dialogs, TResponsePrintS
     ComboBoxUnits->addItems({ Latin1(MetricFirstUnits), Latin1(ImperialFirstUnits) });
     form->addRow(PlainLabel("LabelUnits", Latin1(Key::Units)), ComboBoxUnits);
 
-    auto *inputs = new QVBoxLayout;
+    const TLayoutScale scale = FontScale(font(), ReferenceFont(), this);
+    auto *inputPanel = new QWidget;
+    inputPanel->setObjectName("PanelInputs");
+    auto *inputs = new QVBoxLayout(inputPanel);
     inputs->addLayout(form);
     inputs->addStretch();
-    ButtonCopyCutList = AddNamedButton(*inputs, "ButtonCopyCutList", "&Copy cut list");
-    ButtonPrint = AddNamedButton(*inputs, "ButtonPrint", "&Print...");
-    ButtonExportPdf = AddNamedButton(*inputs, "ButtonExportPdf", "Export P&DF...");
-    auto *inputPanel = new QWidget;
-    inputPanel->setLayout(inputs);
-    inputPanel->setFixedWidth(InputPanelWidth);
+    // The entries scroll where the window is too short for them, the buttons below never.
+    auto *side = new QVBoxLayout;
+    side->addWidget(ScrollingColumn(inputPanel, "ScrollAreaInputs"), 1);
+    ButtonCopyCutList = AddNamedButton(*side, "ButtonCopyCutList", "&Copy cut list");
+    ButtonPrint = AddNamedButton(*side, "ButtonPrint", "&Print...");
+    ButtonExportPdf = AddNamedButton(*side, "ButtonExportPdf", "Export P&DF...");
+    auto *sidePanel = new QWidget;
+    sidePanel->setLayout(side);
+    sidePanel->setFixedWidth(scale.MapX(InputPanelWidth));
 
-    auto *figures = new QVBoxLayout;
+    auto *figuresPanel = new QWidget;
+    figuresPanel->setObjectName("PanelFigures");
+    auto *figures = new QVBoxLayout(figuresPanel);
     LabelProblem = AddFigure(*figures, "LabelProblem");
     LabelOutside = AddFigure(*figures, "LabelOutside");
     LabelInside = AddFigure(*figures, "LabelInside");
@@ -179,7 +200,10 @@ TFormBuild::TFormBuild(TDesign &design, const TDialogs &dialogs, TResponsePrintS
     TableCutList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TableCutList->verticalHeader()->hide();
     TableCutList->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    TableCutList->setMinimumHeight(170);
+    // Every cell shows; Tab moves on to the next control, not along the cells.
+    TableCutList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TableCutList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TableCutList->setTabKeyNavigation(false);
     figures->addWidget(TableCutList);
     LabelConvention = AddFigure(*figures, "LabelConvention");
     LabelPanelArea = AddFigure(*figures, "LabelPanelArea");
@@ -189,9 +213,10 @@ TFormBuild::TFormBuild(TDesign &design, const TDialogs &dialogs, TResponsePrintS
     figures->addWidget(DrawingBox, 1);
 
     auto *layout = new QHBoxLayout(this);
-    layout->addWidget(inputPanel);
-    layout->addLayout(figures, 1);
-    resize(1000, 760);
+    layout->addWidget(sidePanel);
+    // The figures, the cut list and the drawing scroll down where the window is too short.
+    layout->addWidget(ScrollingColumn(figuresPanel, "ScrollAreaFigures"), 1);
+    resize(scale.MapX(1000), scale.MapY(760));
 
     FRedrawTimer.setSingleShot(true);
     FRedrawTimer.setInterval(0);
@@ -352,6 +377,7 @@ void TFormBuild::Redraw()
                     TableCutList->setItem(static_cast<int>(row - 1), static_cast<int>(column),
                         new QTableWidgetItem(BytesToText(summary.CutList[row][column])));
         }
+        FitTableToCells(*TableCutList);
         TableCutList->setVisible(hasBox);
         DrawingBox->ShowPlan(FPlan, { imperialFirst, separator });
         ButtonCopyCutList->setEnabled(hasBox);

@@ -10,6 +10,7 @@
 #include "ui/driver_library/driver_editor.h"
 #include "ui/guard.h"
 #include "ui/layout_pieces.h"
+#include "ui/screen_fit.h"
 #include "ui/wrapping_label.h"
 
 #include <QFile>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -154,6 +156,8 @@ TFormDriverLibrary::TFormDriverLibrary(TDesign &design, const TDialogs &dialogs,
 void TFormDriverLibrary::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (!event->spontaneous())
+        KeepWithinScreen(*this);
     RunGuarded(FDialogs.ShowError, [this] {
         LabelReport->ShowText({});
         ReadLibrary({});

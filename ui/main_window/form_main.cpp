@@ -9,9 +9,9 @@
 #include "ui/driver_library/driver_library_factory.h"
 #include "ui/guard.h"
 #include "ui/help/help_window_factory.h"
+#include "ui/layout_scale.h"
 #include "ui/main_window/field_edit.h"
 #include "ui/main_window/field_group.h"
-#include "ui/main_window/layout_scale.h"
 #include "ui/response_window/response_window_factory.h"
 #include "ui/screen_fit.h"
 
@@ -229,12 +229,15 @@ TWindow &TFormMain::MadeOnFirstUse(
     return *window;
 }
 
-// Made on first use, then shown, raised and given the focus each time.
+// Made on first use, placed beside this window the first time it is shown, where it then stays,
+// and shown, raised and given the focus each time.
 template<typename TWindow>
 void TFormMain::ShowOnFirstUse(
     std::unique_ptr<TWindow> &window, const std::function<std::type_identity_t<TWindow> *()> &make)
 {
     TWindow &shown = MadeOnFirstUse(window, make);
+    if (!shown.windowHandle()) // never on the screen yet
+        PlaceBeside(shown, *this);
     shown.show();
     shown.raise();
     shown.activateWindow();

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "design/design.h"
+#include "ui/layout_scale.h"
 #include "ui/main_window/field_binder.h"
 #include "ui/main_window/file_commands.h"
 #include "ui/main_window/focus_tracker.h"
-#include "ui/main_window/layout_scale.h"
 #include "ui/main_window/window_module_loader.h"
 #include "ui/response_print.h"
 
@@ -79,7 +79,7 @@ private:
     static TWindow &MadeOnFirstUse(std::unique_ptr<TWindow> &window,
         const std::function<std::type_identity_t<TWindow> *()> &make);
     template<typename TWindow>
-    static void ShowOnFirstUse(std::unique_ptr<TWindow> &window,
+    void ShowOnFirstUse(std::unique_ptr<TWindow> &window,
         const std::function<std::type_identity_t<TWindow> *()> &make);
     void BuildMenusAndToolBar();
     void BuildGroups();

@@ -26,7 +26,8 @@ TFigureLabel::TFigureLabel(const char *name, int width) : FSize(width, 0)
 void TFigureLabel::LayOut(const QString &text)
 {
     FLayout.setFont(font());
-    FLayout.setText(text);
+    // QTextLayout breaks lines at U+2028 only: each note on a line of its own.
+    FLayout.setText(QString(text).replace(u'\n', QChar::LineSeparator));
     FLayout.beginLayout();
     qreal height = 0;
     for (QTextLine line = FLayout.createLine(); line.isValid(); line = FLayout.createLine()) {

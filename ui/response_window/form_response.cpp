@@ -7,10 +7,12 @@
 #include "response/response_data_text.h"
 #include "response/response_settings_reader.h"
 #include "response/saved_design_response.h"
+#include "ui/appearance.h"
 #include "ui/byte_text.h"
 #include "ui/dialogs.h"
 #include "ui/guard.h"
 #include "ui/layout_pieces.h"
+#include "ui/layout_scale.h"
 #include "ui/response_window/extras_panel.h"
 #include "ui/response_window/figure_label.h"
 #include "ui/response_window/quantity_chart.h"
@@ -45,34 +47,24 @@
 namespace {
 
 // The side columns keep their width, so a figure that takes another line never resizes the
-// chart, whose new layout would cost more than all the rest of a redraw.
+// chart, whose new layout would cost more than all the rest of a redraw. Measured for the
+// reference font, they grow with a larger one.
 constexpr int FiguresWidth = 280;
 constexpr int InputsWidth = 290;
 constexpr int ChartsWidth = 540;
+constexpr int ChartsHeight = 320;
 
 // Only where the screen has no room for the columns do the figures scroll and the charts narrow,
 // down to these, so that the window and all its buttons fit.
 constexpr int LeastFiguresWidth = 120;
 constexpr int LeastChartsWidth = 300;
 
-TFigureLabel *AddFigure(QVBoxLayout &layout, const char *name)
+TFigureLabel *AddFigure(QVBoxLayout &layout, const char *name, int columnWidth)
 {
     const QMargins margins = layout.contentsMargins();
-    auto *label = new TFigureLabel(name, FiguresWidth - margins.left() - margins.right());
+    auto *label = new TFigureLabel(name, columnWidth - margins.left() - margins.right());
     layout.addWidget(label);
     return label;
-}
-
-// A side column keeps its width where there is room; on a small screen it gives way to the
-// chart, whose legend needs its own minimum, and scrolls, so that the window fits the screen.
-QScrollArea *SideColumn(QWidget *panel, const char *name)
-{
-    auto *column = new QScrollArea;
-    column->setObjectName(name);
-    column->setFrameShape(QFrame::NoFrame);
-    column->setWidgetResizable(true);
-    column->setWidget(panel);
-    return column;
 }
 
 std::optional<double> XmaxOf(const TResponse &response)
@@ -98,7 +90,9 @@ const QColor ImpedanceColour(0x2c, 0x3e, 0x50);
 
 TFormResponse::TFormResponse(
     TDesign &design, const TDialogs &dialogs, std::function<void()> openDriverLibrary)
-    : FDesign(design), FDialogs(dialogs)
+    : FDesign(design), FDialogs(dialogs), FScale(FontScale(font(), ReferenceFont(), this)),
+      FFiguresWidth(FScale.MapX(FiguresWidth)), FInputsWidth(FScale.MapX(InputsWidth)),
+      FChartsWidth(FScale.MapX(ChartsWidth))
 {
     RequireAllDialogs(dialogs);
     setObjectName("FormResponse");
@@ -106,7 +100,7 @@ TFormResponse::TFormResponse(
 
     TabWidgetCharts = new QTabWidget;
     TabWidgetCharts->setObjectName("TabWidgetCharts");
-    TabWidgetCharts->setMinimumSize(ChartsWidth, 320);
+    TabWidgetCharts->setMinimumSize(FChartsWidth, FScale.MapY(ChartsHeight));
     AddChart([] { return new TResponseChart; }, "ChartViewResponse", "Level",
         [](const TResponse &) { return true; });
     AddChart(
@@ -150,28 +144,28 @@ TFormResponse::TFormResponse(
 
     auto *figuresPanel = new QWidget;
     figuresPanel->setObjectName("PanelFigures");
-    figuresPanel->setFixedWidth(FiguresWidth);
+    figuresPanel->setFixedWidth(FFiguresWidth);
     // In its column before its layout: a widget of its own would have a window's wider margins,
     // and the figures sized for them would leave the column short of the panel's width.
-    ScrollAreaFigures = SideColumn(figuresPanel, "ScrollAreaFigures");
+    ScrollAreaFigures = ScrollingColumn(figuresPanel, "ScrollAreaFigures");
     // Its height follows the window, never the figures: a longer one does not lay it out again.
     ScrollAreaFigures->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     auto *figures = new QVBoxLayout(figuresPanel);
-    LabelNote = AddFigure(*figures, "LabelNote");
-    LabelInputNotes = AddFigure(*figures, "LabelInputNotes");
-    LabelTarget = AddFigure(*figures, "LabelTarget");
-    LabelF3FreeSpace = AddFigure(*figures, "LabelF3FreeSpace");
-    LabelF3InCar = AddFigure(*figures, "LabelF3InCar");
-    LabelPortCheck = AddFigure(*figures, "LabelPortCheck");
-    LabelExcursion = AddFigure(*figures, "LabelExcursion");
-    LabelSubsonic = AddFigure(*figures, "LabelSubsonic");
-    LabelPortVelocity = AddFigure(*figures, "LabelPortVelocity");
-    LabelPortSize = AddFigure(*figures, "LabelPortSize");
-    LabelPower = AddFigure(*figures, "LabelPower");
-    LabelSpl = AddFigure(*figures, "LabelSpl");
+    LabelNote = AddFigure(*figures, "LabelNote", FFiguresWidth);
+    LabelInputNotes = AddFigure(*figures, "LabelInputNotes", FFiguresWidth);
+    LabelTarget = AddFigure(*figures, "LabelTarget", FFiguresWidth);
+    LabelF3FreeSpace = AddFigure(*figures, "LabelF3FreeSpace", FFiguresWidth);
+    LabelF3InCar = AddFigure(*figures, "LabelF3InCar", FFiguresWidth);
+    LabelPortCheck = AddFigure(*figures, "LabelPortCheck", FFiguresWidth);
+    LabelExcursion = AddFigure(*figures, "LabelExcursion", FFiguresWidth);
+    LabelSubsonic = AddFigure(*figures, "LabelSubsonic", FFiguresWidth);
+    LabelPortVelocity = AddFigure(*figures, "LabelPortVelocity", FFiguresWidth);
+    LabelPortSize = AddFigure(*figures, "LabelPortSize", FFiguresWidth);
+    LabelPower = AddFigure(*figures, "LabelPower", FFiguresWidth);
+    LabelSpl = AddFigure(*figures, "LabelSpl", FFiguresWidth);
     // The column's width even while every figure is hidden, which its scroll area asks for.
     const QMargins margins = figures->contentsMargins();
-    figures->addSpacerItem(new QSpacerItem(FiguresWidth - margins.left() - margins.right(), 0,
+    figures->addSpacerItem(new QSpacerItem(FFiguresWidth - margins.left() - margins.right(), 0,
         QSizePolicy::Fixed, QSizePolicy::Expanding));
 
     auto *buttons = new QHBoxLayout;
@@ -201,7 +195,7 @@ TFormResponse::TFormResponse(
     PanelExtras =
         new TExtrasPanel(FDesign.Extras(), FDialogs.ShowError, std::move(openDriverLibrary));
     PanelExtras->setObjectName("PanelExtras");
-    PanelExtras->setFixedWidth(InputsWidth);
+    PanelExtras->setFixedWidth(FInputsWidth);
     PanelExtras->ShowDefault(
         DesignExtraKey::QL, BytesToText(FDesign.Sheet().FormatGeneral(TResponseSettings {}.QL)));
     PanelExtras->ShowDefault(DesignExtraKey::CabinGainLimit,
@@ -215,9 +209,9 @@ TFormResponse::TFormResponse(
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(ScrollAreaFigures);
     layout->addLayout(middle, 1);
-    ScrollAreaInputs = SideColumn(inputsPanel, "ScrollAreaInputs");
+    ScrollAreaInputs = ScrollingColumn(inputsPanel, "ScrollAreaInputs");
     layout->addWidget(ScrollAreaInputs);
-    resize(1180, 600);
+    resize(FScale.MapX(1180), FScale.MapY(600));
 
     FRedrawTimer.setSingleShot(true);
     FRedrawTimer.setInterval(0);
@@ -294,10 +288,10 @@ void TFormResponse::FitColumnsToScreen()
     // The columns' own widths, and room for the scroll bar a long text brings. The inputs keep
     // theirs: a panel cut at its side would hide its values and its button.
     const int scrollBarWidth = ScrollAreaFigures->verticalScrollBar()->sizeHint().width();
-    const int figuresWidth = FiguresWidth + scrollBarWidth;
+    const int figuresWidth = FFiguresWidth + scrollBarWidth;
     ScrollAreaFigures->setMinimumWidth(figuresWidth);
-    ScrollAreaInputs->setMinimumWidth(InputsWidth + scrollBarWidth);
-    TabWidgetCharts->setMinimumWidth(ChartsWidth);
+    ScrollAreaInputs->setMinimumWidth(FInputsWidth + scrollBarWidth);
+    TabWidgetCharts->setMinimumWidth(FChartsWidth);
     layout()->activate();
     const int excess = minimumSizeHint().width() - AvailableClientSize(*this).width();
     if (excess <= 0)
@@ -305,7 +299,7 @@ void TFormResponse::FitColumnsToScreen()
     const int fromFigures = std::min(excess, figuresWidth - LeastFiguresWidth);
     ScrollAreaFigures->setMinimumWidth(figuresWidth - fromFigures);
     TabWidgetCharts->setMinimumWidth(
-        std::max(LeastChartsWidth, ChartsWidth - (excess - fromFigures)));
+        std::max(LeastChartsWidth, FChartsWidth - (excess - fromFigures)));
     // The window's own minimum follows its layout's only once the layout has run again.
     layout()->activate();
 }

@@ -3,6 +3,7 @@
 #include "design/design_extras.h"
 #include "response/response_model.h"
 #include "sheet/sheet_observer.h"
+#include "ui/layout_scale.h"
 #include "ui/response_window/compared_design.h"
 #include "ui/response_window/response_window_factory.h"
 
@@ -88,6 +89,11 @@ private:
 
     TDesign &FDesign;
     const TDialogs &FDialogs;
+    // How much the font in use asks the columns, measured for the reference font, to grow.
+    const TLayoutScale FScale;
+    const int FFiguresWidth;
+    const int FInputsWidth;
+    const int FChartsWidth;
     TResponse FResponse;
     // The quiet port's sentence, or where the box the build window builds cannot hold that port
     // even folded, the one that says so.

@@ -1,4 +1,4 @@
-#include "ui/main_window/layout_scale.h"
+#include "ui/layout_scale.h"
 
 #include <QFontMetricsF>
 #include <QString>
