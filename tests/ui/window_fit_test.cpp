@@ -167,6 +167,8 @@ void TWindowFitTest::OpensWithEverythingWholeOnTheScreen_data()
         QTest::addRow("%s on 1024 x 600", name) << kind << int(SmallScreen) << 0;
         QTest::addRow("%s at scale 2", name) << kind << int(ScaledScreen) << 0;
     }
+    // The response and build windows do not yet lay out whole under a 16 pt font.
+    QTest::addRow("driver library at 16 pt") << TWindowKind::DriverLibrary << int(Desktop) << 16;
 }
 
 void TWindowFitTest::OpensWithEverythingWholeOnTheScreen()
