@@ -94,6 +94,8 @@ private slots:
     void cleanup();
     void OpensWithEverythingWholeOnTheScreen_data();
     void OpensWithEverythingWholeOnTheScreen();
+    void OpensBesideTheMainWindow_data();
+    void OpensBesideTheMainWindow();
     void TabLeavesTheTable_data();
     void TabLeavesTheTable();
 
@@ -259,6 +261,49 @@ void TWindowFitTest::VerifyTabsAndLegendsWhole(QWidget &window)
                         qPrintable(tabs->tabText(tab) + ": " + text->toPlainText()));
         }
     }
+}
+
+// A 400 px wide window goes right of the main window where it has room, else left of it, else to
+// the screen's edge on the side with more room; each main window's edges are given from the
+// available area's left and right edges.
+void TWindowFitTest::OpensBesideTheMainWindow_data()
+{
+    QTest::addColumn<int>("fromLeft"); // of the main window's left edge from the area's
+    QTest::addColumn<int>("fromRight"); // of its right edge from the area's
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("room to the right") << 0 << 500 << "right of it";
+    QTest::newRow("room to the left only") << 500 << 0 << "left of it";
+    QTest::newRow("room on neither side, more on the right") << 100 << 150 << "at the right edge";
+    QTest::newRow("room on neither side, more on the left") << 150 << 100 << "at the left edge";
+}
+
+void TWindowFitTest::OpensBesideTheMainWindow()
+{
+    QFETCH(int, fromLeft);
+    QFETCH(int, fromRight);
+    QFETCH(QString, expected);
+    QWidget main;
+    main.setScreen(QGuiApplication::screens().at(SmallScreen));
+    const QRect area = main.screen()->availableGeometry();
+    main.setGeometry(QRect(QPoint(area.left() + fromLeft, area.top() + 50),
+        QPoint(area.right() - fromRight, area.top() + 450)));
+    QWidget window;
+    window.resize(400, 300);
+    PlaceBeside(window, main);
+    // Before it is shown the window has no frame yet; it is placed for the 4 px border a window
+    // manager adds each side, so its frame will be 408 px wide.
+    constexpr int FrameWidth = 400 + 2 * 4;
+    const QRect frame = window.frameGeometry();
+    const QRect beside = main.frameGeometry();
+    if (expected == "right of it")
+        QCOMPARE(frame.left(), beside.right() + 1);
+    else if (expected == "left of it")
+        QCOMPARE(frame.left() + FrameWidth, beside.left());
+    else if (expected == "at the right edge")
+        QCOMPARE(frame.left() + FrameWidth, area.right() + 1);
+    else
+        QCOMPARE(frame.left(), area.left());
+    QCOMPARE(frame.top(), beside.top());
 }
 
 void TWindowFitTest::TabLeavesTheTable_data()
