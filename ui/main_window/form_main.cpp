@@ -16,6 +16,7 @@
 #include "ui/screen_fit.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -153,6 +154,16 @@ bool TFormMain::event(QEvent *event)
         break;
     }
     return handled;
+}
+
+void TFormMain::closeEvent(QCloseEvent *event)
+{
+    bool mayClose = false;
+    Guarded([&] { mayClose = FFileCommands.MayDiscardDesign(); });
+    if (mayClose)
+        QMainWindow::closeEvent(event);
+    else
+        event->ignore();
 }
 
 void TFormMain::Place(QWidget *control, QRect reference)

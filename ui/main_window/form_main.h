@@ -70,6 +70,8 @@ public slots:
 
 protected:
     bool event(QEvent *event) override;
+    // Exit, Ctrl+Q and the frame's close button all come here: a changed design is asked about.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void ShowTitle(const QString &title);
