@@ -3,6 +3,7 @@
 #include "ui/error_display.h"
 #include "ui/file_dialog.h"
 #include "ui/replace_question.h"
+#include "ui/save_changes_question.h"
 
 #include <QDialog>
 
@@ -109,6 +110,7 @@ TDialogs MakeDesktopDialogs()
     dialogs.ChooseDataFile = ChooseDataFile;
     dialogs.ChoosePdfFile = ChoosePdfFile;
     dialogs.ConfirmReplace = AskToReplace;
+    dialogs.AskToSaveChanges = AskToSaveChanges;
     dialogs.RunModal = [](QDialog &dialog) { dialog.exec(); };
     return dialogs;
 }

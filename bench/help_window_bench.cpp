@@ -74,6 +74,9 @@ TDialogs FailingDialogs()
     dialogs.ChooseDriverFiles = [](QWidget *) -> QStringList { std::abort(); };
     dialogs.ChooseDriverExportFile = noFile;
     dialogs.ConfirmReplace = [](QWidget *, const QString &) -> bool { std::abort(); };
+    dialogs.AskToSaveChanges = [](QWidget *, const QString &) -> TSaveChangesAnswer {
+        std::abort();
+    };
     dialogs.RunModal = [](QDialog &) { std::abort(); };
     return dialogs;
 }

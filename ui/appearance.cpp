@@ -41,6 +41,8 @@ TToolImageSource SourceOf(TToolImage image)
         return { "office-chart-line", "tool_response" };
     case TToolImage::Build:
         return { "document-print-preview", "tool_build" };
+    case TToolImage::Library:
+        return { "x-office-address-book", "tool_library" };
     }
     return { "", "tool_new" };
 }

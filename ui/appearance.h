@@ -20,7 +20,7 @@ QIcon ProgramIcon();
 // The program's picture as the About box shows it, 64 pixels wide and more.
 QIcon AboutPicture();
 
-enum class TToolImage { New, Open, Save, Cut, Copy, Paste, Undo, Response, Build };
+enum class TToolImage { New, Open, Save, Cut, Copy, Paste, Undo, Response, Build, Library };
 
 // A tool bar image: the desktop's icon theme first, our own image, 16 to 64 pixels, when the
 // theme has none.

@@ -12,6 +12,8 @@
 class QDialog;
 class QWidget;
 
+enum class TSaveChangesAnswer { Save, Discard, Cancel };
+
 // Every modal box and dialog of the program goes through here, so that tests never block:
 // only main() fills it with the real boxes, and a window given an empty hook refuses to start.
 struct TDialogs {
@@ -32,6 +34,9 @@ struct TDialogs {
     std::function<std::optional<QString>(QWidget *parent, const QString &proposal)> ChoosePdfFile;
     // Save As asks before it replaces a file that exists: true replaces it, false cancels.
     std::function<bool(QWidget *parent, const QString &fileName)> ConfirmReplace;
+    // New, Open and closing the main window ask before they discard a design changed since it
+    // was last opened, saved or made new; name is the file's name part that Save would use.
+    std::function<TSaveChangesAnswer(QWidget *parent, const QString &name)> AskToSaveChanges;
     std::function<void(QDialog &dialog)> RunModal;
 };
 

@@ -23,14 +23,17 @@
 namespace {
 
 // Answers the file dialogs and the replace question from queues, one answer a call, and records
-// what each was started with. A queue run dry is the user cancelling.
+// what each was started with. A queue run dry is the user cancelling, except that a changed
+// design is then discarded, as the commands did before they asked.
 struct TDialogScript {
     QStringList OpenAnswers;
     QStringList SaveAnswers;
     QList<bool> ReplaceAnswers;
+    QList<TSaveChangesAnswer> SaveChangesAnswers;
     QStringList OpenStartNames;
     QStringList SaveProposals;
     QStringList ReplaceQuestions;
+    QStringList SaveChangesQuestions;
 };
 
 std::optional<QString> NextAnswer(QStringList &answers)
@@ -54,6 +57,11 @@ TDialogs ScriptedDialogs(TDialogScript &script, TDialogs dialogs = {})
     dialogs.ConfirmReplace = [&script](QWidget *, const QString &fileName) {
         script.ReplaceQuestions << fileName;
         return !script.ReplaceAnswers.isEmpty() && script.ReplaceAnswers.takeFirst();
+    };
+    dialogs.AskToSaveChanges = [&script](QWidget *, const QString &name) {
+        script.SaveChangesQuestions << name;
+        return script.SaveChangesAnswers.isEmpty() ? TSaveChangesAnswer::Discard
+                                                   : script.SaveChangesAnswers.takeFirst();
     };
     return dialogs;
 }

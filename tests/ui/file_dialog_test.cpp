@@ -2,6 +2,7 @@
 // each answered from a timer while it runs modally. Without a desktop Qt's own dialog stands in.
 #include "ui/file_dialog.h"
 #include "ui/replace_question.h"
+#include "ui/save_changes_question.h"
 
 #include <QApplication>
 #include <QDir>
@@ -46,6 +47,8 @@ private slots:
     void OwnDialogShowsWholeColumnsWithinTheScreen();
     void ReplaceQuestionKeepsTheFileOnEnter_data();
     void ReplaceQuestionKeepsTheFileOnEnter();
+    void SaveChangesQuestionSavesOnEnter_data();
+    void SaveChangesQuestionSavesOnEnter();
 
 private:
     QTemporaryDir FHome;
@@ -197,6 +200,39 @@ void TFileDialogTest::ReplaceQuestionKeepsTheFileOnEnter()
     QCOMPARE(AskToReplace(nullptr, QStringLiteral("/home/user/Club 10.txt")), replace);
     QCOMPARE(question,
         QStringLiteral("Save As | Club 10.txt already exists.\nDo you want to replace it?"));
+}
+
+void TFileDialogTest::SaveChangesQuestionSavesOnEnter_data()
+{
+    QTest::addColumn<int>("key"); // none: the button is clicked
+    QTest::addColumn<int>("button");
+    QTest::addColumn<TSaveChangesAnswer>("answer");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << TSaveChangesAnswer::Save;
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << 0 << TSaveChangesAnswer::Cancel;
+    QTest::newRow("Save") << 0 << int(QMessageBox::Save) << TSaveChangesAnswer::Save;
+    QTest::newRow("Discard") << 0 << int(QMessageBox::Discard) << TSaveChangesAnswer::Discard;
+    QTest::newRow("Cancel") << 0 << int(QMessageBox::Cancel) << TSaveChangesAnswer::Cancel;
+}
+
+void TFileDialogTest::SaveChangesQuestionSavesOnEnter()
+{
+    QFETCH(int, key);
+    QFETCH(int, button);
+    QFETCH(TSaveChangesAnswer, answer);
+    QString question;
+    WhenModal([&](QWidget &modal) {
+        auto &box = dynamic_cast<QMessageBox &>(modal);
+        question = box.windowTitle() + " | " + box.text();
+        if (key)
+            QTest::keyClick(&box, Qt::Key(key));
+        else
+            box.button(QMessageBox::StandardButton(button))->click();
+        // Left open, it would hang the test; closed here, it answers Cancel.
+        if (box.isVisible())
+            box.done(QMessageBox::Cancel);
+    });
+    QCOMPARE(AskToSaveChanges(nullptr, QStringLiteral("Club 10.txt")), answer);
+    QCOMPARE(question, QStringLiteral("Ventora | Save changes to Club 10.txt?"));
 }
 
 QTEST_MAIN(TFileDialogTest)

@@ -44,6 +44,10 @@ struct TRecorder {
             ++OtherBoxes;
             return false;
         };
+        Dialogs.AskToSaveChanges = [this](QWidget *, const QString &) {
+            ++OtherBoxes;
+            return TSaveChangesAnswer::Cancel;
+        };
         Dialogs.RunModal = [this](QDialog &) { ++OtherBoxes; };
     }
 };

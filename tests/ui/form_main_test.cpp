@@ -434,8 +434,8 @@ void TFormMainTest::CommandsHaveOneActionEach()
         { "Copy", "&Copy", "Ctrl+C", "ToolButtonCopy" },
         { "Paste", "&Paste", "Ctrl+V", "ToolButtonPaste" },
         { "ResponseGraph", "&Response graph...", "Ctrl+G", "ToolButtonResponseGraph" },
-        { "BuildSheet", "&Build sheet...", "", "ToolButtonBuildSheet" },
-        { "DriverLibrary", "&Driver library...", "", nullptr },
+        { "BuildSheet", "&Build sheet...", "Ctrl+B", "ToolButtonBuildSheet" },
+        { "DriverLibrary", "&Driver library...", "Ctrl+D", "ToolButtonDriverLibrary" },
         { "About", "&About...", "", nullptr }, { "ShowHelp", "&Show Help...", "F1", nullptr } };
     const QList<QAction *> actions = FForm->findChildren<QAction *>();
     for (const TCommand &command : commands) {
@@ -483,7 +483,7 @@ void TFormMainTest::MenusAndToolBarRunInOrder()
         QStringList({ "ToolButtonSep1", "ToolButtonNew", "ToolButtonOpen", "ToolButtonSave",
             "ToolButtonSep2", "ToolButtonCut", "ToolButtonCopy", "ToolButtonPaste",
             "ToolButtonSep3", "ToolButtonUndo", "ToolButtonSep4", "ToolButtonResponseGraph",
-            "ToolButtonBuildSheet" }));
+            "ToolButtonBuildSheet", "ToolButtonDriverLibrary" }));
     for (const QString &name : buttons)
         if (name.startsWith(QStringLiteral("ToolButtonSep")))
             QCOMPARE(toolBar->findChild<QWidget *>(name)->width(), 8);

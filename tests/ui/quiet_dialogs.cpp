@@ -36,6 +36,9 @@ TDialogs QuietDialogs(TErrorSink showError)
     dialogs.ChooseDataFile = nothingChosen;
     dialogs.ChoosePdfFile = nothingChosen;
     dialogs.ConfirmReplace = [](QWidget *, const QString &) { return false; };
+    dialogs.AskToSaveChanges = [](QWidget *, const QString &) {
+        return TSaveChangesAnswer::Discard;
+    };
     dialogs.RunModal = [](QDialog &) {};
     return dialogs;
 }

@@ -72,7 +72,8 @@ void TToolIconsTest::ToolImagesAreDrawnAtTheScreensScale_data()
     } tools[] = { { TToolImage::New, "new" }, { TToolImage::Open, "open" },
         { TToolImage::Save, "save" }, { TToolImage::Cut, "cut" }, { TToolImage::Copy, "copy" },
         { TToolImage::Paste, "paste" }, { TToolImage::Undo, "undo" },
-        { TToolImage::Response, "response" } };
+        { TToolImage::Response, "response" }, { TToolImage::Build, "build" },
+        { TToolImage::Library, "library" } };
     for (const auto &tool : tools)
         for (const qreal scale : { 1.0, 1.5, 2.0, 3.0, 4.0 })
             QTest::addRow("%s at %g", tool.Name, scale)

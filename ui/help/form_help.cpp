@@ -8,10 +8,15 @@
 #include "ui/guard.h"
 #include "ui/screen_fit.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -78,6 +83,27 @@ void TFormHelp::ShowHelp()
     show();
     raise();
     activateWindow();
+}
+
+void TFormHelp::ShowHelpAt(THelpSection section)
+{
+    ShowHelp();
+    ScrollToSection(section);
+}
+
+// Its heading is the paragraph that starts with the number and a full stop ("12. The Build
+// window"); it goes to the top of the view, as far as the scroll bar reaches.
+void TFormHelp::ScrollToSection(THelpSection section)
+{
+    QTextDocument *document = RichEdit1->document();
+    const QRegularExpression heading(QStringLiteral("^%1\\. ").arg(int(section)));
+    const QTextCursor found = document->find(heading);
+    if (found.isNull())
+        return;
+    QTextCursor cursor(found.block());
+    RichEdit1->setTextCursor(cursor);
+    const QRectF place = document->documentLayout()->blockBoundingRect(found.block());
+    RichEdit1->verticalScrollBar()->setValue(int(place.top()));
 }
 
 void TFormHelp::LoadDocument()

@@ -21,11 +21,13 @@ public:
     // is already visible (minimised included) it is raised, not reloaded. A document that cannot
     // be loaded is reported and the window opens all the same, with what it showed before.
     void ShowHelp() override;
+    void ShowHelpAt(THelpSection section) override;
 
     QTextEdit *RichEdit1;
 
 private:
     void LoadDocument();
+    void ScrollToSection(THelpSection section);
 
     const TDialogs &FDialogs;
     QString FDocumentPath;

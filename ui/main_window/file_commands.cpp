@@ -26,27 +26,40 @@ std::string FileSystemName(const QString &fileName)
     return QFile::encodeName(fileName).toStdString();
 }
 
+// The text after the last folder separator, as the title shows it.
+QString FileNamePart(const QString &fileName)
+{
+    return fileName.mid(fileName.lastIndexOf(u'/') + 1);
+}
+
 } // namespace
 
 TFileCommands::TFileCommands(TDesign &design, const TDialogs &dialogs, QWidget *dialogParent,
     std::function<void(const QString &)> setTitle, std::function<void()> focusName)
     : FDesign(design), FDialogs(dialogs), FDialogParent(dialogParent),
-      FSetTitle(std::move(setTitle)), FFocusName(std::move(focusName))
+      FSetTitle(std::move(setTitle)), FFocusName(std::move(focusName)), FChanges(design)
 {
     FSetTitle(UnboundTitle());
 }
 
+// The design counts as unchanged as each command leaves it, after the focus move: what the
+// field left writes then is the command's doing, not the user's.
 void TFileCommands::NewClick()
 {
+    if (!MayDiscardDesign())
+        return;
     FDesign.Sheet().ResetDesign();
     FDesign.Extras().Clear();
     FHasFile = false;
     FSetTitle(UnboundTitle());
     FFocusName();
+    FChanges.MarkUnchanged();
 }
 
 void TFileCommands::OpenClick()
 {
+    if (!MayDiscardDesign())
+        return;
     const std::optional<QString> chosen = FDialogs.ChooseOpenFile(FDialogParent, FLastOpenedName);
     if (!chosen)
         return;
@@ -57,6 +70,7 @@ void TFileCommands::OpenClick()
     FHasFile = true;
     ShowBoundTitle();
     FFocusName();
+    FChanges.MarkUnchanged();
 }
 
 void TFileCommands::SaveClick()
@@ -66,6 +80,7 @@ void TFileCommands::SaveClick()
         return;
     }
     SaveDesignFile(FDesign, FileSystemName(FCurrentFileName));
+    FChanges.MarkUnchanged();
 }
 
 void TFileCommands::SaveasClick()
@@ -81,9 +96,27 @@ void TFileCommands::SaveasClick()
     if (!FHasFile)
         FCurrentFileName = *chosen;
     SaveDesignFile(FDesign, FileSystemName(*chosen));
+    FChanges.MarkUnchanged();
     FCurrentFileName = *chosen;
     FHasFile = true;
     ShowBoundTitle();
+}
+
+bool TFileCommands::MayDiscardDesign()
+{
+    if (!FChanges.HasChanged())
+        return true;
+    switch (FDialogs.AskToSaveChanges(FDialogParent, SaveName())) {
+    case TSaveChangesAnswer::Save:
+        SaveClick();
+        // Only a save that wrote the design leaves it unchanged.
+        return !FChanges.HasChanged();
+    case TSaveChangesAnswer::Discard:
+        return true;
+    case TSaveChangesAnswer::Cancel:
+        break;
+    }
+    return false;
 }
 
 // One Enter in the save dialog must not replace last week's design: a name that exists, as a
@@ -106,8 +139,16 @@ bool TFileCommands::HasFile() const
     return FHasFile;
 }
 
+// The name Save writes to, or the one its dialog proposes: what the user will find the design
+// under.
+QString TFileCommands::SaveName() const
+{
+    if (!FCurrentFileName.isEmpty())
+        return FileNamePart(FCurrentFileName);
+    return FileNamePart(BytesToText(FileNameProposal(FDesign.Sheet().Text(TField::EditName))));
+}
+
 void TFileCommands::ShowBoundTitle()
 {
-    const QString namePart = FCurrentFileName.mid(FCurrentFileName.lastIndexOf(u'/') + 1);
-    FSetTitle(UnboundTitle() + QStringLiteral(" - ") + namePart);
+    FSetTitle(UnboundTitle() + QStringLiteral(" - ") + FileNamePart(FCurrentFileName));
 }

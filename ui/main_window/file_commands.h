@@ -1,5 +1,7 @@
 #pragma once
 
+#include "design/design_changes.h"
+
 #include <QString>
 
 #include <functional>
@@ -12,7 +14,8 @@ struct TDialogs;
 // to, and the window title that names it. The commands throw; the window runs them under its
 // guard. A command that fails stops there: the steps after the failure (flag, title, focus) do
 // not run. Save As asks before it replaces a file that exists, and a no is a cancelled Save As;
-// Save on a bound file writes without asking.
+// Save on a bound file writes without asking. New and Open ask first whether to save a design
+// changed since it was last opened, saved or made new; one unchanged is never asked about.
 class TFileCommands {
 public:
     // setTitle shows the window title, given as QWidget::setWindowTitle takes it; focusName moves
@@ -26,6 +29,10 @@ public:
     void SaveClick();
     void SaveasClick();
 
+    // Whether a command that discards the design may go on: it has not changed, or the user
+    // saved it or chose to discard it. A cancelled Save As is a no; a failed save throws.
+    bool MayDiscardDesign();
+
     // A full path once a dialog confirmed it, else the bare proposal of Save As; New keeps it.
     QString CurrentFileName() const;
     // Whether Save may write to the current file name without asking.
@@ -33,6 +40,7 @@ public:
 
 private:
     bool MayReplace(const QString &fileName) const;
+    QString SaveName() const;
     void ShowBoundTitle();
 
     TDesign &FDesign;
@@ -43,4 +51,5 @@ private:
     QString FCurrentFileName;
     QString FLastOpenedName;
     bool FHasFile = false;
+    TDesignChanges FChanges;
 };

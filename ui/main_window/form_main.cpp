@@ -14,8 +14,10 @@
 #include "ui/main_window/field_group.h"
 #include "ui/response_window/response_window_factory.h"
 #include "ui/screen_fit.h"
+#include "ui/secondary_window_keys.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -155,6 +157,16 @@ bool TFormMain::event(QEvent *event)
     return handled;
 }
 
+void TFormMain::closeEvent(QCloseEvent *event)
+{
+    bool mayClose = false;
+    Guarded([&] { mayClose = FFileCommands.MayDiscardDesign(); });
+    if (mayClose)
+        QMainWindow::closeEvent(event);
+    else
+        event->ignore();
+}
+
 void TFormMain::Place(QWidget *control, QRect reference)
 {
     FReferenceGeometry.emplace_back(control, reference);
@@ -217,14 +229,17 @@ void TFormMain::SetModuleFolder(const QString &folder)
 }
 
 // Made hidden on first use; it does not keep the program running once the main window is
-// closed.
+// closed. Its Ctrl+S is this window's Save, its F1 the help at its own section.
 template<typename TWindow>
-TWindow &TFormMain::MadeOnFirstUse(
-    std::unique_ptr<TWindow> &window, const std::function<std::type_identity_t<TWindow> *()> &make)
+TWindow &TFormMain::MadeOnFirstUse(std::unique_ptr<TWindow> &window, THelpSection helpSection,
+    const std::function<std::type_identity_t<TWindow> *()> &make)
 {
     if (!window) {
         window.reset(make());
         window->setAttribute(Qt::WA_QuitOnClose, false);
+        AddSecondaryWindowKeys(
+            *window, FDialogs.ShowError, [this] { FFileCommands.SaveClick(); },
+            [this, helpSection] { ShowHelpAt(helpSection); });
     }
     return *window;
 }
@@ -232,10 +247,10 @@ TWindow &TFormMain::MadeOnFirstUse(
 // Made on first use, placed beside this window the first time it is shown, where it then stays,
 // and shown, raised and given the focus each time.
 template<typename TWindow>
-void TFormMain::ShowOnFirstUse(
-    std::unique_ptr<TWindow> &window, const std::function<std::type_identity_t<TWindow> *()> &make)
+void TFormMain::ShowOnFirstUse(std::unique_ptr<TWindow> &window, THelpSection helpSection,
+    const std::function<std::type_identity_t<TWindow> *()> &make)
 {
-    TWindow &shown = MadeOnFirstUse(window, make);
+    TWindow &shown = MadeOnFirstUse(window, helpSection, make);
     if (!shown.windowHandle()) // never on the screen yet
         PlaceBeside(shown, *this);
     shown.show();
@@ -308,7 +323,8 @@ void TFormMain::BuildMenusAndToolBar()
         AddCommand(view, "ResponseGraph", "&Response graph...", &TFormMain::ResponseClick);
     QAction *buildSheet =
         AddCommand(view, "BuildSheet", "&Build sheet...", &TFormMain::BuildSheetClick);
-    AddCommand(view, "DriverLibrary", "&Driver library...", &TFormMain::DriverLibraryClick);
+    QAction *driverLibrary =
+        AddCommand(view, "DriverLibrary", "&Driver library...", &TFormMain::DriverLibraryClick);
 
     QMenu *help = addMenu("Help", "&Help");
     AddCommand(help, "About", "&About...", &TFormMain::AboutClick);
@@ -324,6 +340,8 @@ void TFormMain::BuildMenusAndToolBar()
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     paste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
     response->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    buildSheet->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    driverLibrary->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     showHelp->setShortcuts(QKeySequence::HelpContents);
     // Qt's key scheme for X11 without a desktop's platform theme has no quit key, though the
     // Linux desktops all expect Ctrl+Q.
@@ -351,9 +369,12 @@ void TFormMain::BuildMenusAndToolBar()
     AddToolSeparator("ToolButtonSep3");
     AddToolButton(undo, "ToolButtonUndo", "Undo (Ctrl+Z)", ToolIcon(TToolImage::Undo));
     AddToolSeparator("ToolButtonSep4");
+    AddToolButton(response, "ToolButtonResponseGraph", "Response graph (Ctrl+G)",
+        ToolIcon(TToolImage::Response));
     AddToolButton(
-        response, "ToolButtonResponseGraph", "Response graph", ToolIcon(TToolImage::Response));
-    AddToolButton(buildSheet, "ToolButtonBuildSheet", "Build sheet", ToolIcon(TToolImage::Build));
+        buildSheet, "ToolButtonBuildSheet", "Build sheet (Ctrl+B)", ToolIcon(TToolImage::Build));
+    AddToolButton(driverLibrary, "ToolButtonDriverLibrary", "Driver library (Ctrl+D)",
+        ToolIcon(TToolImage::Library));
 }
 
 QGroupBox *TFormMain::AddGroup(const char *name, const char *caption, QRect client)
@@ -585,6 +606,13 @@ void TFormMain::ShowHelpClick()
     });
 }
 
+void TFormMain::ShowHelpAt(THelpSection section)
+{
+    if (!FFormHelp)
+        throw std::logic_error("the help window was not attached to the main window");
+    FFormHelp->ShowHelpAt(section);
+}
+
 TResponseWindow *TFormMain::NewResponseWindow()
 {
     const auto make = reinterpret_cast<TMakeResponseWindow>(
@@ -594,13 +622,16 @@ TResponseWindow *TFormMain::NewResponseWindow()
 
 void TFormMain::ResponseClick()
 {
-    Guarded([&] { ShowOnFirstUse(FFormResponse, [this] { return NewResponseWindow(); }); });
+    Guarded([&] {
+        ShowOnFirstUse(
+            FFormResponse, THelpSection::ResponseWindow, [this] { return NewResponseWindow(); });
+    });
 }
 
 void TFormMain::BuildSheetClick()
 {
     Guarded([&] {
-        ShowOnFirstUse(FFormBuild, [this] {
+        ShowOnFirstUse(FFormBuild, THelpSection::BuildWindow, [this] {
             const auto make = reinterpret_cast<TMakeBuildWindow>(
                 FBuildWindowLoader.Function(MakeBuildWindowSymbol));
             return make(FDesign, FDialogs, [this] { return ResponsePrint(); });
@@ -613,15 +644,17 @@ void TFormMain::BuildSheetClick()
 TResponsePrint TFormMain::ResponsePrint()
 {
     TResponseWindow *window = nullptr;
-    Guarded(
-        [&] { window = &MadeOnFirstUse(FFormResponse, [this] { return NewResponseWindow(); }); });
+    Guarded([&] {
+        window = &MadeOnFirstUse(
+            FFormResponse, THelpSection::ResponseWindow, [this] { return NewResponseWindow(); });
+    });
     return window ? window->Print() : TResponsePrint();
 }
 
 void TFormMain::DriverLibraryClick()
 {
     Guarded([&] {
-        ShowOnFirstUse(FFormDriverLibrary, [this] {
+        ShowOnFirstUse(FFormDriverLibrary, THelpSection::DriverLibrary, [this] {
             // The environment is read here, at the edge; the library gets the folder it names.
             return MakeDriverLibraryWindow(FDesign, FDialogs,
                 DriverLibraryFolder(

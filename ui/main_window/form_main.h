@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/design.h"
+#include "ui/help/help_window_factory.h"
 #include "ui/layout_scale.h"
 #include "ui/main_window/field_binder.h"
 #include "ui/main_window/file_commands.h"
@@ -26,7 +27,6 @@ class QPushButton;
 class QToolBar;
 class TFieldEdit;
 class QDialog;
-class THelpWindow;
 class TResponseWindow;
 struct TDialogs;
 
@@ -70,17 +70,20 @@ public slots:
 
 protected:
     bool event(QEvent *event) override;
+    // Exit, Ctrl+Q and the frame's close button all come here: a changed design is asked about.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void ShowTitle(const QString &title);
     TResponsePrint ResponsePrint();
     TResponseWindow *NewResponseWindow();
     template<typename TWindow>
-    static TWindow &MadeOnFirstUse(std::unique_ptr<TWindow> &window,
+    TWindow &MadeOnFirstUse(std::unique_ptr<TWindow> &window, THelpSection helpSection,
         const std::function<std::type_identity_t<TWindow> *()> &make);
     template<typename TWindow>
-    void ShowOnFirstUse(std::unique_ptr<TWindow> &window,
+    void ShowOnFirstUse(std::unique_ptr<TWindow> &window, THelpSection helpSection,
         const std::function<std::type_identity_t<TWindow> *()> &make);
+    void ShowHelpAt(THelpSection section);
     void BuildMenusAndToolBar();
     void BuildGroups();
     void BuildStatusBar();
