@@ -236,7 +236,7 @@ TBuildPlan PlanBuild(
     const TBuildNumber outerDepth = ReadBuildNumber(texts.OuterDepth, "the outer depth", separator);
     const TBuildNumber gap = ReadBuildNumber(texts.SlotHeight, "the slot height", separator);
     const TBuildNumber slotWidth = ReadBuildNumber(texts.SlotWidth, "the slot width", separator);
-    const TBuildNumber density = ReadBuildNumber(texts.Density, "the density", separator);
+    const TBuildNumber density = ReadDensity(texts.Density, separator);
     plan.Problem = RequiredProblem(thickness, EditThickness);
     if (!plan.Problem.empty())
         return plan;

@@ -33,6 +33,9 @@ struct TBuildTexts {
 };
 
 inline constexpr double MdfDensity = 750; // kg/m³
+// What a density may be, kg/m³: from light foam board to the heaviest stone-filled resin.
+inline constexpr double LeastDensity = 100;
+inline constexpr double MostDensity = 2000;
 
 // Where the sheet's round port goes.
 enum class TRoundPortPlace { Baffle, SidePanel, Nowhere };

@@ -584,6 +584,30 @@ TEST_P(BuildPlanTest, SummaryGivesBothSystemsEitherWayRound)
             Typed("9 7/16\" (240.0 mm)", GetParam()), Typed("13/16\" (20.0 mm)", GetParam()) }));
 }
 
+TEST_P(BuildPlanTest, DensityOutOfRangeIsNamed)
+{
+    struct TCase {
+        const char *Density;
+        double Weighed; // kg/m³ the box is weighed at; 0: out of range, named
+    };
+    const TCase cases[] = { { "99.9", 0 }, { "100", 100 }, { "2000", 2000 }, { "2000.5", 0 },
+        { "1e9", 0 } };
+    for (const TCase &row : cases) {
+        SCOPED_TRACE(row.Density);
+        TBuildTexts texts;
+        texts.Density = row.Density;
+        const TBuildPlan plan =
+            Plan({ { EditThickness, "2" }, { EditTotalVolume, "23.92" } }, texts);
+        if (row.Weighed > 0) {
+            EXPECT_EQ(plan.Problem, "");
+            EXPECT_DOUBLE_EQ(plan.Density, row.Weighed);
+        } else
+            EXPECT_EQ(plan.Problem,
+                "Correct the density to work out the box: " + Typed(row.Density, GetParam()) +
+                    " kg/m³ is out of range, it takes 100 to 2000");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Separators, BuildPlanTest, testing::Values('.', ','), SeparatorName);
 
 TEST(UnitTexts, InchesToTheSixteenth)
