@@ -400,14 +400,29 @@ void TFormBuildTest::keepsItsChoicesWithTheDesign()
     QVERIFY(Text("LabelGrossVolume").contains("with the slot"));
 }
 
+// With nothing to build, nothing to copy, print or export either.
 void TFormBuildTest::namesAnEntryThatDoesNotRead()
 {
+    const auto outputsEnabled = [this] {
+        QList<bool> enabled;
+        for (const char *name : { "ButtonCopyCutList", "ButtonPrint", "ButtonExportPdf" })
+            enabled << Control<QPushButton>(name)->isEnabled();
+        return enabled;
+    };
+    QCOMPARE(outputsEnabled(), QList<bool>({ true, true, true }));
     Type("EditOuterWidth", "3x");
     QCOMPARE(Text("LabelProblem"),
         "Correct the outer width to work out the box: '3x' is not a valid floating point value");
     QCOMPARE(Text("LabelOuterWidthOther"), "");
+    QCOMPARE(outputsEnabled(), QList<bool>({ false, false, false }));
     Type("EditOuterWidth", "600");
     QCOMPARE(Text("LabelProblem"), "");
+    QCOMPARE(outputsEnabled(), QList<bool>({ true, true, true }));
+    Type("EditDensity", "7500");
+    QCOMPARE(Text("LabelProblem"),
+        "Correct the density to work out the box: 7500 kg/m³ is out of range, it takes 100 to "
+        "2000");
+    QCOMPARE(outputsEnabled(), QList<bool>({ false, false, false }));
 }
 
 void TFormBuildTest::showsBothSystemsEitherWayRound()

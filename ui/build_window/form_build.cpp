@@ -354,7 +354,9 @@ void TFormBuild::Redraw()
         }
         TableCutList->setVisible(hasBox);
         DrawingBox->ShowPlan(FPlan, { imperialFirst, separator });
-        ButtonCopyCutList->setEnabled(hasBox);
+        // Nothing to build, nothing to print: the sheet would hold the problem alone.
+        for (QPushButton *button : { ButtonCopyCutList, ButtonPrint, ButtonExportPdf })
+            button->setEnabled(hasBox);
     });
 }
 
