@@ -4,6 +4,7 @@
 #include "design/design.h"
 #include "design/design_extra_keys.h"
 #include "response/cabin_gain.h"
+#include "response/chart_image_name.h"
 #include "response/response_data_text.h"
 #include "response/response_settings_reader.h"
 #include "response/saved_design_response.h"
@@ -116,7 +117,8 @@ TFormResponse::TFormResponse(
                     { "SPL in the car", &TCurvePoint::SplInCarDb, InCarColour } },
                 false);
         },
-        "ChartViewSpl", "SPL", [](const TResponse &response) { return response.Has.Spl; });
+        "ChartViewSpl", "SPL", [](const TResponse &response) { return response.Has.Spl; },
+        TChartPower::Amplifiers);
     AddChart(
         [] {
             return new TQuantityChart("Cone excursion (mm)",
@@ -124,7 +126,7 @@ TFormResponse::TFormResponse(
                 TQuantityLimit { "Xmax", XmaxOf });
         },
         "ChartViewExcursion", "Excursion",
-        [](const TResponse &response) { return response.Has.Excursion; });
+        [](const TResponse &response) { return response.Has.Excursion; }, TChartPower::Amplifiers);
     AddChart(
         [] {
             return new TQuantityChart("Port air velocity (m/s)",
@@ -132,7 +134,8 @@ TFormResponse::TFormResponse(
                 TQuantityLimit { "17 m/s", PortVelocityLimitOf });
         },
         "ChartViewPortVelocity", "Port air",
-        [](const TResponse &response) { return response.Has.PortVelocity; });
+        [](const TResponse &response) { return response.Has.PortVelocity; },
+        TChartPower::Amplifiers);
     AddChart(
         [] {
             return new TQuantityChart("Group delay (ms)",
@@ -244,11 +247,11 @@ TFormResponse::~TFormResponse()
 }
 
 void TFormResponse::AddChart(std::function<TFrequencyChart *()> make, const char *name,
-    const char *tabText, bool (*hasInputs)(const TResponse &response))
+    const char *tabText, bool (*hasInputs)(const TResponse &response), TChartPower power)
 {
     TFrequencyChart *chart = make();
     chart->setObjectName(name);
-    FCharts.push_back({ chart, std::move(make), hasInputs, 0 });
+    FCharts.push_back({ chart, std::move(make), hasInputs, power, 0 });
     TabWidgetCharts->addTab(chart, QString::fromUtf8(tabText));
     // Queued: refitting the axis from inside the chart's own layout pass starts another pass.
     connect(
@@ -432,7 +435,15 @@ QList<TPrintedChart> TFormResponse::PrintedCharts()
 void TFormResponse::ButtonSaveImageClick()
 {
     RunGuarded(FDialogs.ShowError, [this] {
-        const std::optional<QString> fileName = FDialogs.ChooseImageFile(this, "response.png");
+        const int tab = TabWidgetCharts->currentIndex();
+        const std::optional<TExtended> power = ReadResponseSettings(FDesign).Power;
+        std::optional<std::string> powerText;
+        if (power && FCharts[static_cast<std::size_t>(tab)].Power == TChartPower::Amplifiers)
+            powerText = FDesign.Sheet().FormatGeneral(*power);
+        const std::string proposal = ChartImageName(FDesign.Sheet().Text(TField::EditName),
+            TextToBytes(TabWidgetCharts->tabText(tab)), powerText);
+        const std::optional<QString> fileName =
+            FDialogs.ChooseImageFile(this, BytesToText(proposal));
         if (fileName)
             SaveWidgetImage(*TabWidgetCharts->currentWidget(), *fileName);
     });

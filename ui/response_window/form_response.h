@@ -54,10 +54,14 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Whether a chart's curves are drawn at the amplifier's power, which its image's name gives.
+    enum class TChartPower { None, Amplifiers };
+
     struct TChartTab {
         TFrequencyChart *Chart;
         std::function<TFrequencyChart *()> Make; // another one like it, for the printed sheet
         bool (*HasInputs)(const TResponse &response);
+        TChartPower Power;
         std::uint64_t DrawnRevision;
     };
 
@@ -65,7 +69,7 @@ private:
     void StatusChanged() override;
     void ExtrasChanged() override;
     void AddChart(std::function<TFrequencyChart *()> make, const char *name, const char *tabText,
-        bool (*hasInputs)(const TResponse &response));
+        bool (*hasInputs)(const TResponse &response), TChartPower power = TChartPower::None);
     void MarkStale();
     // Narrows the figures and the charts as far as the screen needs, and no further.
     void FitColumnsToScreen();
