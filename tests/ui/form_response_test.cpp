@@ -990,6 +990,14 @@ void TFormResponseTest::comparedDesignsAreDrawnDashedOnEveryChart()
         QCOMPARE(lowSeries.Pen.style(), Qt::DashLine);
         const QLegend *legend = Control<QChartView>(chart)->chart()->legend();
         QVERIFY2(legend->markers(lowSeries.Legend).constFirst()->isVisible(), chart);
+        // Under a chart the design without driver data cannot be on, a note names it.
+        const bool sameBoxDrawn = std::string_view(chart) == "ChartViewResponse" ||
+            std::string_view(chart) == "ChartViewGroupDelay";
+        QCOMPARE(Text("LabelNotOnThisChart"),
+            sameBoxDrawn ? QString()
+                         : "Same box is not on this chart: it lacks the driver or amplifier "
+                           "values it needs.");
+        QCOMPARE(Control<QLabel>("LabelNotOnThisChart")->isVisible(), !sameBoxDrawn);
     }
     QCOMPARE(Series("Low tuning", "ChartViewImpedance").Points.at(0).y(),
         lowResponse.Curve.front().ImpedanceOhm);
@@ -1005,6 +1013,7 @@ void TFormResponseTest::comparedDesignsAreDrawnDashedOnEveryChart()
     QTest::mouseClick(Control<QPushButton>("ButtonRemoveCompared"), Qt::LeftButton);
     QCOMPARE(ComparedNames(), QStringList({ "Same box" }));
     QCOMPARE(VisibleTabs(), ownTabs);
+    QVERIFY(!Control<QLabel>("LabelNotOnThisChart")->isVisible());
     tabs->setCurrentWidget(Control<QWidget>("ChartViewResponse"));
     QVERIFY(!VisibleSeries("ChartViewResponse").contains("Low tuning"));
     QVERIFY(VisibleSeries("ChartViewResponse").contains("Same box"));

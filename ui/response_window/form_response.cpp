@@ -5,6 +5,7 @@
 #include "design/design_extra_keys.h"
 #include "response/cabin_gain.h"
 #include "response/chart_image_name.h"
+#include "response/compared_note.h"
 #include "response/response_data_text.h"
 #include "response/response_settings_reader.h"
 #include "response/saved_design_response.h"
@@ -19,6 +20,7 @@
 #include "ui/response_window/response_image.h"
 #include "ui/screen_fit.h"
 #include "ui/user_file_writer.h"
+#include "ui/wrapping_label.h"
 
 #include <QChart>
 #include <QClipboard>
@@ -196,8 +198,11 @@ TFormResponse::TFormResponse(
     ListCompared->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     comparing->addWidget(ListCompared, 1);
     ButtonRemoveCompared = AddNamedButton(*comparing, "ButtonRemoveCompared", "&Remove");
+    LabelNotOnThisChart = new TWrappingLabel("LabelNotOnThisChart");
+    LabelNotOnThisChart->hide();
     auto *middle = new QVBoxLayout;
     middle->addWidget(TabWidgetCharts, 1);
+    middle->addWidget(LabelNotOnThisChart);
     middle->addLayout(comparing);
     middle->addLayout(buttons);
 
@@ -373,6 +378,18 @@ void TFormResponse::DrawCurrentChart()
     if (tab < 0)
         return;
     DrawChart(FCharts[static_cast<std::size_t>(tab)]);
+    ShowNotOnThisChart(FCharts[static_cast<std::size_t>(tab)]);
+}
+
+void TFormResponse::ShowNotOnThisChart(const TChartTab &tab)
+{
+    std::vector<std::string> names;
+    for (const TComparedDesign &design : FCompared)
+        if (!tab.HasInputs(design.Response))
+            names.push_back(TextToBytes(design.Name));
+    const std::string note = NotOnThisChartNote(names);
+    LabelNotOnThisChart->ShowText(BytesToText(note));
+    LabelNotOnThisChart->setVisible(!note.empty());
 }
 
 void TFormResponse::DrawChart(TChartTab &tab)

@@ -25,6 +25,7 @@ class TDesign;
 class TExtrasPanel;
 class TFigureLabel;
 class TFrequencyChart;
+class TWrappingLabel;
 struct TDialogs;
 
 // The response of the designed box, following the sheet and the design's extra values live: the
@@ -79,6 +80,8 @@ private:
     void ShowFigures();
     void ShowTabs();
     void DrawCurrentChart();
+    // Names under the chart in view the compared designs that lack its inputs.
+    void ShowNotOnThisChart(const TChartTab &tab);
     // Draws the tab's chart for the response, unless it holds it already.
     void DrawChart(TChartTab &tab);
     void ButtonSaveImageClick();
@@ -104,6 +107,7 @@ private:
     QString FLastComparedName;
 
     QTabWidget *TabWidgetCharts;
+    TWrappingLabel *LabelNotOnThisChart;
     QScrollArea *ScrollAreaFigures;
     QScrollArea *ScrollAreaInputs;
     TFigureLabel *LabelNote;
