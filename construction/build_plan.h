@@ -30,6 +30,8 @@ struct TBuildTexts {
     std::string SlotHeight; // cm, the gap
     std::string SlotWidth; // cm; empty: SlotShapeFor's default
     std::string Density; // kg/m³
+    bool ImperialFirst =
+        false; // the Units: which system every length in the plan's texts gives first
 };
 
 inline constexpr double MdfDensity = 750; // kg/m³
