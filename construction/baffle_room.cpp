@@ -8,9 +8,9 @@
 
 namespace {
 
-std::string Whole(double millimetres, char separator)
+std::string Whole(double millimetres, const TUnitChoice &units)
 {
-    return FormatFixed(millimetres, 0, separator);
+    return LengthText(millimetres, units, 0);
 }
 
 } // namespace
@@ -43,31 +43,31 @@ TBoxSize HoldTheHoles(
     return LayOutBaffle(grown, thickness, holes).Fits ? grown : inner;
 }
 
-std::string GrowthSentence(const TBoxSize &golden, const TBoxSize &inner, char separator)
+std::string GrowthSentence(const TBoxSize &golden, const TBoxSize &inner, const TUnitChoice &units)
 {
     const std::array sides { std::pair { "wide", &TBoxSize::Width },
         std::pair { "high", &TBoxSize::Height }, std::pair { "deep", &TBoxSize::Depth } };
     std::string changes;
     for (const auto &[name, side] : sides) {
-        if (Whole(inner.*side, separator) == Whole(golden.*side, separator))
+        if (FormatFixed(inner.*side, 0, units.Separator) ==
+            FormatFixed(golden.*side, 0, units.Separator))
             continue;
         if (!changes.empty())
             changes += " and ";
-        changes += Whole(inner.*side, separator) + " mm " + name + " instead of " +
-            Whole(golden.*side, separator);
+        changes +=
+            Whole(inner.*side, units) + " " + name + " instead of " + Whole(golden.*side, units);
     }
     return changes.empty() ? std::string()
                            : "To hold them the inside is " + changes + ", for the same volume";
 }
 
-std::string ShortfallText(const TBaffleLayout &baffle, char separator)
+std::string ShortfallText(const TBaffleLayout &baffle, const TUnitChoice &units)
 {
     std::string text;
     if (baffle.NeededWidth > baffle.RoomWidth)
-        text =
-            Whole(std::ceil(baffle.NeededWidth - baffle.RoomWidth), separator) + " mm too narrow";
+        text = Whole(std::ceil(baffle.NeededWidth - baffle.RoomWidth), units) + " too narrow";
     if (baffle.NeededHeight > baffle.RoomHeight)
         text += (text.empty() ? "" : " and ") +
-            Whole(std::ceil(baffle.NeededHeight - baffle.RoomHeight), separator) + " mm too low";
+            Whole(std::ceil(baffle.NeededHeight - baffle.RoomHeight), units) + " too low";
     return text;
 }

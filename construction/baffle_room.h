@@ -2,6 +2,7 @@
 
 #include "construction/baffle_layout.h"
 #include "construction/box_size.h"
+#include "construction/unit_texts.h"
 
 #include <string>
 
@@ -13,9 +14,9 @@
 TBoxSize HoldTheHoles(
     const TBoxSize &inner, const TOuterLimits &limits, double thickness, const TBaffleHoles &holes);
 
-// "To hold them the inside is 466 mm wide instead of 400 and 212 mm deep instead of 247, for
-// the same volume"; the sides that changed between golden and inner.
-std::string GrowthSentence(const TBoxSize &golden, const TBoxSize &inner, char separator);
+// "To hold them the inside is 466 mm (18 3/8") wide instead of 400 mm (15 3/4") and ..., for
+// the same volume"; the sides that changed between golden and inner, to the millimetre.
+std::string GrowthSentence(const TBoxSize &golden, const TBoxSize &inner, const TUnitChoice &units);
 
-// "38 mm too narrow and 12 mm too low", rounded up; empty when the holes fit.
-std::string ShortfallText(const TBaffleLayout &baffle, char separator);
+// "38 mm (1 1/2") too narrow and 12 mm (1/2") too low", rounded up; empty when the holes fit.
+std::string ShortfallText(const TBaffleLayout &baffle, const TUnitChoice &units);

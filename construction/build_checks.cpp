@@ -2,18 +2,17 @@
 
 #include "construction/baffle_room.h"
 #include "construction/unit_texts.h"
-#include "response/response_texts.h"
 
 namespace {
 
-std::string Mm(double value, char separator)
+std::string Length(double value, const TUnitChoice &units)
 {
-    return FormatFixed(value, 0, separator) + " mm";
+    return LengthText(value, units, 0);
 }
 
-std::string Area(double width, double height, char separator)
+std::string Area(double width, double height, const TUnitChoice &units)
 {
-    return FormatFixed(width, 0, separator) + " × " + FormatFixed(height, 0, separator) + " mm";
+    return SizeText({ width, height }, units, 0);
 }
 
 double Baffle(const TBuildPlan &plan)
@@ -36,7 +35,7 @@ double RoundPortNeed(const TBuildPlan &plan, double wall)
     return plan.RoundPortLength - wall + plan.RoundPortDiameter;
 }
 
-TCheck BaffleCheck(const TBuildPlan &plan, char separator)
+TCheck BaffleCheck(const TBuildPlan &plan, const TUnitChoice &units)
 {
     const TBaffleLayout &baffle = plan.Baffle;
     // A port that fits nowhere is laid out on the baffle too, as an elbow would start there.
@@ -46,77 +45,77 @@ TCheck BaffleCheck(const TBuildPlan &plan, char separator)
     if (withPort)
         what += " and the port";
     const std::string need = (several ? "need " : "needs ") +
-        Area(baffle.NeededWidth, baffle.NeededHeight, separator) + " with " +
-        Mm(BaffleMargin, separator) + " around " + (several ? "them" : "it") + "; the baffle has " +
-        Area(baffle.RoomWidth, baffle.RoomHeight, separator) + " inside";
+        Area(baffle.NeededWidth, baffle.NeededHeight, units) + " with " +
+        Length(BaffleMargin, units) + " around " + (several ? "them" : "it") + "; the baffle has " +
+        Area(baffle.RoomWidth, baffle.RoomHeight, units) + " inside";
     const std::string subject = several ? "they " : "it ";
     if (baffle.Fits) {
         const std::string growth =
-            plan.GoldenInner ? GrowthSentence(*plan.GoldenInner, plan.Inner, separator) : "";
+            plan.GoldenInner ? GrowthSentence(*plan.GoldenInner, plan.Inner, units) : "";
         return { true,
             what + (several ? " fit" : " fits") + " the baffle: " + subject + need +
                 (growth.empty() ? "" : ". " + growth) };
     }
     return { false,
         what + (several ? " do" : " does") + " not fit the baffle: " + subject + need + ", " +
-            ShortfallText(baffle, separator) +
+            ShortfallText(baffle, units) +
             ". Fix a larger outer width or height, or use a smaller driver" };
 }
 
-TCheck MountingDepthCheck(const TBuildPlan &plan, char separator)
+TCheck MountingDepthCheck(const TBuildPlan &plan, const TUnitChoice &units)
 {
     const double room = MountingRoom(plan);
     const std::string depth =
-        "The drivers' " + Mm(plan.MountingDepth, separator) + " mounting depth";
+        "The drivers' " + Length(plan.MountingDepth, units) + " mounting depth";
     if (plan.MountingDepth + BaffleMargin <= room)
         return { true,
-            depth + " fits: " + Mm(room - plan.MountingDepth, separator) +
+            depth + " fits: " + Length(room - plan.MountingDepth, units) +
                 " stay free behind the magnet" };
     return { false,
-        depth + " does not fit: the box has " + Mm(room, separator) +
-            " behind the mounting face and the magnet needs " + Mm(BaffleMargin, separator) +
+        depth + " does not fit: the box has " + Length(room, units) +
+            " behind the mounting face and the magnet needs " + Length(BaffleMargin, units) +
             " free behind it. Fix a larger outer depth" };
 }
 
-TCheck RoundPortCheck(const TBuildPlan &plan, char separator)
+TCheck RoundPortCheck(const TBuildPlan &plan, const TUnitChoice &units)
 {
-    const std::string port = "The port, " + LengthText(plan.RoundPortDiameter, false, separator) +
-        " across and " + LengthText(plan.RoundPortLength, false, separator) + " long,";
+    const std::string port = "The port, " + LengthText(plan.RoundPortDiameter, units) +
+        " across and " + LengthText(plan.RoundPortLength, units) + " long,";
     const double throughBaffle = RoundPortNeed(plan, Baffle(plan));
     const double throughSide = RoundPortNeed(plan, plan.Walls.Thickness);
-    const std::string baffleNeed = "needs " + Mm(throughBaffle, separator) +
+    const std::string baffleNeed = "needs " + Length(throughBaffle, units) +
         " behind the baffle with one diameter free behind its end";
     switch (plan.RoundPortPlace) {
     case TRoundPortPlace::Baffle:
         return { true,
             port + " fits through the baffle: it " + baffleNeed + "; the box is " +
-                Mm(plan.Inner.Depth, separator) + " deep inside" };
+                Length(plan.Inner.Depth, units) + " deep inside" };
     case TRoundPortPlace::SidePanel:
         return { true,
             port + " is too long for the depth (it " + baffleNeed + ", the box is " +
-                Mm(plan.Inner.Depth, separator) +
+                Length(plan.Inner.Depth, units) +
                 " deep inside): put it through a side panel, where it needs " +
-                Mm(throughSide, separator) + " of the " + Mm(plan.Inner.Width, separator) +
+                Length(throughSide, units) + " of the " + Length(plan.Inner.Width, units) +
                 " inner width" };
     case TRoundPortPlace::Nowhere:
         break;
     }
     return { false,
         port + " does not fit: it " + baffleNeed + ", and the box is " +
-            Mm(plan.Inner.Depth, separator) + " deep and " + Mm(plan.Inner.Width, separator) +
+            Length(plan.Inner.Depth, units) + " deep and " + Length(plan.Inner.Width, units) +
             " wide inside. Use a slot port or a port with an elbow" };
 }
 
-TCheck SlotPortCheck(const TBuildPlan &plan, char separator)
+TCheck SlotPortCheck(const TBuildPlan &plan, const TUnitChoice &units)
 {
     const TSlotPort &slot = *plan.Slot;
-    const std::string what = "The slot, " + Area(slot.Width, slot.Height, separator) + " and " +
-        Mm(slot.Length, separator) + " long (an estimate: trim it to the measured tuning),";
+    const std::string what = "The slot, " + Area(slot.Width, slot.Height, units) + " and " +
+        Length(slot.Length, units) + " long (an estimate: trim it to the measured tuning),";
     if (!slot.Folded)
         return { true,
             what + " fits straight along the bottom with " +
-                Mm(plan.Inner.Depth - slot.InsideLength, separator) + " free behind it" };
+                Length(plan.Inner.Depth - slot.InsideLength, units) + " free behind it" };
     return { true,
-        what + " fits folded once: its wall runs " + Mm(slot.WallLength, separator) +
-            " along the bottom and " + Mm(slot.RisingWallHeight, separator) + " up the back" };
+        what + " fits folded once: its wall runs " + Length(slot.WallLength, units) +
+            " along the bottom and " + Length(slot.RisingWallHeight, units) + " up the back" };
 }

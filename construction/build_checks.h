@@ -1,15 +1,16 @@
 #pragma once
 
 #include "construction/build_plan.h"
+#include "construction/unit_texts.h"
 
-// The checks of a worked-out plan, in plain words, with the sheet's separator; each says what
-// to change when it fails. Figures in mm.
-TCheck BaffleCheck(const TBuildPlan &plan, char separator);
-TCheck MountingDepthCheck(const TBuildPlan &plan, char separator);
+// The checks of a worked-out plan, in plain words, each length in both systems as units asks;
+// each says what to change when it fails.
+TCheck BaffleCheck(const TBuildPlan &plan, const TUnitChoice &units);
+TCheck MountingDepthCheck(const TBuildPlan &plan, const TUnitChoice &units);
 // A round port of length L needs L less the baffle plus one diameter of free air behind it:
 // through the baffle within the inner depth, else through a side panel within the inner width.
-TCheck RoundPortCheck(const TBuildPlan &plan, char separator);
-TCheck SlotPortCheck(const TBuildPlan &plan, char separator);
+TCheck RoundPortCheck(const TBuildPlan &plan, const TUnitChoice &units);
+TCheck SlotPortCheck(const TBuildPlan &plan, const TUnitChoice &units);
 
 // mm from the drivers' mounting face to the back panel, less any rising slot wall: the room
 // for the mounting depth, which also needs BaffleMargin behind the magnet for its vent.

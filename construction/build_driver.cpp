@@ -68,10 +68,10 @@ TBuildDriver BuildDriverFor(int sizeIndex, const TBuildTexts &texts, char separa
     return driver;
 }
 
-std::string BuildDriverSentence(const TBuildDriver &driver, char separator)
+std::string BuildDriverSentence(const TBuildDriver &driver, const TUnitChoice &units)
 {
-    const auto size = [separator](double value, const char *what, TSizeSource source) {
-        return FormatFixed(value, 0, separator) + " mm " + what + " " + SourceText(source);
+    const auto size = [&units](double value, const char *what, TSizeSource source) {
+        return LengthText(value, units, 0) + " " + what + " " + SourceText(source);
     };
     std::string sentence = "The driver: " + size(driver.Frame, "frame", driver.FrameSource) + ", " +
         size(driver.Cutout, "cut-out", driver.CutoutSource);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "construction/unit_texts.h"
+
 #include <string>
 
 struct TBuildTexts;
@@ -31,6 +33,7 @@ inline constexpr double DepthShareOfFrame = 0.5;
 // stops at 12″.
 TBuildDriver BuildDriverFor(int sizeIndex, const TBuildTexts &texts, char separator);
 
-// "The driver: 381 mm frame from the driver library, 342 mm cut-out estimated from the frame
-// (check it on the driver before cutting), 190 mm mounting depth from the driver library"
-std::string BuildDriverSentence(const TBuildDriver &driver, char separator);
+// "The driver: 381 mm (15") frame from the driver library, 342 mm (13 7/16") cut-out estimated
+// from the frame (check it on the driver before cutting), 190 mm (7 1/2") mounting depth from
+// the driver library", each length in both systems as units asks
+std::string BuildDriverSentence(const TBuildDriver &driver, const TUnitChoice &units);

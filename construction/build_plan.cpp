@@ -155,8 +155,9 @@ std::optional<double> DriversVolume(TBuildPlan &plan, const TDesignSheet &sheet)
 
 // The sheet's round port cut for its Fc, or why it cannot be: then the port check says so and
 // the box takes the sheet's Total volume, with no port to count.
-TCheck CutTheRoundPort(TBuildPlan &plan, const TDesignSheet &sheet, char separator)
+TCheck CutTheRoundPort(TBuildPlan &plan, const TDesignSheet &sheet, const TUnitChoice &units)
 {
+    const char separator = units.Separator;
     using enum TField;
     const TBuildNumber diameter = ReadSheetBuildNumber(sheet, EditPortDiameter, PortPurpose);
     const TBuildNumber netVolume = ReadSheetBuildNumber(sheet, EditNetVolume, PortPurpose);
@@ -174,17 +175,17 @@ TCheck CutTheRoundPort(TBuildPlan &plan, const TDesignSheet &sheet, char separat
     plan.RoundPortDiameter = *diameter.Value * MillimetresPerCentimetre;
     plan.RoundPortLength = static_cast<double>(cut.Length) * MillimetresPerCentimetre;
     plan.PortTuning = static_cast<double>(cut.Tuning);
-    plan.PortLengthNote = PortLengthNote(sheet, cut, separator);
+    plan.PortLengthNote = PortLengthNote(sheet, cut, units);
     return { true, std::string() };
 }
 
 // The round port's box: net volume, the drivers and the port as cut, through one wall as the
 // sheet's Total volume counts it; without a port, the sheet's Total volume.
-bool SizeTheRoundPortBox(
-    TBuildPlan &plan, const TDesignSheet &sheet, const TOuterLimits &limits, TCheck &portProblem)
+bool SizeTheRoundPortBox(TBuildPlan &plan, const TDesignSheet &sheet, const TOuterLimits &limits,
+    const TUnitChoice &units, TCheck &portProblem)
 {
     using enum TField;
-    portProblem = CutTheRoundPort(plan, sheet, sheet.DecimalSeparator());
+    portProblem = CutTheRoundPort(plan, sheet, units);
     if (!portProblem.Passed) {
         const TBuildNumber total = ReadSheetBuildNumber(sheet, EditTotalVolume);
         plan.Problem = RequiredProblem(total, EditTotalVolume);
@@ -225,6 +226,7 @@ TBuildPlan PlanBuild(
 {
     using enum TField;
     const char separator = sheet.DecimalSeparator();
+    const TUnitChoice units { texts.ImperialFirst, separator };
     TBuildPlan plan;
     plan.Port = texts.Port;
     plan.Drivers = sheet.ParseInteger(sheet.Text(ComboBoxElements));
@@ -236,7 +238,7 @@ TBuildPlan PlanBuild(
     const TBuildNumber outerDepth = ReadBuildNumber(texts.OuterDepth, "the outer depth", separator);
     const TBuildNumber gap = ReadBuildNumber(texts.SlotHeight, "the slot height", separator);
     const TBuildNumber slotWidth = ReadBuildNumber(texts.SlotWidth, "the slot width", separator);
-    const TBuildNumber density = ReadBuildNumber(texts.Density, "the density", separator);
+    const TBuildNumber density = ReadDensity(texts.Density, separator);
     plan.Problem = RequiredProblem(thickness, EditThickness);
     if (!plan.Problem.empty())
         return plan;
@@ -271,13 +273,13 @@ TBuildPlan PlanBuild(
         if (!SizeTheSlotBox(
                 plan, sheet, limits, { slotWidth.Value, *gap.Value, minPortDiameter }, separator))
             return plan;
-        portCheck = SlotPortCheck(plan, separator);
+        portCheck = SlotPortCheck(plan, units);
     } else {
-        if (!SizeTheRoundPortBox(plan, sheet, limits, portCheck))
+        if (!SizeTheRoundPortBox(plan, sheet, limits, units, portCheck))
             return plan;
         if (portCheck.Passed) {
             plan.RoundPortPlace = PlaceRoundPort(plan);
-            portCheck = RoundPortCheck(plan, separator);
+            portCheck = RoundPortCheck(plan, units);
         }
     }
 
@@ -288,8 +290,8 @@ TBuildPlan PlanBuild(
             plan.Slot ? plan.Slot->Height : 0 });
     if (plan.RoundPortPlace == TRoundPortPlace::SidePanel) // clear of the drivers laid out
         plan.SidePort = PlaceSidePort(plan);
-    plan.Checks = { BaffleCheck(plan, separator), MountingDepthCheck(plan, separator), portCheck,
-        MagnetSpaceCheck(plan, separator) };
+    plan.Checks = { BaffleCheck(plan, units), MountingDepthCheck(plan, units), portCheck,
+        MagnetSpaceCheck(plan, units) };
     plan.Panels = CutList(plan.Inner, plan.Walls, plan.Slot ? &*plan.Slot : nullptr);
     plan.Problem = PanelProblem(plan.Panels, plan.Outer, separator);
     if (!plan.Problem.empty())

@@ -30,9 +30,14 @@ struct TBuildTexts {
     std::string SlotHeight; // cm, the gap
     std::string SlotWidth; // cm; empty: SlotShapeFor's default
     std::string Density; // kg/m³
+    bool ImperialFirst =
+        false; // the Units: which system every length in the plan's texts gives first
 };
 
 inline constexpr double MdfDensity = 750; // kg/m³
+// What a density may be, kg/m³: from light foam board to the heaviest stone-filled resin.
+inline constexpr double LeastDensity = 100;
+inline constexpr double MostDensity = 2000;
 
 // Where the sheet's round port goes.
 enum class TRoundPortPlace { Baffle, SidePanel, Nowhere };

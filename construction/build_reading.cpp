@@ -1,5 +1,8 @@
 #include "construction/build_reading.h"
 
+#include "construction/build_plan.h"
+#include "response/response_texts.h"
+
 #include "sheet/design_sheet.h"
 #include "sheet/errors.h"
 #include "sheet/field_names.h"
@@ -27,6 +30,20 @@ TBuildNumber ReadBuildNumber(
         return number;
     }
     number.Value = value;
+    return number;
+}
+
+TBuildNumber ReadDensity(std::string_view text, char separator)
+{
+    constexpr std::string_view name = "the density";
+    TBuildNumber number = ReadBuildNumber(text, name, separator);
+    if (number.Value && (*number.Value < LeastDensity || *number.Value > MostDensity)) {
+        number.Problem = CorrectSentence(name, BoxPurpose,
+            std::string(text) + " kg/m³ is out of range, it takes " +
+                FormatFixed(LeastDensity, 0, separator) + " to " +
+                FormatFixed(MostDensity, 0, separator));
+        number.Value.reset();
+    }
     return number;
 }
 

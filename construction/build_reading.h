@@ -24,6 +24,10 @@ inline constexpr std::string_view PortPurpose = "to check the port";
 TBuildNumber ReadBuildNumber(std::string_view text, std::string_view name, char separator,
     std::string_view purpose = BoxPurpose);
 
+// The build window's density (kg/m³), which must lie within LeastDensity..MostDensity:
+// "Correct the density to work out the box: 50 kg/m³ is out of range, it takes 100 to 2000".
+TBuildNumber ReadDensity(std::string_view text, char separator);
+
 // The same for one of the sheet's number edits, named as the sheet's texts name it.
 TBuildNumber ReadSheetBuildNumber(
     const TDesignSheet &sheet, TField edit, std::string_view purpose = BoxPurpose);

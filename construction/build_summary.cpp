@@ -8,29 +8,21 @@ namespace {
 constexpr double SquareFeetPerSquareMetre = 1 / (0.3048 * 0.3048);
 constexpr double PoundsPerKilogram = 1 / 0.45359237;
 
-std::string Size(const TBoxSize &size, bool imperialFirst, char separator)
+std::string Size(const TBoxSize &size, const TUnitChoice &units)
 {
-    const std::string metric = FormatFixed(size.Width, 1, separator) + " × " +
-        FormatFixed(size.Height, 1, separator) + " × " + FormatFixed(size.Depth, 1, separator) +
-        " mm";
-    const auto inches = [](double value) {
-        std::string text = InchText(value);
-        text.pop_back(); // one inch sign for the three
-        return text;
-    };
-    const std::string imperial =
-        inches(size.Width) + " × " + inches(size.Height) + " × " + inches(size.Depth) + "\"";
-    return InBothSystems(metric, imperial, imperialFirst);
+    return SizeText({ size.Width, size.Height, size.Depth }, units);
 }
 
 } // namespace
 
-TBuildSummary SummarizeBuild(const TBuildPlan &plan, bool imperialFirst, char separator)
+TBuildSummary SummarizeBuild(const TBuildPlan &plan, const TUnitChoice &units)
 {
+    const bool imperialFirst = units.ImperialFirst;
+    const char separator = units.Separator;
     TBuildSummary summary;
-    summary.Outside = "Outside: " + Size(plan.Outer, imperialFirst, separator);
-    summary.Inside = "Inside: " + Size(plan.Inner, imperialFirst, separator);
-    summary.GrossVolume = "Gross volume: " + VolumeText(plan.GrossVolume, imperialFirst, separator);
+    summary.Outside = "Outside: " + Size(plan.Outer, units);
+    summary.Inside = "Inside: " + Size(plan.Inner, units);
+    summary.GrossVolume = "Gross volume: " + VolumeText(plan.GrossVolume, units);
     const bool sameAsSheet = plan.SheetTotalVolume &&
         LitreText(*plan.SheetTotalVolume, separator) == LitreText(plan.GrossVolume, separator);
     if (plan.Port == TPortKind::Round && (sameAsSheet || !RoundPortToCut(plan)))
@@ -54,8 +46,7 @@ TBuildSummary SummarizeBuild(const TBuildPlan &plan, bool imperialFirst, char se
     summary.CutList.push_back({ "Panel", "Count", "Length", "Width", "Thickness" });
     for (const TPanel &panel : plan.Panels)
         summary.CutList.push_back({ PanelName(panel, separator), std::to_string(panel.Count),
-            LengthText(panel.Length, imperialFirst, separator),
-            LengthText(panel.Width, imperialFirst, separator),
-            LengthText(panel.Thickness, imperialFirst, separator) });
+            LengthText(panel.Length, units), LengthText(panel.Width, units),
+            LengthText(panel.Thickness, units) });
     return summary;
 }

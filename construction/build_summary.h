@@ -1,6 +1,7 @@
 #pragma once
 
 #include "construction/build_plan.h"
+#include "construction/unit_texts.h"
 
 #include <string>
 #include <vector>
@@ -22,4 +23,4 @@ inline constexpr const char *CutListConvention =
     "Butt joints: top and bottom run full size, the sides fit between them, front baffle and "
     "back between all four.";
 
-TBuildSummary SummarizeBuild(const TBuildPlan &plan, bool imperialFirst, char separator);
+TBuildSummary SummarizeBuild(const TBuildPlan &plan, const TUnitChoice &units);

@@ -1,6 +1,6 @@
 #include "construction/magnet_space.h"
 
-#include "response/response_texts.h"
+#include "construction/unit_texts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,14 +43,14 @@ bool SidePortClear(const TBuildPlan &plan, const TCircle &port)
     return true;
 }
 
-std::string Mm(double value, char separator)
+std::string Length(double value, const TUnitChoice &units)
 {
-    return FormatFixed(value, 0, separator) + " mm";
+    return LengthText(value, units, 0);
 }
 
-std::string Clearance(char separator)
+std::string Clearance(const TUnitChoice &units)
 {
-    return Mm(MagnetClearance, separator) +
+    return Length(MagnetClearance, units) +
         " clear of the space the magnets take behind the frames";
 }
 
@@ -99,7 +99,7 @@ std::optional<TCircle> PlaceSidePort(const TBuildPlan &plan)
     return std::nullopt;
 }
 
-TCheck MagnetSpaceCheck(const TBuildPlan &plan, char separator)
+TCheck MagnetSpaceCheck(const TBuildPlan &plan, const TUnitChoice &units)
 {
     const std::vector<TMagnetSpace> spaces = MagnetSpaces(plan);
     if (plan.Slot) {
@@ -108,11 +108,11 @@ TCheck MagnetSpaceCheck(const TBuildPlan &plan, char separator)
         for (const TMagnetSpace &space : spaces)
             lowest = std::min(lowest, space.Y - space.Radius);
         if (lowest >= wallTop - Tolerance)
-            return { true, "The slot's wall stays " + Clearance(separator) };
+            return { true, "The slot's wall stays " + Clearance(units) };
         return { false,
-            "The slot's wall runs " + Mm(std::ceil(wallTop - lowest), separator) +
+            "The slot's wall runs " + Length(std::ceil(wallTop - lowest), units) +
                 " into the space the magnets take behind the frames, with " +
-                Mm(MagnetClearance, separator) +
+                Length(MagnetClearance, units) +
                 " kept around it. Fix a larger outer height or choose a smaller slot height" };
     }
     if (!(plan.RoundPortDiameter > 0))
@@ -121,9 +121,8 @@ TCheck MagnetSpaceCheck(const TBuildPlan &plan, char separator)
         if (plan.SidePort)
             return { true,
                 "Through the right side panel the port's centre goes " +
-                    Mm(plan.SidePort->X, separator) + " behind the front and " +
-                    Mm(plan.SidePort->Y, separator) + " up from the bottom, " +
-                    Clearance(separator) };
+                    Length(plan.SidePort->X, units) + " behind the front and " +
+                    Length(plan.SidePort->Y, units) + " up from the bottom, " + Clearance(units) };
         return { false,
             "Through a side panel the port would pass through the space the magnets take behind "
             "the frames wherever it went. Fix a larger outer depth for a port through the "
@@ -138,7 +137,7 @@ TCheck MagnetSpaceCheck(const TBuildPlan &plan, char separator)
             return { false,
                 "The port on the baffle comes into the space the magnets take behind the frames, "
                 "with " +
-                    Mm(MagnetClearance, separator) +
+                    Length(MagnetClearance, units) +
                     " kept around it. Fix a larger outer width or height, or use a slot port" };
-    return { true, "The port on the baffle stays " + Clearance(separator) };
+    return { true, "The port on the baffle stays " + Clearance(units) };
 }

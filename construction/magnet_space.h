@@ -1,6 +1,7 @@
 #pragma once
 
 #include "construction/build_plan.h"
+#include "construction/unit_texts.h"
 
 #include <optional>
 #include <vector>
@@ -27,4 +28,4 @@ std::optional<TCircle> PlaceSidePort(const TBuildPlan &plan);
 
 // Whether the plan's port keeps out of the magnets' spaces, and where it can go when not;
 // empty text when the plan has no port to check.
-TCheck MagnetSpaceCheck(const TBuildPlan &plan, char separator);
+TCheck MagnetSpaceCheck(const TBuildPlan &plan, const TUnitChoice &units);

@@ -9,11 +9,13 @@
 namespace {
 
 constexpr double NoticedShare = 0.01;
+constexpr double MillimetresPerCentimetre = 10;
 
 } // namespace
 
-std::string PortLengthNote(const TDesignSheet &sheet, const TPortCut &cut, char separator)
+std::string PortLengthNote(const TDesignSheet &sheet, const TPortCut &cut, const TUnitChoice &units)
 {
+    const char separator = units.Separator;
     using enum TField;
     const TBuildNumber length = ReadSheetBuildNumber(sheet, EditPortLength);
     const TBuildNumber diameter = ReadSheetBuildNumber(sheet, EditPortDiameter);
@@ -25,7 +27,12 @@ std::string PortLengthNote(const TDesignSheet &sheet, const TPortCut &cut, char 
         return std::string();
     const TExtended tuning =
         PortTuningAsCut(RoundPortShape(*diameter.Value), *length.Value, *netVolume.Value);
-    return "The sheet's length (" + sheet.Text(EditPortLength) + " cm) would tune to " +
-        FormatFixed(tuning, 1, separator) + " Hz; cut " + FormatFixed(cut.Length, 1, separator) +
-        " cm for " + FormatFixed(*fc.Value, 1, separator) + " Hz.";
+    const auto inBoth = [&units](const std::string &centimetres, double value) {
+        return InBothSystems(
+            centimetres + " cm", InchText(value * MillimetresPerCentimetre), units.ImperialFirst);
+    };
+    return "The sheet's length, " + inBoth(sheet.Text(EditPortLength), *length.Value) +
+        ", would tune to " + FormatFixed(tuning, 1, separator) + " Hz; cut " +
+        inBoth(FormatFixed(cut.Length, 1, separator), static_cast<double>(cut.Length)) + " for " +
+        FormatFixed(*fc.Value, 1, separator) + " Hz.";
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "construction/unit_texts.h"
 #include "response/port_to_cut.h"
 
 #include <string>
@@ -7,8 +8,11 @@
 class TDesignSheet;
 
 // Beside the length to cut, when the sheet's own Length (its formula has no end correction)
-// differs from it by more than 1 %, one sentence, with the sheet's Length as it reads there:
-//   "The sheet's length (50.23 cm) would tune to 39.5 Hz; cut 58.8 cm for 36.9 Hz."
+// differs from it by more than 1 %, one sentence, with the sheet's Length as it reads there and
+// both lengths in both systems as units asks:
+//   "The sheet's length, 50.23 cm (19 3/4"), would tune to 39.5 Hz; cut 58.8 cm (23 1/8") for
+//   36.9 Hz."
 // Else, and without a Length that reads, empty. cut is PortToCut's for the sheet's round port,
 // its net volume and Fc, which read.
-std::string PortLengthNote(const TDesignSheet &sheet, const TPortCut &cut, char separator);
+std::string PortLengthNote(
+    const TDesignSheet &sheet, const TPortCut &cut, const TUnitChoice &units);

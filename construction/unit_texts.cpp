@@ -54,14 +54,28 @@ std::string CubicFootText(double litres, char separator)
     return FormatFixed(litres / LitresPerCubicFoot, 2, separator) + " ft³";
 }
 
-std::string LengthText(double millimetres, bool imperialFirst, char separator)
+std::string LengthText(double millimetres, const TUnitChoice &units, int decimals)
 {
-    return InBothSystems(
-        MillimetreText(millimetres, separator), InchText(millimetres), imperialFirst);
+    return SizeText({ millimetres }, units, decimals);
 }
 
-std::string VolumeText(double litres, bool imperialFirst, char separator)
+std::string SizeText(
+    std::initializer_list<double> millimetres, const TUnitChoice &units, int decimals)
 {
-    return InBothSystems(
-        LitreText(litres, separator), CubicFootText(litres, separator), imperialFirst);
+    std::string metric;
+    std::string imperial;
+    for (const double side : millimetres) {
+        const std::string between = metric.empty() ? "" : " × ";
+        metric += between + FormatFixed(side, decimals, units.Separator);
+        std::string inches = InchText(side);
+        inches.pop_back(); // one inch sign for them all
+        imperial += between + inches;
+    }
+    return InBothSystems(metric + " mm", imperial + "\"", units.ImperialFirst);
+}
+
+std::string VolumeText(double litres, const TUnitChoice &units)
+{
+    return InBothSystems(LitreText(litres, units.Separator), CubicFootText(litres, units.Separator),
+        units.ImperialFirst);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 // mm as inches to the nearest sixteenth, fraction reduced, with the Size list's inch sign:
@@ -17,7 +18,18 @@ std::string CubicFootText(double litres, char separator);
 std::string InBothSystems(
     const std::string &metric, const std::string &imperial, bool imperialFirst);
 
-// A length in the one system, then the other in parentheses: "513.4 mm (20 3/16")" or
-// "20 3/16" (513.4 mm)".
-std::string LengthText(double millimetres, bool imperialFirst, char separator);
-std::string VolumeText(double litres, bool imperialFirst, char separator);
+// Which system a text gives first, and the sheet's separator: the build window's Units. Every
+// length, size and volume the window, its drawing and its printed sheet show is made by the
+// functions below with it, so that all of them follow the one choice.
+struct TUnitChoice {
+    bool ImperialFirst = false;
+    char Separator = '.';
+};
+
+// A length in the one system, then the other in parentheses, mm with decimals: "513.4 mm
+// (20 3/16")" or "20 3/16" (513.4 mm)".
+std::string LengthText(double millimetres, const TUnitChoice &units, int decimals = 1);
+// Sides, one unit sign for all: "374 × 254 mm (14 3/4 × 10")".
+std::string SizeText(
+    std::initializer_list<double> millimetres, const TUnitChoice &units, int decimals = 1);
+std::string VolumeText(double litres, const TUnitChoice &units);

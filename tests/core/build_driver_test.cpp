@@ -98,10 +98,14 @@ TEST(BuildDriverTest, EachSizeFromTheFirstThatHasIt)
         EXPECT_EQ(driver.CutoutSource, row.CutoutSource);
         EXPECT_EQ(driver.DepthSource, row.DepthSource);
     }
-    EXPECT_EQ(BuildDriverSentence(BuildDriverFor(2, library, '.'), '.'),
-        "The driver: 381 mm frame from the driver library, 343 mm cut-out estimated from the "
-        "frame (check it on the driver before cutting), 190 mm mounting depth from the driver "
-        "library");
+    EXPECT_EQ(BuildDriverSentence(BuildDriverFor(2, library, '.'), { false, '.' }),
+        "The driver: 381 mm (15\") frame from the driver library, 343 mm (13 1/2\") cut-out "
+        "estimated from the frame (check it on the driver before cutting), 190 mm (7 1/2\") "
+        "mounting depth from the driver library");
+    EXPECT_EQ(BuildDriverSentence(BuildDriverFor(2, library, '.'), { true, '.' }),
+        "The driver: 15\" (381 mm) frame from the driver library, 13 1/2\" (343 mm) cut-out "
+        "estimated from the frame (check it on the driver before cutting), 7 1/2\" (190 mm) "
+        "mounting depth from the driver library");
     TBuildTexts unreadable;
     unreadable.LibraryDepth = "19x";
     EXPECT_NE(BuildDriverFor(2, unreadable, '.').Problem.find("the library mounting depth"),
@@ -154,8 +158,10 @@ TEST_F(FifteenInchTest, StaysFifteenInchesAndTheBaffleGrowsForIt)
     EXPECT_NEAR(plan.Inner.Height, 362.9, 1e-9);
     EXPECT_NEAR(plan.Inner.Depth, 164.4262, 1e-3);
     EXPECT_TRUE(plan.Checks.at(0).Passed);
-    EXPECT_NE(plan.Checks.at(0).Text.find("To hold them the inside is 363 mm high instead of 311 "
-                                          "and 164 mm deep instead of 192, for the same volume"),
+    EXPECT_NE(
+        plan.Checks.at(0).Text.find("To hold them the inside is 363 mm (14 5/16\") high instead "
+                                    "of 311 mm (12 1/4\") and 164 mm (6 1/2\") deep "
+                                    "instead of 192 mm (7 9/16\"), for the same volume"),
         std::string::npos)
         << plan.Checks.at(0).Text;
     // 190 + 10 mm behind the mounting face, and the box has 18 + 164.4 = 182.4.
@@ -170,7 +176,7 @@ TEST_F(FifteenInchTest, WithTheHeightFixedItSaysByHowMuchItDoesNotFit)
     EXPECT_FALSE(plan.GoldenInner);
     // 350 - 2 · 18 = 314 mm inside, 362.9 needed: 48.9, rounded up.
     EXPECT_FALSE(plan.Checks.at(0).Passed);
-    EXPECT_NE(plan.Checks.at(0).Text.find("49 mm too low"), std::string::npos)
+    EXPECT_NE(plan.Checks.at(0).Text.find("49 mm (1 15/16\") too low"), std::string::npos)
         << plan.Checks.at(0).Text;
 }
 
@@ -261,7 +267,7 @@ TEST(MagnetSpaceTest, TheDriversSitAboveTheSlotsWallClearOfIt)
     const TBuildPlan low = PlanBuild(sheet, texts);
     ASSERT_EQ(low.Problem, "");
     EXPECT_FALSE(low.Checks.at(0).Passed);
-    EXPECT_NE(low.Checks.at(0).Text.find("48 mm too low"), std::string::npos)
+    EXPECT_NE(low.Checks.at(0).Text.find("48 mm (1 7/8\") too low"), std::string::npos)
         << low.Checks.at(0).Text;
 }
 

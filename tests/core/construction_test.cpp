@@ -109,9 +109,35 @@ TEST_P(BuildPlanTest, WalkthroughBoxHoldsThePortAsCut)
     ExpectSize(plan.Inner, inside.Width, inside.Height, inside.Depth);
     ExpectSize(plan.Outer, inside.Width + 44, inside.Height + 44, inside.Depth + 44);
     EXPECT_EQ(plan.PortLengthNote,
-        Typed("The sheet's length (50.23 cm) would tune to 39.5 Hz; cut 58.8 cm for 36.9 Hz",
+        Typed("The sheet's length, 50.23 cm (19 3/4\"), would tune to 39.5 Hz; cut 58.8 cm "
+              "(23 1/8\") for 36.9 Hz",
             GetParam()) +
             ".");
+}
+
+TEST_P(BuildPlanTest, ImperialFirstReachesEveryLengthOfTheChecksAndNotes)
+{
+    TBuildTexts texts;
+    texts.ImperialFirst = true;
+    const TBuildPlan plan = Plan(WalkthroughBox, texts);
+    ASSERT_EQ(plan.Problem, "");
+    EXPECT_EQ(plan.PortLengthNote,
+        Typed("The sheet's length, 19 3/4\" (50.23 cm), would tune to 39.5 Hz; cut 23 1/8\" "
+              "(58.8 cm) for 36.9 Hz",
+            GetParam()) +
+            ".");
+    // Every length the checks give is inches first, millimetres after.
+    for (const TCheck &check : plan.Checks) {
+        SCOPED_TRACE(check.Text);
+        EXPECT_EQ(check.Text.find(" mm "), std::string::npos);
+        EXPECT_NE(check.Text.find(" mm)"), std::string::npos);
+    }
+    EXPECT_EQ(plan.Checks.at(2).Text.rfind(Typed("The port, 3 15/16\" (100.0 mm) across and "
+                                                 "23 1/8\" (587.8 mm) long,",
+                                               GetParam()),
+                  0),
+        0u)
+        << plan.Checks.at(2).Text;
 }
 
 TEST_P(BuildPlanTest, SheetLengthWithinOnePercentNeedsNoNote)
@@ -568,20 +594,44 @@ TEST_P(BuildPlanTest, SummaryGivesBothSystemsEitherWayRound)
     ASSERT_EQ(plan.Problem, "");
     // 500 mm = 19.685″ → 19 11/16″; 300 mm = 11.811″ → 11 13/16″; 240 mm = 9.449″ → 9 7/16″;
     // 0.604 m² = 6.50 ft²; 0.01208 m³ · 600 = 7.248 kg = 15.98 lb.
-    const TBuildSummary metric = SummarizeBuild(plan, false, GetParam());
+    const TBuildSummary metric = SummarizeBuild(plan, { false, GetParam() });
     EXPECT_EQ(metric.Outside,
         Typed("Outside: 500.0 × 300.0 × 240.0 mm (19 11/16 × 11 13/16 × 9 7/16\")", GetParam()));
     EXPECT_EQ(metric.GrossVolume,
         Typed("Gross volume: 23.92 l (0.84 ft³), the sheet's Total volume", GetParam()));
     EXPECT_EQ(metric.PanelArea, Typed("Panel area: 0.60 m² (6.50 ft²)", GetParam()));
     EXPECT_EQ(metric.Weight, Typed("Weight: 7.2 kg (16.0 lb) at 600 kg/m³", GetParam()));
-    const TBuildSummary imperial = SummarizeBuild(plan, true, GetParam());
+    const TBuildSummary imperial = SummarizeBuild(plan, { true, GetParam() });
     EXPECT_EQ(imperial.Inside,
         Typed("Inside: 18 1/8 × 10 1/4 × 7 7/8\" (460.0 × 260.0 × 200.0 mm)", GetParam()));
     ASSERT_EQ(imperial.CutList.size(), 6u);
     EXPECT_EQ(imperial.CutList[5],
         (std::vector<std::string> { "Sides", "2", Typed("10 1/4\" (260.0 mm)", GetParam()),
             Typed("9 7/16\" (240.0 mm)", GetParam()), Typed("13/16\" (20.0 mm)", GetParam()) }));
+}
+
+TEST_P(BuildPlanTest, DensityOutOfRangeIsNamed)
+{
+    struct TCase {
+        const char *Density;
+        double Weighed; // kg/m³ the box is weighed at; 0: out of range, named
+    };
+    const TCase cases[] = { { "99.9", 0 }, { "100", 100 }, { "2000", 2000 }, { "2000.5", 0 },
+        { "1e9", 0 } };
+    for (const TCase &row : cases) {
+        SCOPED_TRACE(row.Density);
+        TBuildTexts texts;
+        texts.Density = row.Density;
+        const TBuildPlan plan =
+            Plan({ { EditThickness, "2" }, { EditTotalVolume, "23.92" } }, texts);
+        if (row.Weighed > 0) {
+            EXPECT_EQ(plan.Problem, "");
+            EXPECT_DOUBLE_EQ(plan.Density, row.Weighed);
+        } else
+            EXPECT_EQ(plan.Problem,
+                "Correct the density to work out the box: " + Typed(row.Density, GetParam()) +
+                    " kg/m³ is out of range, it takes 100 to 2000");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, BuildPlanTest, testing::Values('.', ','), SeparatorName);
@@ -599,8 +649,8 @@ TEST(UnitTexts, InchesToTheSixteenth)
         SCOPED_TRACE(row.Millimetres);
         EXPECT_EQ(InchText(row.Millimetres), row.Expected);
     }
-    EXPECT_EQ(VolumeText(28.316846592, false, ','), "28,32 l (1,00 ft³)");
-    EXPECT_EQ(LengthText(25.4, true, '.'), "1\" (25.4 mm)");
+    EXPECT_EQ(VolumeText(28.316846592, { false, ',' }), "28,32 l (1,00 ft³)");
+    EXPECT_EQ(LengthText(25.4, { true, '.' }), "1\" (25.4 mm)");
 }
 
 TEST(DriverSizes, FramesAreTheListsInches)

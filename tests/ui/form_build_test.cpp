@@ -269,11 +269,13 @@ void TFormBuildTest::showsTheSheetsBox()
         Text("LabelPortCheck").startsWith("The port, 100.0 mm (3 15/16\") across and 587.8 mm"),
         qPrintable(Text("LabelPortCheck")));
     QCOMPARE(Text("LabelPortLengthNote"),
-        "The sheet's length (50.23 cm) would tune to 39.5 Hz; cut 58.8 cm for 36.9 Hz.");
+        "The sheet's length, 50.23 cm (19 3/4\"), would tune to 39.5 Hz; cut 58.8 cm (23 1/8\") "
+        "for "
+        "36.9 Hz.");
     QVERIFY(Text("LabelPortCheck").contains("Use a slot port or a port with an elbow"));
     QCOMPARE(Control<QTableWidget>("TableCutList")->rowCount(), 5);
     QCOMPARE(Control<QLineEdit>("EditCutoutDiameter")->placeholderText(), "234");
-    QCOMPARE(Text("LabelCutoutDiameterOther"), "9 3/16\"");
+    QCOMPARE(Text("LabelCutoutDiameterOther"), "234.0 mm (9 3/16\")");
 }
 
 void TFormBuildTest::followsTheSheetLive()
@@ -303,7 +305,7 @@ void TFormBuildTest::followsItsOwnChoices()
 {
     Type("EditOuterHeight", "300");
     QVERIFY2(Text("LabelInside").contains(" × 256.0 × "), qPrintable(Text("LabelInside")));
-    QCOMPARE(Text("LabelOuterHeightOther"), "11 13/16\"");
+    QCOMPARE(Text("LabelOuterHeightOther"), "300.0 mm (11 13/16\")");
     Control<QCheckBox>("CheckBoxDoubleBaffle")->click();
     Settle();
     QCOMPARE(Control<QTableWidget>("TableCutList")->rowCount(), 6);
@@ -400,14 +402,29 @@ void TFormBuildTest::keepsItsChoicesWithTheDesign()
     QVERIFY(Text("LabelGrossVolume").contains("with the slot"));
 }
 
+// With nothing to build, nothing to copy, print or export either.
 void TFormBuildTest::namesAnEntryThatDoesNotRead()
 {
+    const auto outputsEnabled = [this] {
+        QList<bool> enabled;
+        for (const char *name : { "ButtonCopyCutList", "ButtonPrint", "ButtonExportPdf" })
+            enabled << Control<QPushButton>(name)->isEnabled();
+        return enabled;
+    };
+    QCOMPARE(outputsEnabled(), QList<bool>({ true, true, true }));
     Type("EditOuterWidth", "3x");
     QCOMPARE(Text("LabelProblem"),
         "Correct the outer width to work out the box: '3x' is not a valid floating point value");
     QCOMPARE(Text("LabelOuterWidthOther"), "");
+    QCOMPARE(outputsEnabled(), QList<bool>({ false, false, false }));
     Type("EditOuterWidth", "600");
     QCOMPARE(Text("LabelProblem"), "");
+    QCOMPARE(outputsEnabled(), QList<bool>({ true, true, true }));
+    Type("EditDensity", "7500");
+    QCOMPARE(Text("LabelProblem"),
+        "Correct the density to work out the box: 7500 kg/m³ is out of range, it takes 100 to "
+        "2000");
+    QCOMPARE(outputsEnabled(), QList<bool>({ false, false, false }));
 }
 
 void TFormBuildTest::showsBothSystemsEitherWayRound()
@@ -421,6 +438,16 @@ void TFormBuildTest::showsBothSystemsEitherWayRound()
     QVERIFY(Text("LabelGrossVolume").startsWith("Gross volume: 1.08 ft³ (30.62 l) with the port"));
     QCOMPARE(Control<QTableWidget>("TableCutList")->item(4, 0)->text(), "Sides");
     QVERIFY(Control<QTableWidget>("TableCutList")->item(4, 2)->text().endsWith(" mm)"));
+    // The entries' lengths, the driver, the checks and the port's note follow the choice too.
+    QCOMPARE(Text("LabelCutoutDiameterOther"), "9 3/16\" (234.0 mm)");
+    QVERIFY2(Text("LabelDriverSizes").startsWith("The driver: 10\" (254 mm) frame"),
+        qPrintable(Text("LabelDriverSizes")));
+    QVERIFY2(Text("LabelPortCheck").startsWith("The port, 3 15/16\" (100.0 mm) across"),
+        qPrintable(Text("LabelPortCheck")));
+    QVERIFY2(Text("LabelDepthCheck").startsWith("The drivers' 5\" (127 mm) mounting depth"),
+        qPrintable(Text("LabelDepthCheck")));
+    QVERIFY2(Text("LabelPortLengthNote").contains("cut 23 1/8\" (58.8 cm)"),
+        qPrintable(Text("LabelPortLengthNote")));
     units->setCurrentIndex(0);
     emit units->activated(0);
     Settle();
@@ -590,7 +617,7 @@ void TFormBuildTest::exportsAPdfWhoseTextHasTheDesign()
                  "Driver 1: 234.0 mm hole, centre 193.1 mm from the panel's left edge"),
         qPrintable(page));
     QVERIFY(page.contains("Front baffle"));
-    QVERIFY(page.contains("cut 58.8 cm for 36.9 Hz."));
+    QVERIFY(page.contains("cut 58.8 cm (23 1/8\") for 36.9 Hz."));
     QVERIFY(page.contains("Length to cut (mm)"));
     QVERIFY(page.contains("587.8"));
 }
@@ -607,15 +634,16 @@ void TFormBuildTest::buildsTheLibrarysFifteenInchDriver()
     QCOMPARE(Control<QLineEdit>("EditCutoutDiameter")->placeholderText(), "343");
     QCOMPARE(Control<QLineEdit>("EditMountingDepth")->placeholderText(), "190");
     QCOMPARE(Text("LabelDriverSizes"),
-        "The driver: 381 mm frame from the driver library, 343 mm cut-out estimated from the "
-        "frame (check it on the driver before cutting), 190 mm mounting depth from the driver "
-        "library");
+        "The driver: 381 mm (15\") frame from the driver library, 343 mm (13 1/2\") cut-out "
+        "estimated from the frame (check it on the driver before cutting), 190 mm (7 1/2\") "
+        "mounting depth from the driver library");
     // The box holds 30.624 l (the net volume and the port as cut), golden 506.22 × 312.87 ×
     // 193.35 mm inside. The cut-out needs 342.9 + 20 = 362.9 mm of the height, so the inside
     // grows to it and 30.624e6 / (506.22 · 362.9) = 166.70 mm deep.
     QVERIFY2(Text("LabelBaffleCheck")
-                 .contains("To hold them the inside is 363 mm high instead of 313 and 167 mm deep "
-                           "instead of 193, for the same volume"),
+                 .contains("To hold them the inside is 363 mm (14 5/16\") high instead of 313 mm "
+                           "(12 5/16\") and 167 mm (6 9/16\") deep instead of 193 mm (7 5/8\"), "
+                           "for the same volume"),
         qPrintable(Text("LabelBaffleCheck")));
     QCOMPARE(
         Text("LabelInside"), "Inside: 506.2 × 362.9 × 166.7 mm (19 15/16 × 14 5/16 × 6 9/16\")");

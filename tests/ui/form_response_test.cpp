@@ -98,6 +98,8 @@ private slots:
     void asCutCurvesShowBesideAsDesigned();
     void exportsAnImage_data();
     void exportsAnImage();
+    void proposesAnImageNameOfTheDesignAndChart_data();
+    void proposesAnImageNameOfTheDesignAndChart();
     void showsAnImageThatCannotBeWritten();
     void copiesTheDataAsTabSeparatedText();
     void savesTheDataAsATsvFile();
@@ -131,6 +133,7 @@ private:
     TDialogs FDialogs;
     std::vector<std::string> FErrors;
     std::optional<QString> FImageAnswer;
+    QString FImageProposal;
     std::optional<QString> FDataAnswer;
     std::optional<QString> FOpenAnswer;
     int FDriverLibraryRequests = 0;
@@ -148,6 +151,7 @@ void TFormResponseTest::init()
         FDesign->Sheet().SetText(field, text);
     FErrors.clear();
     FImageAnswer.reset();
+    FImageProposal.clear();
     FDataAnswer.reset();
     FOpenAnswer.reset();
     FDriverLibraryRequests = 0;
@@ -156,7 +160,10 @@ void TFormResponseTest::init()
     FDialogs.ChooseSaveFile = [](QWidget *, const QString &) -> std::optional<QString> {
         qFatal("no save dialog expected");
     };
-    FDialogs.ChooseImageFile = [this](QWidget *, const QString &) { return FImageAnswer; };
+    FDialogs.ChooseImageFile = [this](QWidget *, const QString &proposal) {
+        FImageProposal = proposal;
+        return FImageAnswer;
+    };
     FDialogs.ChooseDataFile = [this](QWidget *, const QString &proposal) {
         if (proposal != "response.tsv")
             qFatal("data file proposed as %s", qPrintable(proposal));
@@ -797,6 +804,47 @@ void TFormResponseTest::exportsAnImage()
     }
 }
 
+void TFormResponseTest::proposesAnImageNameOfTheDesignAndChart_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("chart");
+    QTest::addColumn<QString>("proposal");
+    QTest::newRow("level") << "Trunk sub"
+                           << "ChartViewResponse"
+                           << "Trunk sub Level.png";
+    QTest::newRow("SPL at the power") << "Trunk sub"
+                                      << "ChartViewSpl"
+                                      << "Trunk sub SPL 500 W.png";
+    QTest::newRow("excursion at the power") << "Trunk sub"
+                                            << "ChartViewExcursion"
+                                            << "Trunk sub Excursion 500 W.png";
+    QTest::newRow("port air at the power") << "Trunk sub"
+                                           << "ChartViewPortVelocity"
+                                           << "Trunk sub Port air 500 W.png";
+    QTest::newRow("impedance, at no power") << "Trunk sub"
+                                            << "ChartViewImpedance"
+                                            << "Trunk sub Impedance.png";
+    QTest::newRow("cleaned as Save As cleans") << "Trunk/sub"
+                                               << "ChartViewSpl"
+                                               << "Trunk_sub SPL 500 W.png";
+    QTest::newRow("no name") << ""
+                             << "ChartViewGroupDelay"
+                             << "response Group delay.png";
+}
+
+void TFormResponseTest::proposesAnImageNameOfTheDesignAndChart()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, chart);
+    QFETCH(QString, proposal);
+    FDesign->Sheet().SetText(EditName, TextToBytes(name));
+    EnterDriverData();
+    auto *tabs = Control<QTabWidget>("TabWidgetCharts");
+    tabs->setCurrentWidget(Control<QWidget>(qPrintable(chart)));
+    Control<QPushButton>("ButtonSaveImage")->click();
+    QCOMPARE(FImageProposal, proposal);
+}
+
 void TFormResponseTest::showsAnImageThatCannotBeWritten()
 {
     QTemporaryDir folder;
@@ -942,6 +990,14 @@ void TFormResponseTest::comparedDesignsAreDrawnDashedOnEveryChart()
         QCOMPARE(lowSeries.Pen.style(), Qt::DashLine);
         const QLegend *legend = Control<QChartView>(chart)->chart()->legend();
         QVERIFY2(legend->markers(lowSeries.Legend).constFirst()->isVisible(), chart);
+        // Under a chart the design without driver data cannot be on, a note names it.
+        const bool sameBoxDrawn = std::string_view(chart) == "ChartViewResponse" ||
+            std::string_view(chart) == "ChartViewGroupDelay";
+        QCOMPARE(Text("LabelNotOnThisChart"),
+            sameBoxDrawn ? QString()
+                         : "Same box is not on this chart: it lacks the driver or amplifier "
+                           "values it needs.");
+        QCOMPARE(Control<QLabel>("LabelNotOnThisChart")->isVisible(), !sameBoxDrawn);
     }
     QCOMPARE(Series("Low tuning", "ChartViewImpedance").Points.at(0).y(),
         lowResponse.Curve.front().ImpedanceOhm);
@@ -957,6 +1013,7 @@ void TFormResponseTest::comparedDesignsAreDrawnDashedOnEveryChart()
     QTest::mouseClick(Control<QPushButton>("ButtonRemoveCompared"), Qt::LeftButton);
     QCOMPARE(ComparedNames(), QStringList({ "Same box" }));
     QCOMPARE(VisibleTabs(), ownTabs);
+    QVERIFY(!Control<QLabel>("LabelNotOnThisChart")->isVisible());
     tabs->setCurrentWidget(Control<QWidget>("ChartViewResponse"));
     QVERIFY(!VisibleSeries("ChartViewResponse").contains("Low tuning"));
     QVERIFY(VisibleSeries("ChartViewResponse").contains("Same box"));

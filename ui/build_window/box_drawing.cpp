@@ -35,9 +35,9 @@ private:
     double FScale;
 };
 
-QString Dimension(double millimetres, const TDrawingUnits &units)
+QString Dimension(double millimetres, const TUnitChoice &units)
 {
-    return BytesToText(LengthText(millimetres, units.ImperialFirst, units.Separator));
+    return BytesToText(LengthText(millimetres, units));
 }
 
 // A dimension line from a to b, its text centred over it; offset moves it away from the view.
@@ -97,7 +97,7 @@ void DrawFront(QPainter &painter, const TView &view, const TBuildPlan &plan)
 // Each hole of the front baffle dimensioned from the baffle's left and bottom edges, its
 // diameter beside its centre; the lines of the holes in a row stacked so they stay apart.
 void DrawHoleDimensions(
-    QPainter &painter, const TView &view, const TBuildPlan &plan, const TDrawingUnits &units)
+    QPainter &painter, const TView &view, const TBuildPlan &plan, const TUnitChoice &units)
 {
     const double left = plan.Walls.Thickness;
     const double bottom = plan.Walls.Thickness + (plan.Slot ? plan.Slot->Height : 0);
@@ -162,7 +162,7 @@ void DrawSide(QPainter &painter, const TView &view, const TBuildPlan &plan)
 } // namespace
 
 void PaintBoxDrawing(
-    QPainter &painter, const QRectF &area, const TBuildPlan &plan, const TDrawingUnits &units)
+    QPainter &painter, const QRectF &area, const TBuildPlan &plan, const TUnitChoice &units)
 {
     if (!plan.Problem.empty() || !(plan.Outer.Width > 0))
         return;
@@ -202,7 +202,7 @@ TBoxDrawing::TBoxDrawing()
     setMinimumSize(360, 220);
 }
 
-void TBoxDrawing::ShowPlan(const TBuildPlan &plan, const TDrawingUnits &units)
+void TBoxDrawing::ShowPlan(const TBuildPlan &plan, const TUnitChoice &units)
 {
     FPlan = plan;
     FUnits = units;

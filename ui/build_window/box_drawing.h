@@ -1,23 +1,18 @@
 #pragma once
 
 #include "construction/build_plan.h"
+#include "construction/unit_texts.h"
 
 #include <QWidget>
 
 class QPainter;
 class QRectF;
 
-// How the drawing labels its dimensions.
-struct TDrawingUnits {
-    bool ImperialFirst = false;
-    char Separator = '.';
-};
-
 // The box to scale in area: the front (the baffle with its cut-outs, the frames dotted, and the
 // round port or the slot's mouth) and the left side beside it (walls, second baffle, the slot's
 // walls or the port's tube, the drivers' depth dashed), both at one scale, dimensioned outside.
 void PaintBoxDrawing(
-    QPainter &painter, const QRectF &area, const TBuildPlan &plan, const TDrawingUnits &units);
+    QPainter &painter, const QRectF &area, const TBuildPlan &plan, const TUnitChoice &units);
 
 // The drawing as a widget; empty while the plan has a problem.
 class TBoxDrawing : public QWidget {
@@ -25,12 +20,12 @@ class TBoxDrawing : public QWidget {
 
 public:
     TBoxDrawing();
-    void ShowPlan(const TBuildPlan &plan, const TDrawingUnits &units);
+    void ShowPlan(const TBuildPlan &plan, const TUnitChoice &units);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     TBuildPlan FPlan;
-    TDrawingUnits FUnits;
+    TUnitChoice FUnits;
 };

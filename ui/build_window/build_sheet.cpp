@@ -211,7 +211,7 @@ void PaintResponse(
 } // namespace
 
 TBuildSheet ComposeBuildSheet(const TDesignSheet &sheet, const TDesignExtras &extras,
-    const TBuildPlan &plan, const TDrawingUnits &units, const std::string &slotAirSpeed,
+    const TBuildPlan &plan, const TUnitChoice &units, const std::string &slotAirSpeed,
     TResponsePrint response)
 {
     namespace Key = DesignExtraKey;
@@ -222,10 +222,8 @@ TBuildSheet ComposeBuildSheet(const TDesignSheet &sheet, const TDesignExtras &ex
     for (const TFieldInfo &field : SheetFields())
         buildSheet.Fields.push_back(std::string(field.Caption) + ": " + sheet.Text(field.Field));
     if (plan.Problem.empty()) {
-        buildSheet.Inputs.push_back(
-            "Cut-out diameter: " + LengthText(plan.Cutout, units.ImperialFirst, units.Separator));
-        buildSheet.Inputs.push_back("Mounting depth: " +
-            LengthText(plan.MountingDepth, units.ImperialFirst, units.Separator));
+        buildSheet.Inputs.push_back("Cut-out diameter: " + LengthText(plan.Cutout, units));
+        buildSheet.Inputs.push_back("Mounting depth: " + LengthText(plan.MountingDepth, units));
     }
     for (const std::string_view key :
         { Key::Sd, Key::Xmax, Key::Re, Key::Qes, Key::Pe, Key::AmplifierPower }) {
@@ -239,9 +237,9 @@ TBuildSheet ComposeBuildSheet(const TDesignSheet &sheet, const TDesignExtras &ex
         buildSheet.Figures.push_back(plan.Problem);
         return buildSheet;
     }
-    const TBuildSummary summary = SummarizeBuild(plan, units.ImperialFirst, units.Separator);
+    const TBuildSummary summary = SummarizeBuild(plan, units);
     buildSheet.Figures = { summary.Outside, summary.Inside, summary.GrossVolume,
-        BuildDriverSentence(plan.Driver, units.Separator) };
+        BuildDriverSentence(plan.Driver, units) };
     for (const TBaffleHole &hole : BaffleHoles(plan))
         buildSheet.Figures.push_back(BaffleHoleSentence(hole, units.Separator));
     for (const TCheck &check : plan.Checks)

@@ -28,12 +28,12 @@ struct TBuildSheet {
     std::vector<std::vector<std::string>> CutList; // header row first
     std::vector<std::vector<std::string>> PortList; // PortCutRows, or none
     TBuildPlan Plan;
-    TDrawingUnits Units;
+    TUnitChoice Units;
 };
 
 // slotAirSpeed, when not empty, follows the checks; the plan's PortLengthNote the port check.
 TBuildSheet ComposeBuildSheet(const TDesignSheet &sheet, const TDesignExtras &extras,
-    const TBuildPlan &plan, const TDrawingUnits &units, const std::string &slotAirSpeed,
+    const TBuildPlan &plan, const TUnitChoice &units, const std::string &slotAirSpeed,
     TResponsePrint response);
 
 // On device (a printer or a PDF writer), from the top left within the page margins: the box on

@@ -112,20 +112,21 @@ void ShowUntyped(QLineEdit &edit, const QString &text)
     edit.setText(text);
 }
 
-// What a metric entry comes to in inches: the entry's own, or its default's; nothing while it
-// does not read.
-std::string InInches(const QString &entry, double fallback, double toMillimetres, char separator)
+// What a metric entry comes to, in both systems as the Units ask: the entry's own, or its
+// default's; nothing while it does not read.
+std::string EntryLength(
+    const QString &entry, double fallback, double toMillimetres, const TUnitChoice &units)
 {
     double millimetres = fallback;
     if (!entry.isEmpty()) {
-        const TBuildNumber number = ReadBuildNumber(TextToBytes(entry), "", separator);
+        const TBuildNumber number = ReadBuildNumber(TextToBytes(entry), "", units.Separator);
         if (!number.Value)
             return std::string();
         millimetres = *number.Value * toMillimetres;
     }
     if (!(millimetres > 0))
         return std::string();
-    return InchText(millimetres);
+    return LengthText(millimetres, units);
 }
 
 } // namespace
@@ -308,8 +309,9 @@ void TFormBuild::Redraw()
         FRedrawTimer.stop();
         FStale = false;
         const char separator = FDesign.Sheet().DecimalSeparator();
-        const bool imperialFirst = ImperialFirst();
+        const TUnitChoice units { ImperialFirst(), separator };
         TBuildTexts texts = BuildTextsFromExtras(FDesign.Extras());
+        texts.ImperialFirst = units.ImperialFirst;
         // The slot's air and its default width come from the response's model, as the
         // response window's do.
         const TResponse response = texts.Port == TPortKind::Slot
@@ -332,9 +334,8 @@ void TFormBuild::Redraw()
                 ? BytesToText(
                       FormatFixed(FPlan.Slot->Width / MillimetresPerCentimetre, 1, separator))
                 : QString());
-        const auto other = [separator](
-                               QLabel &label, QLineEdit &edit, double fallback, double scale) {
-            label.setText(BytesToText(InInches(edit.text(), fallback, scale, separator)));
+        const auto other = [&units](QLabel &label, QLineEdit &edit, double fallback, double scale) {
+            label.setText(BytesToText(EntryLength(edit.text(), fallback, scale, units)));
         };
         other(*LabelCutoutDiameterOther, *EditCutoutDiameter, driver.Cutout, 1);
         other(*LabelMountingDepthOther, *EditMountingDepth, driver.MountingDepth, 1);
@@ -347,12 +348,11 @@ void TFormBuild::Redraw()
 
         const bool hasBox = FPlan.Problem.empty();
         ShowFigure(*LabelProblem, FPlan.Problem);
-        const TBuildSummary summary =
-            hasBox ? SummarizeBuild(FPlan, imperialFirst, separator) : TBuildSummary {};
+        const TBuildSummary summary = hasBox ? SummarizeBuild(FPlan, units) : TBuildSummary {};
         ShowFigure(*LabelOutside, summary.Outside);
         ShowFigure(*LabelInside, summary.Inside);
         ShowFigure(*LabelGrossVolume, summary.GrossVolume);
-        ShowFigure(*LabelDriverSizes, hasBox ? BuildDriverSentence(FPlan.Driver, separator) : "");
+        ShowFigure(*LabelDriverSizes, hasBox ? BuildDriverSentence(FPlan.Driver, units) : "");
         TWrappingLabel *checks[] = { LabelBaffleCheck, LabelDepthCheck, LabelPortCheck,
             LabelMagnetCheck };
         for (std::size_t i = 0; i < std::size(checks); ++i)
@@ -379,8 +379,10 @@ void TFormBuild::Redraw()
         }
         FitTableToCells(*TableCutList);
         TableCutList->setVisible(hasBox);
-        DrawingBox->ShowPlan(FPlan, { imperialFirst, separator });
-        ButtonCopyCutList->setEnabled(hasBox);
+        DrawingBox->ShowPlan(FPlan, units);
+        // Nothing to build, nothing to print: the sheet would hold the problem alone.
+        for (QPushButton *button : { ButtonCopyCutList, ButtonPrint, ButtonExportPdf })
+            button->setEnabled(hasBox);
     });
 }
 

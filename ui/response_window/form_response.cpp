@@ -4,6 +4,8 @@
 #include "design/design.h"
 #include "design/design_extra_keys.h"
 #include "response/cabin_gain.h"
+#include "response/chart_image_name.h"
+#include "response/compared_note.h"
 #include "response/response_data_text.h"
 #include "response/response_settings_reader.h"
 #include "response/saved_design_response.h"
@@ -20,6 +22,7 @@
 #include "ui/response_window/response_image.h"
 #include "ui/screen_fit.h"
 #include "ui/user_file_writer.h"
+#include "ui/wrapping_label.h"
 
 #include <QChart>
 #include <QClipboard>
@@ -110,7 +113,8 @@ TFormResponse::TFormResponse(
                     { "SPL in the car", &TCurvePoint::SplInCarDb, InCarColour } },
                 false);
         },
-        "ChartViewSpl", "SPL", [](const TResponse &response) { return response.Has.Spl; });
+        "ChartViewSpl", "SPL", [](const TResponse &response) { return response.Has.Spl; },
+        TChartPower::Amplifiers);
     AddChart(
         [] {
             return new TQuantityChart("Cone excursion (mm)",
@@ -118,7 +122,7 @@ TFormResponse::TFormResponse(
                 TQuantityLimit { "Xmax", XmaxOf });
         },
         "ChartViewExcursion", "Excursion",
-        [](const TResponse &response) { return response.Has.Excursion; });
+        [](const TResponse &response) { return response.Has.Excursion; }, TChartPower::Amplifiers);
     AddChart(
         [] {
             return new TQuantityChart("Port air velocity (m/s)",
@@ -126,7 +130,8 @@ TFormResponse::TFormResponse(
                 TQuantityLimit { "17 m/s", PortVelocityLimitOf });
         },
         "ChartViewPortVelocity", "Port air",
-        [](const TResponse &response) { return response.Has.PortVelocity; });
+        [](const TResponse &response) { return response.Has.PortVelocity; },
+        TChartPower::Amplifiers);
     AddChart(
         [] {
             return new TQuantityChart("Group delay (ms)",
@@ -187,8 +192,11 @@ TFormResponse::TFormResponse(
     ListCompared->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     comparing->addWidget(ListCompared, 1);
     ButtonRemoveCompared = AddNamedButton(*comparing, "ButtonRemoveCompared", "&Remove");
+    LabelNotOnThisChart = new TWrappingLabel("LabelNotOnThisChart");
+    LabelNotOnThisChart->hide();
     auto *middle = new QVBoxLayout;
     middle->addWidget(TabWidgetCharts, 1);
+    middle->addWidget(LabelNotOnThisChart);
     middle->addLayout(comparing);
     middle->addLayout(buttons);
 
@@ -238,11 +246,11 @@ TFormResponse::~TFormResponse()
 }
 
 void TFormResponse::AddChart(std::function<TFrequencyChart *()> make, const char *name,
-    const char *tabText, bool (*hasInputs)(const TResponse &response))
+    const char *tabText, bool (*hasInputs)(const TResponse &response), TChartPower power)
 {
     TFrequencyChart *chart = make();
     chart->setObjectName(name);
-    FCharts.push_back({ chart, std::move(make), hasInputs, 0 });
+    FCharts.push_back({ chart, std::move(make), hasInputs, power, 0 });
     TabWidgetCharts->addTab(chart, QString::fromUtf8(tabText));
     // Queued: refitting the axis from inside the chart's own layout pass starts another pass.
     connect(
@@ -364,6 +372,18 @@ void TFormResponse::DrawCurrentChart()
     if (tab < 0)
         return;
     DrawChart(FCharts[static_cast<std::size_t>(tab)]);
+    ShowNotOnThisChart(FCharts[static_cast<std::size_t>(tab)]);
+}
+
+void TFormResponse::ShowNotOnThisChart(const TChartTab &tab)
+{
+    std::vector<std::string> names;
+    for (const TComparedDesign &design : FCompared)
+        if (!tab.HasInputs(design.Response))
+            names.push_back(TextToBytes(design.Name));
+    const std::string note = NotOnThisChartNote(names);
+    LabelNotOnThisChart->ShowText(BytesToText(note));
+    LabelNotOnThisChart->setVisible(!note.empty());
 }
 
 void TFormResponse::DrawChart(TChartTab &tab)
@@ -426,7 +446,15 @@ QList<TPrintedChart> TFormResponse::PrintedCharts()
 void TFormResponse::ButtonSaveImageClick()
 {
     RunGuarded(FDialogs.ShowError, [this] {
-        const std::optional<QString> fileName = FDialogs.ChooseImageFile(this, "response.png");
+        const int tab = TabWidgetCharts->currentIndex();
+        const std::optional<TExtended> power = ReadResponseSettings(FDesign).Power;
+        std::optional<std::string> powerText;
+        if (power && FCharts[static_cast<std::size_t>(tab)].Power == TChartPower::Amplifiers)
+            powerText = FDesign.Sheet().FormatGeneral(*power);
+        const std::string proposal = ChartImageName(FDesign.Sheet().Text(TField::EditName),
+            TextToBytes(TabWidgetCharts->tabText(tab)), powerText);
+        const std::optional<QString> fileName =
+            FDialogs.ChooseImageFile(this, BytesToText(proposal));
         if (fileName)
             SaveWidgetImage(*TabWidgetCharts->currentWidget(), *fileName);
     });

@@ -26,6 +26,7 @@ class TDesign;
 class TExtrasPanel;
 class TFigureLabel;
 class TFrequencyChart;
+class TWrappingLabel;
 struct TDialogs;
 
 // The response of the designed box, following the sheet and the design's extra values live: the
@@ -55,10 +56,14 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Whether a chart's curves are drawn at the amplifier's power, which its image's name gives.
+    enum class TChartPower { None, Amplifiers };
+
     struct TChartTab {
         TFrequencyChart *Chart;
         std::function<TFrequencyChart *()> Make; // another one like it, for the printed sheet
         bool (*HasInputs)(const TResponse &response);
+        TChartPower Power;
         std::uint64_t DrawnRevision;
     };
 
@@ -66,7 +71,7 @@ private:
     void StatusChanged() override;
     void ExtrasChanged() override;
     void AddChart(std::function<TFrequencyChart *()> make, const char *name, const char *tabText,
-        bool (*hasInputs)(const TResponse &response));
+        bool (*hasInputs)(const TResponse &response), TChartPower power = TChartPower::None);
     void MarkStale();
     // Narrows the figures and the charts as far as the screen needs, and no further.
     void FitColumnsToScreen();
@@ -76,6 +81,8 @@ private:
     void ShowFigures();
     void ShowTabs();
     void DrawCurrentChart();
+    // Names under the chart in view the compared designs that lack its inputs.
+    void ShowNotOnThisChart(const TChartTab &tab);
     // Draws the tab's chart for the response, unless it holds it already.
     void DrawChart(TChartTab &tab);
     void ButtonSaveImageClick();
@@ -106,6 +113,7 @@ private:
     QString FLastComparedName;
 
     QTabWidget *TabWidgetCharts;
+    TWrappingLabel *LabelNotOnThisChart;
     QScrollArea *ScrollAreaFigures;
     QScrollArea *ScrollAreaInputs;
     TFigureLabel *LabelNote;
