@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <ranges>
 #include <span>
 #include <vector>
 
@@ -58,7 +57,7 @@ TDriverRecord ReadKeyLines(std::span<const std::string_view> lines, std::size_t 
         const auto sameKey = [&key](const std::string &line) {
             return EqualIgnoringAsciiCase(*DriverLineKey(line), *key);
         };
-        if (key && IsReadKey(*key) && std::ranges::none_of(kept | std::views::drop(1), sameKey)) {
+        if (key && IsReadKey(*key) && std::none_of(kept.begin() + 1, kept.end(), sameKey)) {
             kept.emplace_back(lines[index]);
             fileLines.push_back(index);
         }
