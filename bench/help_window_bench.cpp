@@ -74,6 +74,8 @@ TDialogs FailingDialogs()
     dialogs.ChooseDriverFiles = [](QWidget *) -> QStringList { std::abort(); };
     dialogs.ChooseDriverExportFile = noFile;
     dialogs.ConfirmReplace = [](QWidget *, const QString &) -> bool { std::abort(); };
+    dialogs.ReplaceOrKeepBoth = [](QWidget *, const QString &,
+                                    const QString &) -> TDuplicateDriver { std::abort(); };
     dialogs.RunModal = [](QDialog &) { std::abort(); };
     return dialogs;
 }

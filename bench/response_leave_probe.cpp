@@ -68,6 +68,9 @@ TDialogs SilentDialogs(const std::shared_ptr<std::optional<QString>> &openAnswer
     dialogs.ChooseSaveFile = none;
     dialogs.ChooseImageFile = none;
     dialogs.ConfirmReplace = [](QWidget *, const QString &) { return false; };
+    dialogs.ReplaceOrKeepBoth = [](QWidget *, const QString &, const QString &) {
+        return TDuplicateDriver::Cancel;
+    };
     dialogs.ChooseDataFile = none;
     dialogs.ChoosePdfFile = none;
     dialogs.ChooseDriverFiles = [](QWidget *) { return QStringList(); };

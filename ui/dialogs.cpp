@@ -18,5 +18,6 @@ void RequireAllDialogs(const TDialogs &dialogs)
     require(bool(dialogs.ChooseDataFile), "ChooseDataFile");
     require(bool(dialogs.ChoosePdfFile), "ChoosePdfFile");
     require(bool(dialogs.ConfirmReplace), "ConfirmReplace");
+    require(bool(dialogs.ReplaceOrKeepBoth), "ReplaceOrKeepBoth");
     require(bool(dialogs.RunModal), "RunModal");
 }

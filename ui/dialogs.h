@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drivers/duplicate_driver.h"
 #include "ui/error_sink.h"
 
 #include <QString>
@@ -32,6 +33,11 @@ struct TDialogs {
     std::function<std::optional<QString>(QWidget *parent, const QString &proposal)> ChoosePdfFile;
     // Save As asks before it replaces a file that exists: true replaces it, false cancels.
     std::function<bool(QWidget *parent, const QString &fileName)> ConfirmReplace;
+    // Import asks about a driver the library has already ("Acme W12", in the library's file
+    // fileName): replace that file, keep both, or leave this one out.
+    std::function<TDuplicateDriver(
+        QWidget *parent, const QString &driverName, const QString &fileName)>
+        ReplaceOrKeepBoth;
     std::function<void(QDialog &dialog)> RunModal;
 };
 

@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,6 +29,8 @@
 
 using enum TField;
 namespace Key = DesignExtraKey;
+
+Q_DECLARE_METATYPE(TDuplicateDriver)
 
 namespace {
 
@@ -58,6 +61,8 @@ private slots:
     void editWritesBackKeepingWhatItDoesNotKnow();
     void editThatWouldOutgrowTheReaderKeepsTheOldFile();
     void importSaysWhatWasTakenAndWhy();
+    void reimportAsksWhetherToReplaceOrKeepBoth_data();
+    void reimportAsksWhetherToReplaceOrKeepBoth();
     void noTextMakesTheWindowWiderThanTheScreen();
     void exportWritesTheFileAsItIs();
     void deleteMovesToTheTrash();
@@ -80,6 +85,8 @@ private:
     std::function<void(QDialog &)> FModal;
     QStringList FImports;
     std::optional<QString> FExportAnswer;
+    TDuplicateDriver FDuplicateAnswer = TDuplicateDriver::Cancel;
+    QStringList FDuplicatesAsked; // "Acme W12 in w12.wdr"
     std::unique_ptr<TFormMain> FForm;
     QWidget *FLibrary = nullptr;
 };
@@ -112,10 +119,18 @@ void TFormDriverLibraryTest::init()
     FModal = [](QDialog &) { QFAIL("no modal dialog expected"); };
     FImports.clear();
     FExportAnswer.reset();
+    FDuplicateAnswer = TDuplicateDriver::Cancel;
+    FDuplicatesAsked.clear();
     FDialogs = QuietDialogs([this](const std::string &message) { FErrors.push_back(message); });
     FDialogs.ChooseDriverFiles = [this](QWidget *) { return FImports; };
     FDialogs.ChooseDriverExportFile = [this](QWidget *, const QString &) { return FExportAnswer; };
     FDialogs.RunModal = [this](QDialog &dialog) { FModal(dialog); };
+    FDialogs.ReplaceOrKeepBoth = [this](QWidget *parent, const QString &name, const QString &file) {
+        if (parent != FLibrary)
+            qFatal("asked over another window");
+        FDuplicatesAsked << name + " in " + QFileInfo(file).fileName();
+        return FDuplicateAnswer;
+    };
     FForm = std::make_unique<TFormMain>(FDialogs);
     FForm->Sheet().SetDecimalSeparator('.');
     FForm->show();
@@ -402,13 +417,58 @@ void TFormDriverLibraryTest::importSaysWhatWasTakenAndWhy()
     WriteFile(FData.path() + "/new.wdr", B10File);
     WriteFile(FData.path() + "/bad.wdr", "no section\n");
     FImports = { FData.path() + "/w12.wdr", FData.path() + "/bad.wdr", FData.path() + "/new.wdr" };
+    FDuplicateAnswer = TDuplicateDriver::KeepBoth;
     QTest::mouseClick(Control<QPushButton>("ButtonImport"), Qt::LeftButton);
+    QCOMPARE(FDuplicatesAsked, QStringList({ "Acme W12 in w12.wdr", "Bolt B10 in b10.wdr" }));
     QCOMPARE(Control<QLabel>("LabelReport")->text(),
         "w12.wdr is taken as w12 (2).wdr\nbad.wdr is not taken: " + FData.path() +
             "/bad.wdr: no [Driver] section\nnew.wdr is taken");
     QCOMPARE(ReadFile(Library() + "/w12 (2).wdr"), W12File);
     QCOMPARE(ReadFile(Library() + "/new.wdr"), B10File);
     QCOMPARE(VisibleModels().size(), 5);
+}
+
+void TFormDriverLibraryTest::reimportAsksWhetherToReplaceOrKeepBoth_data()
+{
+    QTest::addColumn<TDuplicateDriver>("answer");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("fs"); // W12's, as listed after the import
+    QTest::newRow("replace") << TDuplicateDriver::Replace << "w12.wdr is taken in place of w12.wdr"
+                             << QStringList({ "b10.wdr", "broken.wdr", "w12.wdr" }) << "30";
+    QTest::newRow("keep both") << TDuplicateDriver::KeepBoth << "w12.wdr is taken as w12 (2).wdr"
+                               << QStringList({ "b10.wdr", "broken.wdr", "w12 (2).wdr", "w12.wdr" })
+                               << "";
+    QTest::newRow("cancel") << TDuplicateDriver::Cancel
+                            << "w12.wdr is not taken: Acme W12 is already in the library"
+                            << QStringList({ "b10.wdr", "broken.wdr", "w12.wdr" }) << "28.5";
+}
+
+// The W12 again, as its maker sends it now with a new Fs.
+void TFormDriverLibraryTest::reimportAsksWhetherToReplaceOrKeepBoth()
+{
+    QFETCH(TDuplicateDriver, answer);
+    QFETCH(QString, report);
+    QFETCH(QStringList, files);
+    QFETCH(QString, fs);
+    QByteArray newer = W12File;
+    newer.replace("Fs=28.5", "Fs=30");
+    WriteFile(FData.path() + "/w12.wdr", newer);
+    FImports = { FData.path() + "/w12.wdr" };
+    FDuplicateAnswer = answer;
+
+    QTest::mouseClick(Control<QPushButton>("ButtonImport"), Qt::LeftButton);
+
+    QCOMPARE(FDuplicatesAsked, QStringList({ "Acme W12 in w12.wdr" }));
+    QCOMPARE(Control<QLabel>("LabelReport")->text(), report);
+    QCOMPARE(QDir(Library()).entryList(QDir::Files), files);
+    QCOMPARE(
+        ReadFile(Library() + "/w12.wdr"), answer == TDuplicateDriver::Replace ? newer : W12File);
+    if (!fs.isEmpty())
+        QCOMPARE(Row("W12")->text(3), fs);
+    else
+        QCOMPARE(
+            Control<QTreeWidget>("TreeDrivers")->findItems("W12", Qt::MatchExactly, 1).size(), 2);
 }
 
 // A file's line is quoted whole in its problem: in the list, in the report and as their tooltips,

@@ -36,6 +36,9 @@ TDialogs QuietDialogs(TErrorSink showError)
     dialogs.ChooseDataFile = nothingChosen;
     dialogs.ChoosePdfFile = nothingChosen;
     dialogs.ConfirmReplace = [](QWidget *, const QString &) { return false; };
+    dialogs.ReplaceOrKeepBoth = [](QWidget *, const QString &, const QString &) {
+        return TDuplicateDriver::Cancel;
+    };
     dialogs.RunModal = [](QDialog &) {};
     return dialogs;
 }

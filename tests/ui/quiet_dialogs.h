@@ -3,7 +3,8 @@
 #include "ui/dialogs.h"
 
 // Dialogs for a window under test that never block and show nothing: every chooser answers that
-// nothing was chosen, Save As is told not to replace and a modal dialog returns at once. A maths
+// nothing was chosen, Save As is told not to replace, an import leaves out a driver the library
+// has already and a modal dialog returns at once. A maths
 // report fails the running test; errors go to showError, or fail it too. A test sets again only
 // the hooks it answers otherwise.
 TDialogs QuietDialogs();

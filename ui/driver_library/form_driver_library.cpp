@@ -340,9 +340,12 @@ void TFormDriverLibrary::ButtonImportClick()
             sources.push_back(PathBytes(source));
         if (sources.empty())
             return;
+        const auto askDuplicate = [this](const std::string &name, const std::string &fileName) {
+            return FDialogs.ReplaceOrKeepBoth(this, BytesToText(name), PathText(fileName));
+        };
         std::vector<std::string> lines;
         std::string lastTaken;
-        for (const TDriverImport &import : ImportDriverFiles(sources, FFolder)) {
+        for (const TDriverImport &import : ImportDriverFiles(sources, FFolder, askDuplicate)) {
             const std::string source = BaseName(import.Source);
             if (import.Target.empty()) {
                 lines.push_back(source + " is not taken: " + import.Problem);
@@ -350,7 +353,11 @@ void TFormDriverLibrary::ButtonImportClick()
             }
             lastTaken = import.Target;
             const std::string target = BaseName(import.Target);
-            lines.push_back(source + (target == source ? " is taken" : " is taken as " + target));
+            if (import.Replaced)
+                lines.push_back(source + " is taken in place of " + target);
+            else
+                lines.push_back(
+                    source + (target == source ? " is taken" : " is taken as " + target));
         }
         ReadLibrary(lastTaken);
         Report(JoinTexts(lines, "\n"));
