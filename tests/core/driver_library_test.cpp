@@ -361,6 +361,11 @@ TDriverTexts TypedDriver(char separator)
     TDriverTexts texts = TypedW12(separator);
     texts.Model = "W12 \xe9";
     texts.Volume = Typed("3.1", separator);
+    texts.Qms = "5";
+    texts.Mms = Typed("95.2", separator);
+    texts.Cms = Typed("0.33", separator);
+    texts.Bl = Typed("17.2", separator);
+    texts.Le = Typed("1.8", separator);
     return texts;
 }
 
@@ -393,7 +398,9 @@ TEST_P(TDriverRoundTripTest, ADriverComesBackFromTheLibraryInTheSheetsUnits)
     const TSi si[] = { { DriverKey::Vas, "0.0566" }, { DriverKey::Fs, "28.5" },
         { DriverKey::Qts, "0.38" }, { DriverKey::Outer, "0.3048" }, { DriverKey::DVol, "0.0031" },
         { DriverKey::Sd, "0.05067" }, { DriverKey::Xmax, "0.0125" }, { DriverKey::Re, "3.6" },
-        { DriverKey::Qes, "0.41" }, { DriverKey::Pe, "500" } };
+        { DriverKey::Qes, "0.41" }, { DriverKey::Pe, "500" }, { DriverKey::Qms, "5" },
+        { DriverKey::Mms, "0.0952" }, { DriverKey::Cms, "0.00033" }, { DriverKey::Bl, "17.2" },
+        { DriverKey::Le, "0.0018" } };
     for (const TSi &row : si) {
         SCOPED_TRACE(row.Key);
         EXPECT_EQ(read.Value(row.Key), row.Value);

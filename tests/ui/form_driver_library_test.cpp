@@ -59,6 +59,7 @@ private slots:
     void theResponseWindowsDriverPanelOpensTheLibrary();
     void addCurrentDriverWritesANewFile();
     void editWritesBackKeepingWhatItDoesNotKnow();
+    void editMendsWhatTheChecksFlagInTheFilesOwnSeparator();
     void editThatWouldOutgrowTheReaderKeepsTheOldFile();
     void importSaysWhatWasTakenAndWhy();
     void reimportAsksWhetherToReplaceOrKeepBoth_data();
@@ -376,14 +377,36 @@ void TFormDriverLibraryTest::editWritesBackKeepingWhatItDoesNotKnow()
     Control<QTreeWidget>("TreeDrivers")->setCurrentItem(Row("W12"));
     FModal = [](QDialog &dialog) {
         QCOMPARE(dialog.findChild<QLineEdit *>("EditSd")->text(), "506.7");
+        QCOMPARE(dialog.findChild<QLineEdit *>("EditQms")->text(), "5");
+        QCOMPARE(dialog.findChild<QLineEdit *>("EditBl")->text(), "17.2");
         dialog.findChild<QLineEdit *>("EditFs")->setText("30");
+        dialog.findChild<QLineEdit *>("EditMms")->setText("95.2");
+        dialog.findChild<QLineEdit *>("EditLe")->setText("1.8");
         dialog.accept();
     };
     QTest::mouseClick(Control<QPushButton>("ButtonEdit"), Qt::LeftButton);
     QByteArray expected = W12File;
-    expected.replace("Fs=28.5", "Fs=30");
+    expected.replace("Fs=28.5", "Fs=30").append("Mms=0.0952\r\nLe=0.0018\r\n");
     QCOMPARE(ReadFile(Library() + "/w12.wdr"), expected);
     QCOMPARE(Row("W12")->text(3), "30");
+}
+
+// What the checks flag is mended in the editor, typed with the user's full stop and written in
+// the decimal commas the file has.
+void TFormDriverLibraryTest::editMendsWhatTheChecksFlagInTheFilesOwnSeparator()
+{
+    Control<QTreeWidget>("TreeDrivers")->setCurrentItem(Row("B10"));
+    FModal = [](QDialog &dialog) {
+        QCOMPARE(dialog.findChild<QLineEdit *>("EditQms")->text(), "4");
+        QCOMPARE(dialog.findChild<QLineEdit *>("EditQes")->text(), "0.4");
+        dialog.findChild<QLineEdit *>("EditQes")->setText("0.55");
+        dialog.accept();
+    };
+    QTest::mouseClick(Control<QPushButton>("ButtonEdit"), Qt::LeftButton);
+    QByteArray expected = B10File;
+    expected.replace("Qes=0,4", "Qes=0,55").replace("\n", "\r\n"); // the writer's line ends
+    QCOMPARE(ReadFile(Library() + "/b10.wdr"), expected);
+    QCOMPARE(Row("B10")->text(7), "");
 }
 
 // The library reads a driver file of at most a mebibyte; an edit that would write a longer one
