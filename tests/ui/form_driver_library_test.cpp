@@ -52,6 +52,7 @@ private slots:
     void init();
     void cleanup();
     void opensWithTheSearchFocusedAndEveryFileListed();
+    void anEmptyLibrarySaysHowToFillIt();
     void searchFiltersAsTheUserTypes_data();
     void searchFiltersAsTheUserTypes();
     void enterUsesTheFirstMatchAsIfTyped();
@@ -193,18 +194,46 @@ void TFormDriverLibraryTest::opensWithTheSearchFocusedAndEveryFileListed()
         w12 << Row("W12")->text(column);
     QCOMPARE(w12, QStringList({ "Acme", "W12", "12\"", "28.5", "0.38", "56.6", "12.5", "" }));
     QCOMPARE(Row("B10")->text(7), "Qts 0.5 does not match Qes and Qms, which give 0.36");
+    QCOMPARE(Row("B10")->toolTip(7), Row("B10")->text(7));
+    QVERIFY(!Control<QLabel>("LabelEmptyLibrary")->isVisibleTo(FLibrary));
     QCOMPARE(Row("broken.wdr")->text(7),
         "Unreadable: " + Library() + "/broken.wdr, line 2: 'Fs 30' is no key=value line");
 
-    // Nothing in the program may change or remove a file that does not read.
+    // Nothing acts on no driver, and nothing in the program may use, change or remove a file
+    // that does not read.
+    const char *const buttons[] = { "ButtonUse", "ButtonEdit", "ButtonDelete", "ButtonExport" };
+    for (const char *button : buttons)
+        QVERIFY2(!Control<QPushButton>(button)->isEnabled(), button);
     tree->setCurrentItem(Row("broken.wdr"));
-    for (const char *button : { "ButtonEdit", "ButtonDelete", "ButtonExport" })
+    for (const char *button : buttons)
         QVERIFY2(!Control<QPushButton>(button)->isEnabled(), button);
     QCOMPARE(ReadFile(Library() + "/broken.wdr"), BrokenFile);
     tree->setCurrentItem(Row("W12"));
-    QVERIFY(Control<QPushButton>("ButtonDelete")->isEnabled());
+    for (const char *button : buttons)
+        QVERIFY2(Control<QPushButton>(button)->isEnabled(), button);
     QTest::keyClicks(Control<QLineEdit>("EditSearch"), "bolt");
-    QVERIFY(!Control<QPushButton>("ButtonDelete")->isEnabled());
+    for (const char *button : buttons)
+        QVERIFY2(!Control<QPushButton>(button)->isEnabled(), button);
+}
+
+void TFormDriverLibraryTest::anEmptyLibrarySaysHowToFillIt()
+{
+    FLibrary->close();
+    QVERIFY(QDir(Library()).removeRecursively());
+    OpenLibrary();
+    auto *hint = Control<QLabel>("LabelEmptyLibrary");
+    QVERIFY(hint->isVisibleTo(FLibrary));
+    QCOMPARE(hint->text(),
+        "The library has no drivers yet. Add current driver keeps the design's driver here; "
+        "Import... takes driver files (.wdr) from elsewhere.");
+    QCOMPARE(Control<QTreeWidget>("TreeDrivers")->topLevelItemCount(), 0);
+    QVERIFY(!Control<QPushButton>("ButtonUse")->isEnabled());
+
+    FForm->Sheet().SetText(EditName, "My sub");
+    FModal = [](QDialog &dialog) { dialog.accept(); };
+    QTest::mouseClick(Control<QPushButton>("ButtonAdd"), Qt::LeftButton);
+    QVERIFY(!hint->isVisibleTo(FLibrary));
+    QCOMPARE(VisibleModels(), QStringList({ "My sub" }));
 }
 
 void TFormDriverLibraryTest::searchFiltersAsTheUserTypes_data()

@@ -93,6 +93,12 @@ TFormDriverLibrary::TFormDriverLibrary(TDesign &design, const TDialogs &dialogs,
     EditSearch->setPlaceholderText("Search maker, model or size");
     EditSearch->setClearButtonEnabled(true);
 
+    LabelEmptyLibrary = new TWrappingLabel("LabelEmptyLibrary");
+    LabelEmptyLibrary->ShowText(
+        "The library has no drivers yet. Add current driver keeps the design's driver here; "
+        "Import... takes driver files (.wdr) from elsewhere.");
+    LabelEmptyLibrary->hide();
+
     TreeDrivers = new QTreeWidget;
     TreeDrivers->setObjectName("TreeDrivers");
     TreeDrivers->setRootIsDecorated(false);
@@ -114,6 +120,7 @@ TFormDriverLibrary::TFormDriverLibrary(TDesign &design, const TDialogs &dialogs,
 
     auto *listSide = new QVBoxLayout;
     listSide->addWidget(EditSearch);
+    listSide->addWidget(LabelEmptyLibrary);
     listSide->addWidget(TreeDrivers, 1);
     listSide->addWidget(LabelReport);
     auto *layout = new QHBoxLayout(this);
@@ -179,6 +186,7 @@ void TFormDriverLibrary::ReadLibrary(const std::string &selectFileName)
         if (FEntries[index].FileName == selectFileName)
             TreeDrivers->setCurrentItem(item);
     }
+    LabelEmptyLibrary->setVisible(FEntries.empty());
     const int widest = fontMetrics().averageCharWidth() * WidestColumn;
     for (int column = 0; column < Notes; ++column) {
         TreeDrivers->resizeColumnToContents(column);
@@ -242,6 +250,8 @@ std::optional<std::string> TFormDriverLibrary::SelectedReadableFile() const
 void TFormDriverLibrary::SelectionChanged()
 {
     const bool readable = SelectedReadableFile().has_value();
+    // Enter in the search still uses the first match: that is the search's, not the button's.
+    ButtonUse->setEnabled(readable);
     ButtonEdit->setEnabled(readable);
     ButtonDelete->setEnabled(readable);
     ButtonExport->setEnabled(readable);
