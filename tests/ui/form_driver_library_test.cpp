@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -407,6 +408,15 @@ void TFormDriverLibraryTest::editWritesBackKeepingWhatItDoesNotKnow()
     FModal = [](QDialog &dialog) {
         QCOMPARE(dialog.findChild<QLineEdit *>("EditSd")->text(), "506.7");
         QCOMPARE(dialog.findChild<QLineEdit *>("EditQms")->text(), "5");
+        // The units as every window spells them.
+        const auto *form = dialog.findChild<QFormLayout *>();
+        for (const auto &[edit, caption] : { std::pair { "EditSd", "&Sd (cm²)" },
+                 { "EditRe", "&Re (Ω)" }, { "EditXmax", "&Xmax (mm, one-way)" } }) {
+            const auto *label =
+                qobject_cast<QLabel *>(form->labelForField(dialog.findChild<QLineEdit *>(edit)));
+            QVERIFY2(label, edit);
+            QCOMPARE(label->text(), QString::fromUtf8(caption));
+        }
         QCOMPARE(dialog.findChild<QLineEdit *>("EditBl")->text(), "17.2");
         dialog.findChild<QLineEdit *>("EditFs")->setText("30");
         dialog.findChild<QLineEdit *>("EditMms")->setText("95.2");
