@@ -6,6 +6,9 @@
 #include "ui/save_changes_question.h"
 
 #include <QDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -95,6 +98,27 @@ std::optional<QString> ChoosePdfFile(QWidget *parent, const QString &proposal)
         parent, QStringLiteral("PDF document (*.pdf)"), QStringLiteral("pdf"), proposal);
 }
 
+// Keep both is the default, so one Enter loses nothing; Escape cancels.
+TDuplicateDriver ReplaceOrKeepBoth(
+    QWidget *parent, const QString &driverName, const QString &fileName)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Import"),
+        QStringLiteral("%1 is already in the library as %2.\nReplace it or keep both?")
+            .arg(driverName, QFileInfo(fileName).fileName()),
+        QMessageBox::NoButton, parent);
+    const QPushButton *replace =
+        box.addButton(QStringLiteral("&Replace"), QMessageBox::DestructiveRole);
+    QPushButton *keepBoth = box.addButton(QStringLiteral("&Keep both"), QMessageBox::AcceptRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(keepBoth);
+    box.exec();
+    if (box.clickedButton() == replace)
+        return TDuplicateDriver::Replace;
+    if (box.clickedButton() == keepBoth)
+        return TDuplicateDriver::KeepBoth;
+    return TDuplicateDriver::Cancel;
+}
+
 } // namespace
 
 TDialogs MakeDesktopDialogs()
@@ -111,6 +135,7 @@ TDialogs MakeDesktopDialogs()
     dialogs.ChoosePdfFile = ChoosePdfFile;
     dialogs.ConfirmReplace = AskToReplace;
     dialogs.AskToSaveChanges = AskToSaveChanges;
+    dialogs.ReplaceOrKeepBoth = ReplaceOrKeepBoth;
     dialogs.RunModal = [](QDialog &dialog) { dialog.exec(); };
     return dialogs;
 }

@@ -77,6 +77,8 @@ TDialogs FailingDialogs()
     dialogs.AskToSaveChanges = [](QWidget *, const QString &) -> TSaveChangesAnswer {
         std::abort();
     };
+    dialogs.ReplaceOrKeepBoth = [](QWidget *, const QString &,
+                                    const QString &) -> TDuplicateDriver { std::abort(); };
     dialogs.RunModal = [](QDialog &) { std::abort(); };
     return dialogs;
 }

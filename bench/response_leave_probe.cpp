@@ -71,6 +71,9 @@ TDialogs SilentDialogs(const std::shared_ptr<std::optional<QString>> &openAnswer
     dialogs.AskToSaveChanges = [](QWidget *, const QString &) {
         return TSaveChangesAnswer::Discard;
     };
+    dialogs.ReplaceOrKeepBoth = [](QWidget *, const QString &, const QString &) {
+        return TDuplicateDriver::Cancel;
+    };
     dialogs.ChooseDataFile = none;
     dialogs.ChoosePdfFile = none;
     dialogs.ChooseDriverFiles = [](QWidget *) { return QStringList(); };

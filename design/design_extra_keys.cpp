@@ -31,9 +31,28 @@ constexpr std::array Keys {
     DesignExtraKey::LibraryDepth,
 };
 
+struct TCaption {
+    std::string_view Key;
+    std::string_view Shown;
+};
+
+constexpr std::array Captions {
+    TCaption { DesignExtraKey::Sd, "Sd (cm²)" },
+    TCaption { DesignExtraKey::Re, "Re (Ω)" },
+    TCaption { DesignExtraKey::Density, "Density (kg/m³)" },
+};
+
 } // namespace
 
 std::span<const std::string_view> DesignExtraKeys()
 {
     return Keys;
+}
+
+std::string_view DesignExtraCaption(std::string_view key)
+{
+    for (const TCaption &caption : Captions)
+        if (caption.Key == key)
+            return caption.Shown;
+    return key;
 }

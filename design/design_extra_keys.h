@@ -43,3 +43,7 @@ inline constexpr std::string_view LibraryDepth = "Library mounting depth (mm)";
 
 // Every key, in the order the design file writes them.
 std::span<const std::string_view> DesignExtraKeys();
+
+// A key as the windows and the printed build sheet show it, in UTF-8 with the units' own signs:
+// "Sd (cm²)", "Re (Ω)", "Density (kg/m³)"; any other key as it is, having no sign to spell.
+std::string_view DesignExtraCaption(std::string_view key);

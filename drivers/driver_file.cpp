@@ -40,9 +40,8 @@ TFileError LineError(const std::string &fileName, std::size_t index, const std::
 
 bool IsReadKey(std::string_view key)
 {
-    const auto same = [key](std::string_view known) { return EqualIgnoringAsciiCase(key, known); };
-    return same(DriverKey::Brand) || same(DriverKey::Model) ||
-        std::ranges::any_of(DriverNumberKeys, same);
+    return EqualIgnoringAsciiCase(key, DriverKey::Brand) ||
+        EqualIgnoringAsciiCase(key, DriverKey::Model) || IsDriverNumberKey(key);
 }
 
 // The [Driver] header and the first line of each key Ventora reads, with their lines in the file:

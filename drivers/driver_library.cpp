@@ -1,6 +1,8 @@
 #include "drivers/driver_library.h"
 
 #include "drivers/driver_file.h"
+#include "drivers/driver_keys.h"
+#include "drivers/driver_units.h"
 #include "drivers/ini_text.h"
 #include "files/atomic_file_writer.h"
 #include "files/link_target.h"
@@ -11,6 +13,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -70,6 +73,27 @@ std::string SafeFileBase(std::string_view base)
         safe.resize(cut);
     }
     return safe.empty() ? "Driver" : safe;
+}
+
+bool IsSameDriver(const TDriverRecord &left, const TDriverRecord &right)
+{
+    using namespace DriverKey;
+    return !DriverName(left).empty() &&
+        EqualIgnoringAsciiCase(left.Value(Brand), right.Value(Brand)) &&
+        EqualIgnoringAsciiCase(left.Value(Model), right.Value(Model));
+}
+
+struct TReadableDriver {
+    std::string Content;
+    TDriverRecord Values;
+};
+
+// A file that reads as a driver file, as it is and as its values. Throws what ReadDriverFile does.
+TReadableDriver ReadDriverToCopy(const std::string &source)
+{
+    std::string content = ReadRegularFile(source, MaxDriverFileBytes);
+    TDriverRecord values = ParseDriverValues(content, source);
+    return { std::move(content), std::move(values) };
 }
 
 std::string StemOf(const std::string &path)
@@ -141,22 +165,42 @@ std::string FreeDriverFileName(const std::string &folder, std::string_view base)
 
 void CopyDriverFile(const std::string &source, const std::string &target)
 {
-    const std::string content = ReadRegularFile(source, MaxDriverFileBytes);
-    ParseDriverFile(content, source);
-    ReplaceFileContent(target, content);
+    ReplaceFileContent(target, ReadDriverToCopy(source).Content);
 }
 
-std::vector<TDriverImport> ImportDriverFiles(
-    std::span<const std::string> sources, const std::string &folder)
+std::vector<TDriverImport> ImportDriverFiles(std::span<const std::string> sources,
+    const std::string &folder, const TDuplicateQuestion &askDuplicate)
 {
     CreateDriverLibraryFolder(folder);
+    // Read when the first source that reads needs it: a folder that cannot be listed is then
+    // that source's problem, as a name that cannot be found would be.
+    std::optional<std::vector<TDriverLibraryEntry>> library;
     std::vector<TDriverImport> imports;
     for (const std::string &source : sources) {
-        TDriverImport &import = imports.emplace_back(TDriverImport { source, {}, {} });
+        TDriverImport &import = imports.emplace_back();
+        import.Source = source;
         try {
-            const std::string target = FreeDriverFileName(folder, StemOf(source));
-            CopyDriverFile(source, target);
+            TReadableDriver driver = ReadDriverToCopy(source);
+            const TDriverRecord &values = driver.Values;
+            if (!library)
+                library = ReadDriverLibrary(folder);
+            const auto same = std::ranges::find_if(*library, [&](const TDriverLibraryEntry &entry) {
+                return entry.Record && IsSameDriver(values, *entry.Record);
+            });
+            TDuplicateDriver choice = TDuplicateDriver::KeepBoth;
+            if (same != library->end())
+                choice = askDuplicate(DriverName(values), same->FileName);
+            if (choice == TDuplicateDriver::Cancel) {
+                import.Problem = DriverName(values) + " is already in the library";
+                continue;
+            }
+            import.Replaced = choice == TDuplicateDriver::Replace;
+            const std::string target =
+                import.Replaced ? same->FileName : FreeDriverFileName(folder, StemOf(source));
+            ReplaceFileContent(target, driver.Content);
             import.Target = target;
+            if (!import.Replaced)
+                library->push_back({ target, std::move(driver.Values), {} });
         } catch (const TFileError &refused) {
             // Reported with the others: one file that is not taken stops none of the rest.
             import.Problem = refused.what();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "drivers/driver_record.h"
+#include "drivers/duplicate_driver.h"
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -49,8 +51,17 @@ struct TDriverImport {
     std::string Source;
     std::string Target; // the library file it became; "" when it was not taken
     std::string Problem; // then why
+    bool Replaced = false; // Target was the library's file of the same driver, now written over
 };
 
-// Copies each source that reads into folder under a free name made from its own.
-std::vector<TDriverImport> ImportDriverFiles(
-    std::span<const std::string> sources, const std::string &folder);
+// Asked with the imported driver's DriverName and the library's file of the same maker and model.
+using TDuplicateQuestion =
+    std::function<TDuplicateDriver(const std::string &driverName, const std::string &libraryFile)>;
+
+// Copies each source that reads into folder under a free name made from its own. A source whose
+// maker and model a library driver has too (ASCII letters in any case; both empty match nothing),
+// one imported before it included, is put to askDuplicate first: Replace copies it over that
+// file, KeepBoth takes it as any other, Cancel leaves it with the problem "<name> is already in
+// the library".
+std::vector<TDriverImport> ImportDriverFiles(std::span<const std::string> sources,
+    const std::string &folder, const TDuplicateQuestion &askDuplicate);

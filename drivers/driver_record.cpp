@@ -1,11 +1,13 @@
 #include "drivers/driver_record.h"
 
+#include "drivers/driver_keys.h"
 #include "drivers/ini_text.h"
 
 #include "sheet/errors.h"
 #include "sheet/number_format.h"
 #include "sheet/number_parse.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -60,7 +62,34 @@ bool ReadsAsNumber(std::string_view text, char decimalSeparator)
     return i == text.size();
 }
 
+char SeparatorOf(std::string_view value)
+{
+    return value.find(',') != std::string_view::npos && value.find('.') == std::string_view::npos
+        ? ','
+        : '.';
+}
+
+// Names, notes and keys Ventora does not read may hold commas of their own: only numbers count.
+char FileDecimalSeparator(std::span<const std::string> section)
+{
+    for (const std::string &line : section) {
+        const std::optional<std::string_view> key = DriverLineKey(line);
+        if (!key || !IsDriverNumberKey(*key))
+            continue;
+        const std::string_view value = std::string_view(line).substr(line.find('=') + 1);
+        if (value.find_first_of(".,") != std::string_view::npos)
+            return SeparatorOf(value);
+    }
+    return '.';
+}
+
 } // namespace
+
+bool IsDriverNumberKey(std::string_view key)
+{
+    return std::ranges::any_of(DriverNumberKeys,
+        [key](std::string_view known) { return EqualIgnoringAsciiCase(key, known); });
+}
 
 double ParseDriverDecimal(std::string_view text, char decimalSeparator)
 {
@@ -77,16 +106,19 @@ double ParseDriverDecimal(std::string_view text, char decimalSeparator)
 
 double ParseDriverNumber(std::string_view value)
 {
-    const bool comma =
-        value.find(',') != std::string_view::npos && value.find('.') == std::string_view::npos;
-    return ParseDriverDecimal(value, comma ? ',' : '.');
+    return ParseDriverDecimal(value, SeparatorOf(value));
 }
 
-TDriverRecord::TDriverRecord() : FLines { "[Driver]" }, FSectionBegin(0), FSectionEnd(1) { }
+TDriverRecord::TDriverRecord()
+    : FLines { "[Driver]" }, FSectionBegin(0), FSectionEnd(1), FDecimalSeparator('.')
+{
+}
 
 TDriverRecord::TDriverRecord(
     std::vector<std::string> lines, std::size_t sectionBegin, std::size_t sectionEnd)
-    : FLines(std::move(lines)), FSectionBegin(sectionBegin), FSectionEnd(sectionEnd)
+    : FLines(std::move(lines)), FSectionBegin(sectionBegin), FSectionEnd(sectionEnd),
+      FDecimalSeparator(FileDecimalSeparator(
+          std::span(FLines).subspan(sectionBegin + 1, sectionEnd - sectionBegin - 1)))
 {
 }
 
@@ -136,5 +168,5 @@ void TDriverRecord::SetValue(std::string_view key, std::string_view value)
 
 void TDriverRecord::SetNumber(std::string_view key, double value)
 {
-    SetValue(key, FormatGeneralNumber(value, '.'));
+    SetValue(key, FormatGeneralNumber(value, FDecimalSeparator));
 }

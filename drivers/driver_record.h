@@ -27,8 +27,12 @@ public:
     // Replaces the value of key's line, or adds "key=value" after the section's last entry.
     // The value is cut at its first CR, LF or NUL, which could not be read back as part of it.
     void SetValue(std::string_view key, std::string_view value);
-    // SetValue with the value in the file's own notation: "." and 15 significant digits.
+    // SetValue with the value in the file's own notation: DecimalSeparator() and 15 significant
+    // digits.
     void SetNumber(std::string_view key, double value);
+    // The separator of the section's first number value that has one, "." or ","; "." when none
+    // has, as in a new record. Set as the lines are read, so that written numbers keep it.
+    char DecimalSeparator() const { return FDecimalSeparator; }
 
     std::span<const std::string> Lines() const { return FLines; }
     // The index in Lines() of the line Value reads key from.
@@ -38,10 +42,14 @@ private:
     std::vector<std::string> FLines;
     std::size_t FSectionBegin;
     std::size_t FSectionEnd;
+    char FDecimalSeparator;
 };
 
 // The part of a "key=value" line before its "=", blanks trimmed; nothing for any other line.
 std::optional<std::string_view> DriverLineKey(std::string_view line);
+
+// Whether key, in any case, is one of DriverNumberKeys.
+bool IsDriverNumberKey(std::string_view key);
 
 // A number as the sheet reads it (ParseDecimalNumber), except that an exponent mark needs its
 // digits: "1e" and "2E-" are no numbers. Throws TConvertError "'<text>' is not a valid floating

@@ -21,16 +21,17 @@ struct TScaledValue {
     double Factor; // shown = SI × Factor
 };
 
-constexpr std::array<TScaledValue, 9> ScaledValues { {
+constexpr std::array<TScaledValue, 14> ScaledValues { {
     { &TDriverTexts::Vas, DriverKey::Vas, 1e3 }, // m³ → l
-    { &TDriverTexts::Fs, DriverKey::Fs, 1 },
-    { &TDriverTexts::Qts, DriverKey::Qts, 1 },
+    { &TDriverTexts::Fs, DriverKey::Fs, 1 }, { &TDriverTexts::Qts, DriverKey::Qts, 1 },
     { &TDriverTexts::Volume, DriverKey::DVol, 1e3 }, // m³ → l
     { &TDriverTexts::Sd, DriverKey::Sd, 1e4 }, // m² → cm²
     { &TDriverTexts::Xmax, DriverKey::Xmax, 1e3 }, // m → mm
-    { &TDriverTexts::Re, DriverKey::Re, 1 },
-    { &TDriverTexts::Qes, DriverKey::Qes, 1 },
-    { &TDriverTexts::Pe, DriverKey::Pe, 1 },
+    { &TDriverTexts::Re, DriverKey::Re, 1 }, { &TDriverTexts::Qes, DriverKey::Qes, 1 },
+    { &TDriverTexts::Pe, DriverKey::Pe, 1 }, { &TDriverTexts::Qms, DriverKey::Qms, 1 },
+    { &TDriverTexts::Mms, DriverKey::Mms, 1e3 }, // kg → g
+    { &TDriverTexts::Cms, DriverKey::Cms, 1e3 }, // m/N → mm/N
+    { &TDriverTexts::Bl, DriverKey::Bl, 1 }, { &TDriverTexts::Le, DriverKey::Le, 1e3 }, // H → mH
 } };
 
 // The Size items' inches: "12\"" is 12.

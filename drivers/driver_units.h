@@ -5,8 +5,9 @@
 #include <string>
 #include <string_view>
 
-// A driver's values in the units the design sheet and the response window's driver panel show,
-// as texts with the user's decimal separator; "" where the record has no such value.
+// A driver's values in the units the design sheet, the response window's driver panel and the
+// library's editor show, as texts with the user's decimal separator; "" where the record has no
+// such value.
 struct TDriverTexts {
     std::string Maker;
     std::string Model;
@@ -20,6 +21,12 @@ struct TDriverTexts {
     std::string Re; // Ω
     std::string Qes;
     std::string Pe; // W
+    // The library's editor alone: what the checks compare, to be mended where they disagree.
+    std::string Qms;
+    std::string Mms; // g
+    std::string Cms; // mm/N
+    std::string Bl; // T·m
+    std::string Le; // mH
     // Read only, for the build: the library's editor does not show them, so storing the texts
     // leaves the file's own values (the Size alone writes the frame's).
     std::string Frame; // mm, the frame's diameter

@@ -19,5 +19,6 @@ void RequireAllDialogs(const TDialogs &dialogs)
     require(bool(dialogs.ChoosePdfFile), "ChoosePdfFile");
     require(bool(dialogs.ConfirmReplace), "ConfirmReplace");
     require(bool(dialogs.AskToSaveChanges), "AskToSaveChanges");
+    require(bool(dialogs.ReplaceOrKeepBoth), "ReplaceOrKeepBoth");
     require(bool(dialogs.RunModal), "RunModal");
 }

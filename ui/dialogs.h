@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drivers/duplicate_driver.h"
 #include "ui/error_sink.h"
 
 #include <QString>
@@ -37,6 +38,11 @@ struct TDialogs {
     // New, Open and closing the main window ask before they discard a design changed since it
     // was last opened, saved or made new; name is the file's name part that Save would use.
     std::function<TSaveChangesAnswer(QWidget *parent, const QString &name)> AskToSaveChanges;
+    // Import asks about a driver the library has already ("Acme W12", in the library's file
+    // fileName): replace that file, keep both, or leave this one out.
+    std::function<TDuplicateDriver(
+        QWidget *parent, const QString &driverName, const QString &fileName)>
+        ReplaceOrKeepBoth;
     std::function<void(QDialog &dialog)> RunModal;
 };
 

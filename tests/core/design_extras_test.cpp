@@ -48,6 +48,24 @@ std::vector<std::string> TextsOf(const TDesignExtras &extras)
     return texts;
 }
 
+// The file keeps its ASCII keys; the windows show the units' signs.
+TEST(TDesignExtraKeysTest, CaptionsSpellTheUnitsAsTheWindowsDo)
+{
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        { Key::Sd, "Sd (cm²)" },
+        { Key::Re, "Re (Ω)" },
+        { Key::Density, "Density (kg/m³)" },
+        { Key::Xmax, "Xmax (mm)" },
+        { Key::Qes, "Qes" },
+    };
+    for (const auto &[key, caption] : cases) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(DesignExtraCaption(key), caption);
+    }
+    EXPECT_EQ(Key::Sd, "Sd (cm2)");
+    EXPECT_EQ(Key::Re, "Re (ohm)");
+}
+
 TEST(TDesignExtraKeysTest, KeysAreTheAgreedOnesInFileOrder)
 {
     const std::vector<std::string_view> expected { "Sd (cm2)", "Xmax (mm)", "Re (ohm)", "Qes",

@@ -129,8 +129,38 @@ TEST(TDriverFileTest, RewritingKeepsEveryOtherLineInItsPlace)
     record.SetNumber(DriverKey::Fs, 31.25);
     record.SetValue(DriverKey::Xmax, "0.0125");
     EXPECT_EQ(ComposeDriverFile(record),
-        "\xEF\xBB\xBF; by hand\r\n[Driver]\r\nBrand=Acme\r\nSpl=88.5\r\nfs=31.25\r\nBL=17.2\r\n"
+        "\xEF\xBB\xBF; by hand\r\n[Driver]\r\nBrand=Acme\r\nSpl=88.5\r\nfs=31,25\r\nBL=17.2\r\n"
         "Xmax=0.0125\r\n\r\n[Extra]\r\nFs=1\r\n");
+}
+
+// A number written back takes the separator the file's own numbers have, so that a file of
+// decimal commas does not end up with both; keys Ventora does not read, names and other
+// sections say nothing about it.
+TEST(TDriverFileTest, NumbersAreWrittenWithTheFilesOwnSeparator)
+{
+    struct TCase {
+        const char *Name;
+        const char *File;
+        char Separator;
+    };
+    const TCase cases[] = {
+        { "full stops", "[Driver]\nFs=28.5\nQts=0.38\n", '.' },
+        { "commas", "[Driver]\nFs=28,5\nQts=0,38\n", ',' },
+        { "the first number with a separator", "[Driver]\nPe=500\nVas=5,66E-2\nFs=28.5\n", ',' },
+        { "no separator at all", "[Driver]\nFs=30\nVas=5E-2\n", '.' },
+        { "commas outside numbers",
+            "[Info]\nFs=1,5\n[Driver]\nBrand=Acme, Inc.\nNote=big, loud\nFs=28.5\n", '.' },
+        { "a comma in a name only", "[Driver]\nModel=W12, mark 2\nFs=30\n", '.' },
+    };
+    for (const TCase &row : cases) {
+        SCOPED_TRACE(row.Name);
+        TDriverRecord record = ParseDriverFile(row.File, "d.wdr");
+        EXPECT_EQ(record.DecimalSeparator(), row.Separator);
+        record.SetNumber(DriverKey::Qes, 0.41);
+        EXPECT_EQ(record.Value(DriverKey::Qes), std::string("0") + row.Separator + "41");
+        EXPECT_EQ(ParseDriverValues(row.File, "d.wdr").DecimalSeparator(), row.Separator);
+    }
+    EXPECT_EQ(TDriverRecord().DecimalSeparator(), '.');
 }
 
 TEST(TDriverFileTest, ANewRecordIsADriverSection)

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,6 +42,20 @@ TEST(TDriverLibraryFolderTest, ComesFromTheEnvironmentAsPassedIn)
 class TDriverLibraryTest : public TTemporaryFolderTest {
 protected:
     std::string Library() const { return PathOf("data/Ventora/drivers"); }
+};
+
+// An import's question about a driver the library has, with what it was asked.
+struct TDuplicateAnswers {
+    TDuplicateDriver Answer = TDuplicateDriver::Cancel;
+    std::vector<std::pair<std::string, std::string>> Asked; // driver name, library file
+
+    TDuplicateQuestion Question()
+    {
+        return [this](const std::string &driverName, const std::string &libraryFile) {
+            Asked.emplace_back(driverName, libraryFile);
+            return Answer;
+        };
+    }
 };
 
 TEST_F(TDriverLibraryTest, IsMadeWhenFirstNeededForTheUserAlone)
@@ -180,8 +195,9 @@ TEST_F(TDriverLibraryTest, ANameThatIsNoFolderStopsAddingAndImporting)
         }
         WriteBytes(PathOf("w12.wdr"), "[Driver]\nModel=W12\n");
         const std::vector<std::string> sources { PathOf("w12.wdr") };
+        TDuplicateAnswers answers;
         try {
-            ImportDriverFiles(sources, library);
+            ImportDriverFiles(sources, library, answers.Question());
             ADD_FAILURE() << "imported";
         } catch (const TFileError &error) {
             EXPECT_EQ(error.what(), refused);
@@ -224,7 +240,9 @@ TEST_F(TUnprivilegedDriverLibraryTest, AFolderThatCannotBeSearchedStopsAddingAnd
     }
     WriteBytes(PathOf("w12.wdr"), "[Driver]\nModel=W12\n");
     const std::vector<std::string> sources { PathOf("w12.wdr") };
-    const std::vector<TDriverImport> imports = ImportDriverFiles(sources, Library());
+    TDuplicateAnswers answers;
+    const std::vector<TDriverImport> imports =
+        ImportDriverFiles(sources, Library(), answers.Question());
     ASSERT_EQ(imports.size(), 1u);
     EXPECT_EQ(imports[0].Target, "");
     EXPECT_EQ(imports[0].Problem, refused);
@@ -240,7 +258,10 @@ TEST_F(TDriverLibraryTest, ImportTakesWhatReadsAndSaysWhyNotForTheRest)
     const std::vector<std::string> sources { PathOf("w12.wdr"), PathOf("broken.wdr"),
         PathOf("missing.wdr"), PathOf("w12.wdr"), PathOf("plain.txt") };
 
-    const std::vector<TDriverImport> imports = ImportDriverFiles(sources, Library());
+    TDuplicateAnswers answers;
+    answers.Answer = TDuplicateDriver::KeepBoth;
+    const std::vector<TDriverImport> imports =
+        ImportDriverFiles(sources, Library(), answers.Question());
     ASSERT_EQ(imports.size(), 5u);
     EXPECT_EQ(imports[0].Target, Library() + "/w12.wdr");
     EXPECT_EQ(imports[1].Target, "");
@@ -250,6 +271,77 @@ TEST_F(TDriverLibraryTest, ImportTakesWhatReadsAndSaysWhyNotForTheRest)
     EXPECT_EQ(imports[4].Target, Library() + "/plain.txt.wdr");
     EXPECT_EQ(ReadBytes(Library() + "/w12.wdr"), good);
     EXPECT_EQ(ReadDriverLibrary(Library()).size(), 3u);
+    // The second W12 is the first's driver again.
+    const std::vector<std::pair<std::string, std::string>> asked { { "W12",
+        Library() + "/w12.wdr" } };
+    EXPECT_EQ(answers.Asked, asked);
+}
+
+// A driver imported again, changed since, into a library that has it under another name: the
+// user replaces the library's file, keeps both, or leaves it out.
+TEST_F(TDriverLibraryTest, ADriverImportedAgainIsReplacedKeptBesideOrLeftOut)
+{
+    const std::string inLibrary = "[Driver]\nBrand=Acme\nModel=W12\nFs=28.5\n";
+    const std::string again = "[Driver]\nbrand=ACME\nMODEL=w12\nFs=30\n";
+    struct TCase {
+        const char *Name;
+        TDuplicateDriver Answer;
+        const char *Target; // in the library
+        const char *Problem;
+        std::size_t Drivers;
+    };
+    const TCase cases[] = {
+        { "replace", TDuplicateDriver::Replace, "/acme.wdr", "", 2 },
+        { "keep both", TDuplicateDriver::KeepBoth, "/w12.wdr", "", 3 },
+        { "cancel", TDuplicateDriver::Cancel, "", "ACME w12 is already in the library", 2 },
+    };
+    for (const TCase &row : cases) {
+        SCOPED_TRACE(row.Name);
+        std::filesystem::remove_all(Library());
+        CreateDriverLibraryFolder(Library());
+        WriteBytes(Library() + "/acme.wdr", inLibrary);
+        WriteBytes(Library() + "/other.wdr", "[Driver]\nBrand=Acme\nModel=W10\n");
+        WriteBytes(PathOf("w12.wdr"), again);
+        const std::vector<std::string> sources { PathOf("w12.wdr") };
+        TDuplicateAnswers answers;
+        answers.Answer = row.Answer;
+
+        const std::vector<TDriverImport> imports =
+            ImportDriverFiles(sources, Library(), answers.Question());
+
+        const std::vector<std::pair<std::string, std::string>> asked { { "ACME w12",
+            Library() + "/acme.wdr" } };
+        EXPECT_EQ(answers.Asked, asked);
+        ASSERT_EQ(imports.size(), 1u);
+        EXPECT_EQ(imports[0].Target, *row.Target ? Library() + row.Target : "");
+        EXPECT_EQ(imports[0].Problem, row.Problem);
+        EXPECT_EQ(imports[0].Replaced, row.Answer == TDuplicateDriver::Replace);
+        EXPECT_EQ(ReadBytes(Library() + "/acme.wdr"),
+            row.Answer == TDuplicateDriver::Replace ? again : inLibrary);
+        EXPECT_EQ(ReadDriverLibrary(Library()).size(), row.Drivers);
+    }
+}
+
+// Only a driver's maker and model make it the same: a file without either, or with one of them
+// only, is a driver of its own.
+TEST_F(TDriverLibraryTest, OnlyTheSameMakerAndModelAsk)
+{
+    CreateDriverLibraryFolder(Library());
+    WriteBytes(Library() + "/nameless.wdr", "[Driver]\nFs=30\n");
+    WriteBytes(Library() + "/w12.wdr", "[Driver]\nBrand=Acme\nModel=W12\n");
+    WriteBytes(PathOf("nameless.wdr"), "[Driver]\nFs=31\n");
+    WriteBytes(PathOf("bolt.wdr"), "[Driver]\nBrand=Bolt\nModel=W12\n");
+    WriteBytes(PathOf("model.wdr"), "[Driver]\nModel=W12\n");
+    const std::vector<std::string> sources { PathOf("nameless.wdr"), PathOf("bolt.wdr"),
+        PathOf("model.wdr") };
+    TDuplicateAnswers answers;
+    const std::vector<TDriverImport> imports =
+        ImportDriverFiles(sources, Library(), answers.Question());
+    EXPECT_TRUE(answers.Asked.empty());
+    ASSERT_EQ(imports.size(), 3u);
+    EXPECT_EQ(imports[0].Target, Library() + "/nameless (2).wdr");
+    EXPECT_EQ(imports[1].Target, Library() + "/bolt.wdr");
+    EXPECT_EQ(imports[2].Target, Library() + "/model.wdr");
 }
 
 TEST_F(TDriverLibraryTest, ExportWritesTheFileAsItIs)
@@ -269,6 +361,11 @@ TDriverTexts TypedDriver(char separator)
     TDriverTexts texts = TypedW12(separator);
     texts.Model = "W12 \xe9";
     texts.Volume = Typed("3.1", separator);
+    texts.Qms = "5";
+    texts.Mms = Typed("95.2", separator);
+    texts.Cms = Typed("0.33", separator);
+    texts.Bl = Typed("17.2", separator);
+    texts.Le = Typed("1.8", separator);
     return texts;
 }
 
@@ -301,7 +398,9 @@ TEST_P(TDriverRoundTripTest, ADriverComesBackFromTheLibraryInTheSheetsUnits)
     const TSi si[] = { { DriverKey::Vas, "0.0566" }, { DriverKey::Fs, "28.5" },
         { DriverKey::Qts, "0.38" }, { DriverKey::Outer, "0.3048" }, { DriverKey::DVol, "0.0031" },
         { DriverKey::Sd, "0.05067" }, { DriverKey::Xmax, "0.0125" }, { DriverKey::Re, "3.6" },
-        { DriverKey::Qes, "0.41" }, { DriverKey::Pe, "500" } };
+        { DriverKey::Qes, "0.41" }, { DriverKey::Pe, "500" }, { DriverKey::Qms, "5" },
+        { DriverKey::Mms, "0.0952" }, { DriverKey::Cms, "0.00033" }, { DriverKey::Bl, "17.2" },
+        { DriverKey::Le, "0.0018" } };
     for (const TSi &row : si) {
         SCOPED_TRACE(row.Key);
         EXPECT_EQ(read.Value(row.Key), row.Value);

@@ -190,7 +190,7 @@ void TBuildWindowModuleTest::PrintsEveryChartTitledAndReadable()
     QCOMPARE(words.last().Page, 2);
     const QString text = all.join(' ');
     for (const char *input : { "Vas (liter): 90", "Cut-out diameter: 282.0 mm (11 1/8\")",
-             "Mounting depth: 152.0 mm (6\")", "Sd (cm2): 480", "Xmax (mm): 15", "Re (ohm): 3.5",
+             "Mounting depth: 152.0 mm (6\")", "Sd (cm²): 480", "Xmax (mm): 15", "Re (Ω): 3.5",
              "Qes: 0.5", "Pe (W): 600", "Amplifier power (W): 500" })
         QVERIFY2(text.contains(QString::fromUtf8(input)), input);
     const QString titles = headings.join(' ');

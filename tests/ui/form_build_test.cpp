@@ -761,12 +761,12 @@ void TFormBuildTest::listsTheDriverAndAmplifierBesideTheFields_data()
                                 << "" << QStringList()
                                 << QStringList({ "Cut-out diameter: 234.0 mm (9 3/16\")",
                                        "Mounting depth: 127.0 mm (5\")" })
-                                << QStringList({ "Sd (cm2):", "Amplifier power (W):" });
+                                << QStringList({ "Sd (cm²):", "Amplifier power (W):" });
     QTest::newRow("typed") << "2.2"
                            << "250"
                            << QStringList({ "Sd (cm2)", "480", "Amplifier power (W)", "500" })
                            << QStringList({ "Cut-out diameter: 250.0 mm (9 13/16\")",
-                                  "Sd (cm2): 480", "Amplifier power (W): 500" })
+                                  "Sd (cm²): 480", "Amplifier power (W): 500" })
                            << QStringList({ "Xmax (mm):", "Qes:" });
     // Without a box there is no hole it takes.
     QTest::newRow("no box") << ""

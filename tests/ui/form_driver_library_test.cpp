@@ -12,6 +12,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,6 +30,8 @@
 
 using enum TField;
 namespace Key = DesignExtraKey;
+
+Q_DECLARE_METATYPE(TDuplicateDriver)
 
 namespace {
 
@@ -49,6 +53,7 @@ private slots:
     void init();
     void cleanup();
     void opensWithTheSearchFocusedAndEveryFileListed();
+    void anEmptyLibrarySaysHowToFillIt();
     void searchFiltersAsTheUserTypes_data();
     void searchFiltersAsTheUserTypes();
     void enterUsesTheFirstMatchAsIfTyped();
@@ -56,8 +61,11 @@ private slots:
     void theResponseWindowsDriverPanelOpensTheLibrary();
     void addCurrentDriverWritesANewFile();
     void editWritesBackKeepingWhatItDoesNotKnow();
+    void editMendsWhatTheChecksFlagInTheFilesOwnSeparator();
     void editThatWouldOutgrowTheReaderKeepsTheOldFile();
     void importSaysWhatWasTakenAndWhy();
+    void reimportAsksWhetherToReplaceOrKeepBoth_data();
+    void reimportAsksWhetherToReplaceOrKeepBoth();
     void noTextMakesTheWindowWiderThanTheScreen();
     void exportWritesTheFileAsItIs();
     void deleteMovesToTheTrash();
@@ -80,6 +88,8 @@ private:
     std::function<void(QDialog &)> FModal;
     QStringList FImports;
     std::optional<QString> FExportAnswer;
+    TDuplicateDriver FDuplicateAnswer = TDuplicateDriver::Cancel;
+    QStringList FDuplicatesAsked; // "Acme W12 in w12.wdr"
     std::unique_ptr<TFormMain> FForm;
     QWidget *FLibrary = nullptr;
 };
@@ -112,10 +122,18 @@ void TFormDriverLibraryTest::init()
     FModal = [](QDialog &) { QFAIL("no modal dialog expected"); };
     FImports.clear();
     FExportAnswer.reset();
+    FDuplicateAnswer = TDuplicateDriver::Cancel;
+    FDuplicatesAsked.clear();
     FDialogs = QuietDialogs([this](const std::string &message) { FErrors.push_back(message); });
     FDialogs.ChooseDriverFiles = [this](QWidget *) { return FImports; };
     FDialogs.ChooseDriverExportFile = [this](QWidget *, const QString &) { return FExportAnswer; };
     FDialogs.RunModal = [this](QDialog &dialog) { FModal(dialog); };
+    FDialogs.ReplaceOrKeepBoth = [this](QWidget *parent, const QString &name, const QString &file) {
+        if (parent != FLibrary)
+            qFatal("asked over another window");
+        FDuplicatesAsked << name + " in " + QFileInfo(file).fileName();
+        return FDuplicateAnswer;
+    };
     FForm = std::make_unique<TFormMain>(FDialogs);
     FForm->Sheet().SetDecimalSeparator('.');
     FForm->show();
@@ -177,18 +195,46 @@ void TFormDriverLibraryTest::opensWithTheSearchFocusedAndEveryFileListed()
         w12 << Row("W12")->text(column);
     QCOMPARE(w12, QStringList({ "Acme", "W12", "12\"", "28.5", "0.38", "56.6", "12.5", "" }));
     QCOMPARE(Row("B10")->text(7), "Qts 0.5 does not match Qes and Qms, which give 0.36");
+    QCOMPARE(Row("B10")->toolTip(7), Row("B10")->text(7));
+    QVERIFY(!Control<QLabel>("LabelEmptyLibrary")->isVisibleTo(FLibrary));
     QCOMPARE(Row("broken.wdr")->text(7),
         "Unreadable: " + Library() + "/broken.wdr, line 2: 'Fs 30' is no key=value line");
 
-    // Nothing in the program may change or remove a file that does not read.
+    // Nothing acts on no driver, and nothing in the program may use, change or remove a file
+    // that does not read.
+    const char *const buttons[] = { "ButtonUse", "ButtonEdit", "ButtonDelete", "ButtonExport" };
+    for (const char *button : buttons)
+        QVERIFY2(!Control<QPushButton>(button)->isEnabled(), button);
     tree->setCurrentItem(Row("broken.wdr"));
-    for (const char *button : { "ButtonEdit", "ButtonDelete", "ButtonExport" })
+    for (const char *button : buttons)
         QVERIFY2(!Control<QPushButton>(button)->isEnabled(), button);
     QCOMPARE(ReadFile(Library() + "/broken.wdr"), BrokenFile);
     tree->setCurrentItem(Row("W12"));
-    QVERIFY(Control<QPushButton>("ButtonDelete")->isEnabled());
+    for (const char *button : buttons)
+        QVERIFY2(Control<QPushButton>(button)->isEnabled(), button);
     QTest::keyClicks(Control<QLineEdit>("EditSearch"), "bolt");
-    QVERIFY(!Control<QPushButton>("ButtonDelete")->isEnabled());
+    for (const char *button : buttons)
+        QVERIFY2(!Control<QPushButton>(button)->isEnabled(), button);
+}
+
+void TFormDriverLibraryTest::anEmptyLibrarySaysHowToFillIt()
+{
+    FLibrary->close();
+    QVERIFY(QDir(Library()).removeRecursively());
+    OpenLibrary();
+    auto *hint = Control<QLabel>("LabelEmptyLibrary");
+    QVERIFY(hint->isVisibleTo(FLibrary));
+    QCOMPARE(hint->text(),
+        "The library has no drivers yet. Add current driver keeps the design's driver here; "
+        "Import... takes driver files (.wdr) from elsewhere.");
+    QCOMPARE(Control<QTreeWidget>("TreeDrivers")->topLevelItemCount(), 0);
+    QVERIFY(!Control<QPushButton>("ButtonUse")->isEnabled());
+
+    FForm->Sheet().SetText(EditName, "My sub");
+    FModal = [](QDialog &dialog) { dialog.accept(); };
+    QTest::mouseClick(Control<QPushButton>("ButtonAdd"), Qt::LeftButton);
+    QVERIFY(!hint->isVisibleTo(FLibrary));
+    QCOMPARE(VisibleModels(), QStringList({ "My sub" }));
 }
 
 void TFormDriverLibraryTest::searchFiltersAsTheUserTypes_data()
@@ -361,14 +407,45 @@ void TFormDriverLibraryTest::editWritesBackKeepingWhatItDoesNotKnow()
     Control<QTreeWidget>("TreeDrivers")->setCurrentItem(Row("W12"));
     FModal = [](QDialog &dialog) {
         QCOMPARE(dialog.findChild<QLineEdit *>("EditSd")->text(), "506.7");
+        QCOMPARE(dialog.findChild<QLineEdit *>("EditQms")->text(), "5");
+        // The units as every window spells them.
+        const auto *form = dialog.findChild<QFormLayout *>();
+        for (const auto &[edit, caption] : { std::pair { "EditSd", "&Sd (cm²)" },
+                 { "EditRe", "&Re (Ω)" }, { "EditXmax", "&Xmax (mm, one-way)" } }) {
+            const auto *label =
+                qobject_cast<QLabel *>(form->labelForField(dialog.findChild<QLineEdit *>(edit)));
+            QVERIFY2(label, edit);
+            QCOMPARE(label->text(), QString::fromUtf8(caption));
+        }
+        QCOMPARE(dialog.findChild<QLineEdit *>("EditBl")->text(), "17.2");
         dialog.findChild<QLineEdit *>("EditFs")->setText("30");
+        dialog.findChild<QLineEdit *>("EditMms")->setText("95.2");
+        dialog.findChild<QLineEdit *>("EditLe")->setText("1.8");
         dialog.accept();
     };
     QTest::mouseClick(Control<QPushButton>("ButtonEdit"), Qt::LeftButton);
     QByteArray expected = W12File;
-    expected.replace("Fs=28.5", "Fs=30");
+    expected.replace("Fs=28.5", "Fs=30").append("Mms=0.0952\r\nLe=0.0018\r\n");
     QCOMPARE(ReadFile(Library() + "/w12.wdr"), expected);
     QCOMPARE(Row("W12")->text(3), "30");
+}
+
+// What the checks flag is mended in the editor, typed with the user's full stop and written in
+// the decimal commas the file has.
+void TFormDriverLibraryTest::editMendsWhatTheChecksFlagInTheFilesOwnSeparator()
+{
+    Control<QTreeWidget>("TreeDrivers")->setCurrentItem(Row("B10"));
+    FModal = [](QDialog &dialog) {
+        QCOMPARE(dialog.findChild<QLineEdit *>("EditQms")->text(), "4");
+        QCOMPARE(dialog.findChild<QLineEdit *>("EditQes")->text(), "0.4");
+        dialog.findChild<QLineEdit *>("EditQes")->setText("0.55");
+        dialog.accept();
+    };
+    QTest::mouseClick(Control<QPushButton>("ButtonEdit"), Qt::LeftButton);
+    QByteArray expected = B10File;
+    expected.replace("Qes=0,4", "Qes=0,55").replace("\n", "\r\n"); // the writer's line ends
+    QCOMPARE(ReadFile(Library() + "/b10.wdr"), expected);
+    QCOMPARE(Row("B10")->text(7), "");
 }
 
 // The library reads a driver file of at most a mebibyte; an edit that would write a longer one
@@ -402,13 +479,58 @@ void TFormDriverLibraryTest::importSaysWhatWasTakenAndWhy()
     WriteFile(FData.path() + "/new.wdr", B10File);
     WriteFile(FData.path() + "/bad.wdr", "no section\n");
     FImports = { FData.path() + "/w12.wdr", FData.path() + "/bad.wdr", FData.path() + "/new.wdr" };
+    FDuplicateAnswer = TDuplicateDriver::KeepBoth;
     QTest::mouseClick(Control<QPushButton>("ButtonImport"), Qt::LeftButton);
+    QCOMPARE(FDuplicatesAsked, QStringList({ "Acme W12 in w12.wdr", "Bolt B10 in b10.wdr" }));
     QCOMPARE(Control<QLabel>("LabelReport")->text(),
         "w12.wdr is taken as w12 (2).wdr\nbad.wdr is not taken: " + FData.path() +
             "/bad.wdr: no [Driver] section\nnew.wdr is taken");
     QCOMPARE(ReadFile(Library() + "/w12 (2).wdr"), W12File);
     QCOMPARE(ReadFile(Library() + "/new.wdr"), B10File);
     QCOMPARE(VisibleModels().size(), 5);
+}
+
+void TFormDriverLibraryTest::reimportAsksWhetherToReplaceOrKeepBoth_data()
+{
+    QTest::addColumn<TDuplicateDriver>("answer");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("fs"); // W12's, as listed after the import
+    QTest::newRow("replace") << TDuplicateDriver::Replace << "w12.wdr is taken in place of w12.wdr"
+                             << QStringList({ "b10.wdr", "broken.wdr", "w12.wdr" }) << "30";
+    QTest::newRow("keep both") << TDuplicateDriver::KeepBoth << "w12.wdr is taken as w12 (2).wdr"
+                               << QStringList({ "b10.wdr", "broken.wdr", "w12 (2).wdr", "w12.wdr" })
+                               << "";
+    QTest::newRow("cancel") << TDuplicateDriver::Cancel
+                            << "w12.wdr is not taken: Acme W12 is already in the library"
+                            << QStringList({ "b10.wdr", "broken.wdr", "w12.wdr" }) << "28.5";
+}
+
+// The W12 again, as its maker sends it now with a new Fs.
+void TFormDriverLibraryTest::reimportAsksWhetherToReplaceOrKeepBoth()
+{
+    QFETCH(TDuplicateDriver, answer);
+    QFETCH(QString, report);
+    QFETCH(QStringList, files);
+    QFETCH(QString, fs);
+    QByteArray newer = W12File;
+    newer.replace("Fs=28.5", "Fs=30");
+    WriteFile(FData.path() + "/w12.wdr", newer);
+    FImports = { FData.path() + "/w12.wdr" };
+    FDuplicateAnswer = answer;
+
+    QTest::mouseClick(Control<QPushButton>("ButtonImport"), Qt::LeftButton);
+
+    QCOMPARE(FDuplicatesAsked, QStringList({ "Acme W12 in w12.wdr" }));
+    QCOMPARE(Control<QLabel>("LabelReport")->text(), report);
+    QCOMPARE(QDir(Library()).entryList(QDir::Files), files);
+    QCOMPARE(
+        ReadFile(Library() + "/w12.wdr"), answer == TDuplicateDriver::Replace ? newer : W12File);
+    if (!fs.isEmpty())
+        QCOMPARE(Row("W12")->text(3), fs);
+    else
+        QCOMPARE(
+            Control<QTreeWidget>("TreeDrivers")->findItems("W12", Qt::MatchExactly, 1).size(), 2);
 }
 
 // A file's line is quoted whole in its problem: in the list, in the report and as their tooltips,

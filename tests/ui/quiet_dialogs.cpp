@@ -39,6 +39,9 @@ TDialogs QuietDialogs(TErrorSink showError)
     dialogs.AskToSaveChanges = [](QWidget *, const QString &) {
         return TSaveChangesAnswer::Discard;
     };
+    dialogs.ReplaceOrKeepBoth = [](QWidget *, const QString &, const QString &) {
+        return TDuplicateDriver::Cancel;
+    };
     dialogs.RunModal = [](QDialog &) {};
     return dialogs;
 }

@@ -229,7 +229,7 @@ TBuildSheet ComposeBuildSheet(const TDesignSheet &sheet, const TDesignExtras &ex
         { Key::Sd, Key::Xmax, Key::Re, Key::Qes, Key::Pe, Key::AmplifierPower }) {
         const std::string text = extras.Text(key);
         if (!text.empty())
-            buildSheet.Inputs.push_back(std::string(key) + ": " + text);
+            buildSheet.Inputs.push_back(std::string(DesignExtraCaption(key)) + ": " + text);
     }
     buildSheet.Plan = plan;
     buildSheet.Units = units;

@@ -22,7 +22,7 @@ class TDesignSheet;
 struct TBuildSheet {
     std::string Title;
     std::vector<std::string> Fields; // "Vas (liter): 50", in sheet order
-    std::vector<std::string> Inputs; // "Sd (cm2): 480": the driver's sizes taken, the data set
+    std::vector<std::string> Inputs; // "Sd (cm²): 480": the driver's sizes taken, the data set
     std::vector<std::string> Figures;
     TResponsePrint Response;
     std::vector<std::vector<std::string>> CutList; // header row first

@@ -246,7 +246,7 @@ TFormBuild::~TFormBuild()
 QLineEdit *TFormBuild::AddBoundEdit(
     QFormLayout &form, std::string_view name, std::string_view key, QLabel **other)
 {
-    QLineEdit *edit = AddEdit(form, name, Latin1(key), other);
+    QLineEdit *edit = AddEdit(form, name, BytesToText(DesignExtraCaption(key)), other);
     FEdits.push_back({ edit, key });
     connect(edit, &QLineEdit::textEdited, this,
         [this, key](const QString &text) { SetExtra(key, TextToBytes(text)); });

@@ -19,18 +19,23 @@ struct TEditRow {
     std::string TDriverTexts::*Text;
 };
 
-constexpr std::array<TEditRow, 11> EditRows { {
+constexpr std::array<TEditRow, 16> EditRows { {
     { "EditMaker", "&Maker", &TDriverTexts::Maker },
     { "EditModel", "M&odel", &TDriverTexts::Model },
     { "EditVas", "&Vas (liter)", &TDriverTexts::Vas },
     { "EditFs", "&Fs (Hz)", &TDriverTexts::Fs },
     { "EditQts", "&Qts", &TDriverTexts::Qts },
     { "EditVolume", "Vo&lume (liter)", &TDriverTexts::Volume },
-    { "EditSd", "&Sd (cm2)", &TDriverTexts::Sd },
+    { "EditSd", "&Sd (cm²)", &TDriverTexts::Sd },
     { "EditXmax", "&Xmax (mm, one-way)", &TDriverTexts::Xmax },
-    { "EditRe", "&Re (ohm)", &TDriverTexts::Re },
+    { "EditRe", "&Re (Ω)", &TDriverTexts::Re },
     { "EditQes", "Q&es", &TDriverTexts::Qes },
     { "EditPe", "&Pe (W)", &TDriverTexts::Pe },
+    { "EditQms", "Qms", &TDriverTexts::Qms },
+    { "EditMms", "Mms (g)", &TDriverTexts::Mms },
+    { "EditCms", "&Cms (mm/N)", &TDriverTexts::Cms },
+    { "EditBl", "&Bl (T·m)", &TDriverTexts::Bl },
+    { "EditLe", "Le (m&H)", &TDriverTexts::Le },
 } };
 
 constexpr std::size_t SizeRowAfter = 4; // after Qts, as on the sheet

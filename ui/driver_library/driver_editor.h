@@ -10,7 +10,8 @@ class QComboBox;
 class QLineEdit;
 
 // One driver's values as the sheet and the driver panel show them, to be typed or corrected:
-// maker and model, the sheet's Vas, Fs, Qts, Size and Volume, the panel's Sd, Xmax, Re, Qes and Pe.
+// maker and model, the sheet's Vas, Fs, Qts, Size and Volume, the panel's Sd, Xmax, Re, Qes and Pe,
+// and Qms, Mms, Cms, Bl and Le, so that what the library's checks find can be mended here.
 class TDriverEditor : public QDialog {
     Q_OBJECT
 
@@ -20,6 +21,6 @@ public:
     TDriverTexts Driver() const;
 
 private:
-    std::array<QLineEdit *, 11> FEdits {};
+    std::array<QLineEdit *, 16> FEdits {};
     QComboBox *ComboBoxSize;
 };

@@ -95,6 +95,12 @@ TFormDriverLibrary::TFormDriverLibrary(TDesign &design, const TDialogs &dialogs,
     EditSearch->setPlaceholderText("Search maker, model or size");
     EditSearch->setClearButtonEnabled(true);
 
+    LabelEmptyLibrary = new TWrappingLabel("LabelEmptyLibrary");
+    LabelEmptyLibrary->ShowText(
+        "The library has no drivers yet. Add current driver keeps the design's driver here; "
+        "Import... takes driver files (.wdr) from elsewhere.");
+    LabelEmptyLibrary->hide();
+
     TreeDrivers = new QTreeWidget;
     TreeDrivers->setObjectName("TreeDrivers");
     TreeDrivers->setRootIsDecorated(false);
@@ -116,6 +122,7 @@ TFormDriverLibrary::TFormDriverLibrary(TDesign &design, const TDialogs &dialogs,
 
     auto *listSide = new QVBoxLayout;
     listSide->addWidget(EditSearch);
+    listSide->addWidget(LabelEmptyLibrary);
     listSide->addWidget(TreeDrivers, 1);
     listSide->addWidget(LabelReport);
     auto *layout = new QHBoxLayout(this);
@@ -183,6 +190,7 @@ void TFormDriverLibrary::ReadLibrary(const std::string &selectFileName)
         if (FEntries[index].FileName == selectFileName)
             TreeDrivers->setCurrentItem(item);
     }
+    LabelEmptyLibrary->setVisible(FEntries.empty());
     const int widest = fontMetrics().averageCharWidth() * WidestColumn;
     for (int column = 0; column < Notes; ++column) {
         TreeDrivers->resizeColumnToContents(column);
@@ -246,6 +254,8 @@ std::optional<std::string> TFormDriverLibrary::SelectedReadableFile() const
 void TFormDriverLibrary::SelectionChanged()
 {
     const bool readable = SelectedReadableFile().has_value();
+    // Enter in the search still uses the first match: that is the search's, not the button's.
+    ButtonUse->setEnabled(readable);
     ButtonEdit->setEnabled(readable);
     ButtonDelete->setEnabled(readable);
     ButtonExport->setEnabled(readable);
@@ -344,9 +354,12 @@ void TFormDriverLibrary::ButtonImportClick()
             sources.push_back(PathBytes(source));
         if (sources.empty())
             return;
+        const auto askDuplicate = [this](const std::string &name, const std::string &fileName) {
+            return FDialogs.ReplaceOrKeepBoth(this, BytesToText(name), PathText(fileName));
+        };
         std::vector<std::string> lines;
         std::string lastTaken;
-        for (const TDriverImport &import : ImportDriverFiles(sources, FFolder)) {
+        for (const TDriverImport &import : ImportDriverFiles(sources, FFolder, askDuplicate)) {
             const std::string source = BaseName(import.Source);
             if (import.Target.empty()) {
                 lines.push_back(source + " is not taken: " + import.Problem);
@@ -354,7 +367,11 @@ void TFormDriverLibrary::ButtonImportClick()
             }
             lastTaken = import.Target;
             const std::string target = BaseName(import.Target);
-            lines.push_back(source + (target == source ? " is taken" : " is taken as " + target));
+            if (import.Replaced)
+                lines.push_back(source + " is taken in place of " + target);
+            else
+                lines.push_back(
+                    source + (target == source ? " is taken" : " is taken as " + target));
         }
         ReadLibrary(lastTaken);
         Report(JoinTexts(lines, "\n"));

@@ -19,8 +19,8 @@ struct TDriverTexts;
 
 // The user's driver library: the drivers in the library folder, filtered as the user types in
 // the search field, each with what its values contradict; a file that does not read is listed
-// with the reason and is never changed. Using a driver fills the design, the sheet and the
-// response window's driver panel, and closes the window.
+// with the reason and is never changed; an empty library says how to fill it. Using a driver fills
+// the design, the sheet and the response window's driver panel, and closes the window.
 class TFormDriverLibrary : public QWidget {
     Q_OBJECT
 
@@ -58,6 +58,7 @@ private:
     std::vector<TDriverLibraryEntry> FEntries;
 
     QLineEdit *EditSearch;
+    TWrappingLabel *LabelEmptyLibrary;
     QTreeWidget *TreeDrivers;
     TWrappingLabel *LabelReport;
     QPushButton *ButtonUse;
