@@ -54,8 +54,9 @@ void TDesignSheet::LoadDesign(const std::string &fileName)
 
 void SaveDesignFile(const TDesign &design, const std::string &fileName)
 {
-    ReplaceFileContent(
-        fileName, ComposeDesignFile(design.Sheet()) + ComposeDesignExtras(design.Extras()));
+    ReplaceFileContent(fileName,
+        ComposeDesignFile(design.Sheet()) + ComposeDesignExtras(design.Extras()),
+        MaxDesignFileBytes);
 }
 
 void LoadDesignFile(TDesign &design, const std::string &fileName)

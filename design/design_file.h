@@ -5,7 +5,8 @@
 class TDesign;
 
 // The design with its extra values: the sixteen lines of TDesignSheet::SaveDesign, then the
-// extras that are set. Written atomically (ReplaceFileContent, with its errors).
+// extras that are set. Written atomically (ReplaceFileContent, with its errors); a design larger
+// than LoadDesignFile reads is refused before anything is written, as SaveDesign refuses it.
 void SaveDesignFile(const TDesign &design, const std::string &fileName);
 
 // Reads both from one reading of the file, all or nothing: when the file cannot be read
