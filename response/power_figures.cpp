@@ -18,6 +18,15 @@ constexpr TExtended CentimetresPerMetre = 100;
 constexpr TExtended BelowStepsPerOctave = 48; // below the plotted frequencies, as fine as they
 const TExtended GoldenRatio = (std::sqrt(5.0L) - 1) / 2;
 
+// A figure as the report holds it; one beyond the range of a double (the power that would take
+// a cone that hardly moves to Xmax, four times the largest rating) is left out, never infinite.
+std::optional<double> Figure(TExtended value)
+{
+    if (!(std::fabs(value) <= std::numeric_limits<double>::max()))
+        return std::nullopt;
+    return static_cast<double>(value);
+}
+
 // One quantity along some frequencies (ascending): its values there, and the quantity itself
 // for the frequencies between them. TCurve is the callable that works it out: the refinements
 // call it a hundred times a report, too often for std::function.
@@ -303,7 +312,7 @@ private:
             FReport.Figures.SubsonicForXmaxHz = std::numeric_limits<double>::infinity();
             FReport.Texts.Subsonic = "No " + filter + " keeps it within Xmax: lower the power";
         } else {
-            FReport.Figures.SubsonicForXmaxHz = static_cast<double>(corner);
+            FReport.Figures.SubsonicForXmaxHz = Figure(corner);
             FReport.Texts.Subsonic = "A " + filter + " at " + Fixed(std::ceil(corner), 0) +
                 " Hz or higher keeps it within Xmax";
         }
@@ -320,7 +329,7 @@ private:
         const TExtended area = std::numbers::sqrt2_v<TExtended> * flow.Value / PortVelocityLimit;
         const TExtended diameter =
             std::sqrt(4 * area / std::numbers::pi_v<TExtended>) * CentimetresPerMetre;
-        FReport.Figures.MinPortDiameter = static_cast<double>(diameter);
+        FReport.Figures.MinPortDiameter = Figure(diameter);
         const TDriverSystem &system = FInputs.System;
         const TExtended shown = std::ceil(diameter * 10) / 10; // cm, as the sentence gives it
         const TPortCut cut = PortToCut(RoundPortShape(shown), system.Fb, system.Vb);
@@ -328,8 +337,7 @@ private:
         std::string sentence = "A round port of " + Fixed(shown, 1) +
             " cm or more keeps the air below " + limit + " at " + Number(power) + " W";
         if (cut.Tunes) {
-            FReport.Figures.MinPortLength =
-                static_cast<double>(PortLengthFor(system.Fb, diameter, system.Vb));
+            FReport.Figures.MinPortLength = Figure(PortLengthFor(system.Fb, diameter, system.Vb));
             sentence +=
                 ": cut it to " + Fixed(cut.Length, 1) + " cm for " + Fixed(system.Fb, 1) + " Hz";
         } else {
@@ -340,8 +348,8 @@ private:
         if (!FPerWatt.HasPortVelocity())
             return;
         const TExtended velocity = FPerWatt.FlowsAt(flow.Frequency).PortVelocity * scale;
-        FReport.Figures.PeakPortVelocity = static_cast<double>(velocity);
-        FReport.Figures.PeakPortVelocityHz = static_cast<double>(flow.Frequency);
+        FReport.Figures.PeakPortVelocity = Figure(velocity);
+        FReport.Figures.PeakPortVelocityHz = Figure(flow.Frequency);
         const bool above = velocity > PortVelocityLimit;
         // Near the limit a whole number could read "17 m/s, below the 17 m/s".
         const int decimals = Fixed(velocity, 0) + " m/s" == limit ? 1 : 0;
@@ -371,9 +379,9 @@ private:
         const TExtended tuning = FInputs.System.Fb;
         const TExtended atTuning = FPerWatt.SplAt(tuning) + FCabin.Db(tuning) + gain;
         const TPeak loudest = LoudestInCarPerWatt();
-        FReport.Figures.SplInCarAtTuningDb = static_cast<double>(atTuning);
-        FReport.Figures.MaxSplInCarDb = static_cast<double>(loudest.Value + gain);
-        FReport.Figures.MaxSplInCarHz = static_cast<double>(loudest.Frequency);
+        FReport.Figures.SplInCarAtTuningDb = Figure(atTuning);
+        FReport.Figures.MaxSplInCarDb = Figure(loudest.Value + gain);
+        FReport.Figures.MaxSplInCarHz = Figure(loudest.Frequency);
         FReport.Texts.Spl = "In the car at " + Number(power) + " W: " + Fixed(atTuning, 1) +
             " dB at the tuning (" + Fixed(tuning, 1) + " Hz), at most " +
             Fixed(loudest.Value + gain, 1) + " dB (at " + Fixed(loudest.Frequency, 0) + " Hz)";
@@ -392,11 +400,11 @@ private:
         const TDriverSystem &system = FInputs.System;
         const std::optional<TExtended> byExcursion = ExcursionPowerLimit();
         if (byExcursion)
-            FReport.Figures.ExcursionPowerLimit = static_cast<double>(*byExcursion);
+            FReport.Figures.ExcursionPowerLimit = Figure(*byExcursion);
         std::optional<TExtended> byHeat;
         if (FInputs.Pe) {
             byHeat = system.Drivers * *FInputs.Pe;
-            FReport.Figures.ThermalPowerLimit = static_cast<double>(*byHeat);
+            FReport.Figures.ThermalPowerLimit = Figure(*byHeat);
         }
         if (!byExcursion && !byHeat)
             return;
@@ -426,7 +434,7 @@ private:
                 "; the cone reaches Xmax at " + watts(*byExcursion);
         }
         if (byExcursion)
-            FReport.Figures.LargestPower = static_cast<double>(largest);
+            FReport.Figures.LargestPower = Figure(largest);
         if (FPerWatt.HasSpl())
             sentence += ", for up to " +
                 Fixed(LoudestInCarPerWatt().Value + 10 * std::log10(largest), 1) + " dB in the car";

@@ -24,7 +24,8 @@ struct TFrequencyBand {
     double High = 0;
 };
 
-// The numbers behind the window's sentences, as designed; each unset without its inputs. The
+// The numbers behind the window's sentences, as designed; each unset without its inputs, or where
+// it lies beyond the range of a double (a cone that hardly moves reaches Xmax only there). The
 // cone's figures are searched from LimitSearchLowHz up, with the subsonic filter's gain at
 // each frequency.
 struct TPowerFigures {

@@ -2,12 +2,15 @@
 #include "design/design_extra_keys.h"
 #include "design/design_extras.h"
 #include "design/design_file.h"
+#include "design/design_format.h"
 #include "sheet/design_sheet.h"
 #include "tests/core/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -477,5 +480,73 @@ TEST_F(TDesignExtrasFileTest, AFailedSaveLeavesTheOldFile)
     EXPECT_THROW(SaveDesignFile(design, PathOf("folder")), TFileError);
     EXPECT_EQ(Entries(), std::vector<std::string> { "folder" });
 }
+
+// Where the bytes that bring a design to Open's limit are: the largest such design saves and opens
+// again, and one byte more is refused before anything is written, as the sheet's own save does.
+struct TLargeDesignCase {
+    const char *Name;
+    void (*Grow)(TDesign &design, std::size_t bytes); // bytes more than at 0
+};
+
+void PrintTo(const TLargeDesignCase &largeCase, std::ostream *out)
+{
+    *out << largeCase.Name;
+}
+
+class TLargeDesignSaveTest : public TTemporaryFolderTest,
+                             public testing::WithParamInterface<TLargeDesignCase> { };
+
+std::size_t FileSizeOf(const TDesign &design)
+{
+    return ComposeDesignFile(design.Sheet()).size() + ComposeDesignExtras(design.Extras()).size();
+}
+
+TEST_P(TLargeDesignSaveTest, SaveRefusesWhatOpenWouldRefuseAndWritesNothing)
+{
+    constexpr std::size_t Limit = std::size_t { 1 } << 20; // what Open reads
+    TDesign design;
+    GetParam().Grow(design, 0);
+    const std::size_t room = Limit - FileSizeOf(design);
+
+    GetParam().Grow(design, room);
+    SaveDesignFile(design, PathOf("largest.txt"));
+    TDesign loaded;
+    LoadDesignFile(loaded, PathOf("largest.txt"));
+    EXPECT_EQ(TSheetState(loaded.Sheet()).Texts, TSheetState(design.Sheet()).Texts);
+    EXPECT_EQ(TextsOf(loaded.Extras()), TextsOf(design.Extras()));
+
+    WriteBytes(PathOf("design.txt"), "Name=old\r\n");
+    GetParam().Grow(design, room + 1);
+    for (const char *name : { "design.txt", "new.txt" }) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(FileErrorOf([&] { SaveDesignFile(design, PathOf(name)); }),
+            "Cannot create file " + PathOf(name) + ": 1048577 bytes is more than the 1048576 " +
+                "that Open reads back");
+    }
+    EXPECT_EQ(ReadBytes(PathOf("design.txt")), "Name=old\r\n");
+    EXPECT_EQ(Entries(), (std::vector<std::string> { "design.txt", "largest.txt" }));
+}
+
+const TLargeDesignCase LargeDesignCases[] = {
+    { "InTheSheet",
+        [](TDesign &design, std::size_t bytes) {
+            design.Sheet().SetText(EditName, std::string(bytes, 'n'));
+        } },
+    { "InAnExtraValue",
+        [](TDesign &design, std::size_t bytes) {
+            design.Extras().SetText(Key::QL, "7");
+            design.Extras().SetText(Key::Pe, std::string(1 + bytes, '9'));
+        } },
+    { "SpreadOverBoth",
+        [](TDesign &design, std::size_t bytes) {
+            design.Sheet().SetText(EditName, std::string(bytes / 2, 'n'));
+            design.Extras().SetText(Key::Units, std::string(1 + bytes - bytes / 2, 'u'));
+        } },
+};
+
+INSTANTIATE_TEST_SUITE_P(DesignFile, TLargeDesignSaveTest, testing::ValuesIn(LargeDesignCases),
+    [](const testing::TestParamInfo<TLargeDesignCase> &row) {
+        return std::string(row.param.Name);
+    });
 
 } // namespace

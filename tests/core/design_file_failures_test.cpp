@@ -16,16 +16,6 @@ namespace {
 
 using enum TField;
 
-template<typename TAction> std::string FileErrorOf(TAction &&action)
-{
-    try {
-        action();
-    } catch (const TFileError &error) {
-        return error.what();
-    }
-    return "no error";
-}
-
 // What this process holds open; the listing's own descriptor counts the same every time.
 std::ptrdiff_t OpenDescriptorCount()
 {

@@ -188,13 +188,7 @@ TEST_F(TDesignFileTest, SaveRefusesWhatOpenWouldRefuseAndWritesNothing)
     sheet.SetText(EditVas, "1234567890");
     for (const char *name : { "design.txt", "new.txt" }) {
         SCOPED_TRACE(name);
-        std::string error = "no error";
-        try {
-            sheet.SaveDesign(PathOf(name));
-        } catch (const TFileError &thrown) {
-            error = thrown.what();
-        }
-        EXPECT_EQ(error,
+        EXPECT_EQ(FileErrorOf([&] { sheet.SaveDesign(PathOf(name)); }),
             "Cannot create file " + PathOf(name) + ": 1048577 bytes is more than the 1048576 " +
                 "that Open reads back");
     }

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <string>
 
 namespace {
@@ -339,12 +340,13 @@ TEST_F(PowerFigures, CurvesAsCutFollowThePortsRealTuning)
     EXPECT_NEAR(dip(response.CutCurve), static_cast<double>(tuning), 1.5);
 }
 
-TEST_F(PowerFigures, ExtremeValuesNeverRaiseNorGiveNan)
+TEST_F(PowerFigures, ExtremeValuesNeverRaiseNorGiveNanOrInfinity)
 {
     struct TCase {
         const char *Name;
         void (*Change)(TResponseSettings &);
         const char *PortLength;
+        int Elements = 0; // the list's index
     };
     const TCase cases[] = {
         { "tiny power", [](TResponseSettings &s) { s.Power = 1e-300L; }, "20" },
@@ -355,6 +357,9 @@ TEST_F(PowerFigures, ExtremeValuesNeverRaiseNorGiveNan)
         { "tiny Re", [](TResponseSettings &s) { s.Re = 1e-300L; }, "20" },
         { "tiny Xmax", [](TResponseSettings &s) { s.Xmax = 1e-300L; }, "20" },
         { "huge Xmax and Pe", [](TResponseSettings &s) { s.Xmax = s.Pe = 1e300L; }, "20" },
+        { "huge Xmax", [](TResponseSettings &s) { s.Xmax = 1e300L; }, "20" },
+        { "largest Pe on four drivers",
+            [](TResponseSettings &s) { s.Pe = std::numeric_limits<double>::max(); }, "20", 3 },
         { "filter far below", [](TResponseSettings &s) { s.SubsonicHz = 1e-300L; }, "20" },
         { "filter far above", [](TResponseSettings &s) { s.SubsonicHz = 1e300L; }, "20" },
         { "second order far above",
@@ -373,13 +378,21 @@ TEST_F(PowerFigures, ExtremeValuesNeverRaiseNorGiveNan)
         TResponseSettings settings = Settings;
         row.Change(settings);
         Sheet.SetText(EditPortLength, row.PortLength);
+        Sheet.SelectIndex(ComboBoxElements, row.Elements);
         const TResponse response = ComputeResponse(Sheet, settings);
         EXPECT_EQ(response.Note, "");
         for (const std::vector<TCurvePoint> *curve : { &response.Curve, &response.CutCurve })
             for (const TCurvePoint &p : *curve)
                 for (const double value : { p.FreeSpaceDb, p.InCarDb, p.SplDb, p.SplInCarDb,
                          p.ExcursionMm, p.PortVelocity, p.GroupDelayMs, p.ImpedanceOhm })
-                    ASSERT_FALSE(std::isnan(value)) << p.Frequency;
+                    ASSERT_TRUE(std::isfinite(value)) << p.Frequency;
+        // A figure beyond what a double holds is left out, never infinite.
+        const TPowerFigures &f = response.PowerFigures;
+        for (const std::optional<double> &figure :
+            { f.XmaxPassedBelowHz, f.PeakPortVelocity, f.PeakPortVelocityHz, f.MinPortDiameter,
+                f.MinPortLength, f.ExcursionPowerLimit, f.ThermalPowerLimit, f.LargestPower,
+                f.SplInCarAtTuningDb, f.MaxSplInCarDb, f.MaxSplInCarHz })
+            EXPECT_TRUE(!figure || std::isfinite(*figure)) << *figure;
         const TPowerTexts &texts = response.PowerTexts;
         for (const std::string *text : { &texts.Excursion, &texts.Subsonic, &texts.PortVelocity,
                  &texts.PortSize, &texts.Power, &texts.Spl })

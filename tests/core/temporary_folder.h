@@ -77,6 +77,17 @@ inline std::string ReadBytes(const std::string &path)
     return { std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>() };
 }
 
+// What a file action threw, or "no error" when it threw nothing.
+template<typename TAction> std::string FileErrorOf(TAction &&action)
+{
+    try {
+        action();
+    } catch (const TFileError &error) {
+        return error.what();
+    }
+    return "no error";
+}
+
 inline mode_t PermissionsOf(const std::string &path)
 {
     struct stat status { };
