@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QPalette>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
@@ -167,6 +169,7 @@ private slots:
     void ShowsAnUnbreakableMegabyteAtOnce();
     void ContrastRatioIsWcags_data();
     void ContrastRatioIsWcags();
+    void OpensWholeWithinTheScreenAt16Points();
     void ReadsUnderEveryPalette_data();
     void ReadsUnderEveryPalette();
 };
@@ -346,6 +349,25 @@ void TFormHelpTest::ContrastRatioIsWcags()
     QFETCH(double, ratio);
     QVERIFY2(qAbs(ContrastRatio(one, other) - ratio) < 0.01,
         qPrintable(QString::number(ContrastRatio(one, other))));
+}
+
+// The text wraps to the window's width: it scrolls down only.
+void TFormHelpTest::OpensWholeWithinTheScreenAt16Points()
+{
+    const QFont before = QApplication::font();
+    QFont large = before;
+    large.setPointSize(16);
+    QApplication::setFont(large);
+    TRecorder recorder;
+    TFormHelp form(recorder.Dialogs, ProgramHelpDocument());
+    form.ShowHelp();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const bool within = form.screen()->availableGeometry().contains(form.frameGeometry());
+    const bool across = form.RichEdit1->horizontalScrollBar()->isVisible();
+    QApplication::setFont(before);
+    QVERIFY(within);
+    QVERIFY(!across);
+    QVERIFY(recorder.Errors.empty());
 }
 
 void TFormHelpTest::ReadsUnderEveryPalette_data()
