@@ -1,5 +1,7 @@
+#include "ui/appearance.h"
 #include "ui/help/about_box.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -10,12 +12,27 @@ class TAboutBoxTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanup();
     void IsAFixedBox();
     void ShowsItsTextsPlainWhereLaidOut_data();
     void ShowsItsTextsPlainWhereLaidOut();
+    void ShowsEveryTextWholeWithinTheScreen_data();
+    void ShowsEveryTextWholeWithinTheScreen();
     void Dismisses_data();
     void Dismisses();
 };
+
+// The positions and sizes below are those of the reference font.
+void TAboutBoxTest::initTestCase()
+{
+    PinAppearance();
+}
+
+void TAboutBoxTest::cleanup()
+{
+    QApplication::setFont(ReferenceFont());
+}
 
 void TAboutBoxTest::IsAFixedBox()
 {
@@ -82,6 +99,44 @@ void TAboutBoxTest::ShowsItsTextsPlainWhereLaidOut()
     }
 }
 
+void TAboutBoxTest::ShowsEveryTextWholeWithinTheScreen_data()
+{
+    QTest::addColumn<int>("pointSize"); // 0: the reference font
+
+    QTest::newRow("reference font") << 0;
+    QTest::newRow("16 pt") << 16;
+    QTest::newRow("24 pt") << 24;
+}
+
+void TAboutBoxTest::ShowsEveryTextWholeWithinTheScreen()
+{
+    QFETCH(int, pointSize);
+    if (pointSize != 0) {
+        QFont font = ReferenceFont();
+        font.setPointSize(pointSize);
+        QApplication::setFont(font);
+    }
+
+    TAboutBox box;
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY(box.screen()->availableGeometry().contains(box.frameGeometry()));
+    QWidget *const laidOut[] = { box.ProductName, box.Version, box.Copyright, box.Comments1,
+        box.Comments2, box.Comments3, box.OKButton };
+    for (QWidget *widget : laidOut) {
+        const QSize need = widget->sizeHint();
+        QVERIFY2(need.width() <= widget->width() && need.height() <= widget->height(),
+            qPrintable(QStringLiteral("%1 needs %2x%3, has %4x%5")
+                           .arg(widget->objectName())
+                           .arg(need.width())
+                           .arg(need.height())
+                           .arg(widget->width())
+                           .arg(widget->height())));
+        QVERIFY2(box.rect().contains(QRect(widget->mapTo(&box, QPoint()), widget->size())),
+            qPrintable(widget->objectName()));
+    }
+}
+
 void TAboutBoxTest::Dismisses_data()
 {
     QTest::addColumn<int>("key"); // 0: click the button
@@ -97,7 +152,8 @@ void TAboutBoxTest::Dismisses()
 
     TAboutBox box;
     QCOMPARE(box.OKButton->text(), QString("OK"));
-    QCOMPARE(box.OKButton->geometry(), QRect(111, 144, 75, 25));
+    // Fusion's least width for a button with a text.
+    QCOMPARE(box.OKButton->geometry(), QRect(108, 144, 80, 25));
     box.show();
     QVERIFY(QTest::qWaitForWindowActive(&box));
     if (key == 0)

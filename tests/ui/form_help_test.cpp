@@ -1,16 +1,24 @@
 #include "tests/ui/quiet_dialogs.h"
 #include "ui/dialogs.h"
 #include "ui/help/form_help.h"
+#include "ui/help/help_colours.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPalette>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QUrl>
@@ -88,6 +96,63 @@ void RemoveFailing(const QString &path)
     QDir().rmdir(path);
 }
 
+QString ProgramHelpDocument()
+{
+    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath("../../resources/Ventora.rtf");
+}
+
+// A dark palette as desktop themes make them, with the given link and highlight colours.
+QPalette DarkPalette(const QColor &accent)
+{
+    QPalette palette;
+    palette.setColor(QPalette::Window, QColor(53, 53, 53));
+    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::Base, QColor(42, 42, 42));
+    palette.setColor(QPalette::AlternateBase, QColor(66, 66, 66));
+    palette.setColor(QPalette::Text, Qt::white);
+    palette.setColor(QPalette::Button, QColor(53, 53, 53));
+    palette.setColor(QPalette::ButtonText, Qt::white);
+    palette.setColor(QPalette::Link, accent);
+    palette.setColor(QPalette::Highlight, accent);
+    palette.setColor(QPalette::HighlightedText, Qt::black);
+    return palette;
+}
+
+// Every run of the view in the colour it shows, against the page behind it.
+void VerifyEveryRunReadable(const QTextEdit &view)
+{
+    const QPalette palette = view.palette();
+    const QTextDocument *document = view.document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        for (auto fragments = block.begin(); !fragments.atEnd(); ++fragments) {
+            const QTextCharFormat format = fragments.fragment().charFormat();
+            const QColor text = format.hasProperty(QTextFormat::ForegroundBrush)
+                ? format.foreground().color()
+                : palette.color(QPalette::Text);
+            const QColor page = format.hasProperty(QTextFormat::BackgroundBrush)
+                ? format.background().color()
+                : palette.color(QPalette::Base);
+            const double contrast = ContrastRatio(text, page);
+            QVERIFY2(contrast >= 4.5,
+                qPrintable(QStringLiteral("%1 on %2, %3: %4")
+                               .arg(text.name(), page.name())
+                               .arg(contrast)
+                               .arg(fragments.fragment().text().left(40))));
+        }
+}
+
+// The colour of the heading of the section numbered so.
+QColor HeadingColour(const QTextEdit &view, int section)
+{
+    const QTextCursor found =
+        view.document()->find(QRegularExpression(QStringLiteral("^%1\\. ").arg(section)));
+    if (found.isNull())
+        return {};
+    const QTextCharFormat format = found.block().begin().fragment().charFormat();
+    return format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color()
+                                                            : QColor();
+}
+
 } // namespace
 
 class TFormHelpTest : public QObject {
@@ -102,6 +167,11 @@ private slots:
     void DocumentLivesNextToTheProgram();
     void ShowsAnUnbreakableMegabyteAtOnce_data();
     void ShowsAnUnbreakableMegabyteAtOnce();
+    void ContrastRatioIsWcags_data();
+    void ContrastRatioIsWcags();
+    void OpensWholeWithinTheScreenAt16Points();
+    void ReadsUnderEveryPalette_data();
+    void ReadsUnderEveryPalette();
 };
 
 void TFormHelpTest::IsAParentlessHiddenViewer()
@@ -256,6 +326,86 @@ void TFormHelpTest::ShowsAnUnbreakableMegabyteAtOnce()
 
     QVERIFY2(elapsed < GenerousMilliseconds, qPrintable(QString::number(elapsed) + " ms"));
     QCOMPARE(Shown(form).remove(QChar(0x200B)).remove(u'\n').size(), 1000000);
+    QVERIFY(recorder.Errors.empty());
+}
+
+void TFormHelpTest::ContrastRatioIsWcags_data()
+{
+    QTest::addColumn<QColor>("one");
+    QTest::addColumn<QColor>("other");
+    QTest::addColumn<double>("ratio");
+
+    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::newRow("white on black") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+    QTest::newRow("the same grey") << QColor(128, 128, 128) << QColor(128, 128, 128) << 1.0;
+    // Luminances 0.2159 and 0.0232: the darkest grey on which pure blue reads as large text.
+    QTest::newRow("blue on dark grey") << QColor(42, 130, 218) << QColor(42, 42, 42) << 3.62;
+}
+
+void TFormHelpTest::ContrastRatioIsWcags()
+{
+    QFETCH(QColor, one);
+    QFETCH(QColor, other);
+    QFETCH(double, ratio);
+    QVERIFY2(qAbs(ContrastRatio(one, other) - ratio) < 0.01,
+        qPrintable(QString::number(ContrastRatio(one, other))));
+}
+
+// The text wraps to the window's width: it scrolls down only.
+void TFormHelpTest::OpensWholeWithinTheScreenAt16Points()
+{
+    const QFont before = QApplication::font();
+    QFont large = before;
+    large.setPointSize(16);
+    QApplication::setFont(large);
+    TRecorder recorder;
+    TFormHelp form(recorder.Dialogs, ProgramHelpDocument());
+    form.ShowHelp();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const bool within = form.screen()->availableGeometry().contains(form.frameGeometry());
+    const bool across = form.RichEdit1->horizontalScrollBar()->isVisible();
+    QApplication::setFont(before);
+    QVERIFY(within);
+    QVERIFY(!across);
+    QVERIFY(recorder.Errors.empty());
+}
+
+void TFormHelpTest::ReadsUnderEveryPalette_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<QColor>("heading");
+
+    const QColor lightBlue(120, 180, 255);
+    // The document's own dark blue on a white page.
+    QTest::newRow("light") << QApplication::style()->standardPalette() << QColor(0, 60, 110);
+    QTest::newRow("dark, light blue links") << DarkPalette(lightBlue) << lightBlue;
+    // That blue does not read on the page: headings are in the text colour, still bold.
+    QTest::newRow("dark, deep blue links")
+        << DarkPalette(QColor(42, 130, 218)) << QColor(Qt::white);
+}
+
+// Set before the window shows the document and again while it shows it, back and forth.
+void TFormHelpTest::ReadsUnderEveryPalette()
+{
+    QFETCH(QPalette, palette);
+    QFETCH(QColor, heading);
+    const QPalette before = QApplication::palette();
+    const QPalette other = IsDarkPalette(palette) ? before : DarkPalette(QColor(120, 180, 255));
+    TRecorder recorder;
+    TFormHelp form(recorder.Dialogs, ProgramHelpDocument());
+
+    for (const QPalette &shown : { palette, other, palette }) {
+        QApplication::setPalette(shown);
+        form.ShowHelp();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        // The application's palette reaches its widgets in posted events.
+        QTRY_COMPARE(form.RichEdit1->palette().color(QPalette::Link), shown.color(QPalette::Link));
+        VerifyEveryRunReadable(*form.RichEdit1);
+        if (QTest::currentTestFailed())
+            break;
+    }
+    QCOMPARE(HeadingColour(*form.RichEdit1, 1), heading);
+    QApplication::setPalette(before);
     QVERIFY(recorder.Errors.empty());
 }
 

@@ -6,8 +6,9 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-// The program's name, version, notice and where to reach its makers: a fixed-size modal box,
-// centred on the screen, run through TDialogs::RunModal.
+// The program's name, version, notice and where to reach its makers: a modal box as large as its
+// texts need, which the user does not resize, centred on the screen, run through
+// TDialogs::RunModal.
 class TAboutBox : public QDialog {
     Q_OBJECT
 

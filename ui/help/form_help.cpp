@@ -6,6 +6,7 @@
 #include "sheet/errors.h"
 #include "ui/dialogs.h"
 #include "ui/guard.h"
+#include "ui/help/help_colours.h"
 #include "ui/screen_fit.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -61,6 +62,7 @@ TFormHelp::TFormHelp(const TDialogs &dialogs, QString documentPath)
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
     RichEdit1->setAcceptRichText(false);
+    RichEdit1->installEventFilter(this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(RichEdit1);
@@ -114,12 +116,21 @@ void TFormHelp::LoadDocument()
     document->setUndoRedoEnabled(false);
     document->setDefaultFont(RichEdit1->font());
     ReadRtfOrPlainText(bytes, *document);
+    ShowDocumentColours(*document, RichEdit1->palette());
     // The viewer deletes the document it made itself; the ones we made are ours to delete.
     QTextDocument *previous = RichEdit1->document();
     const bool ours = previous->parent() == RichEdit1;
     RichEdit1->setDocument(document);
     if (ours)
         delete previous;
+}
+
+// The viewer's own palette change: the application's palette may reach it after the window's.
+bool TFormHelp::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == RichEdit1 && event->type() == QEvent::PaletteChange)
+        ShowDocumentColours(*RichEdit1->document(), RichEdit1->palette());
+    return THelpWindow::eventFilter(watched, event);
 }
 
 QString HelpDocumentPath()

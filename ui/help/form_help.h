@@ -25,6 +25,9 @@ public:
 
     QTextEdit *RichEdit1;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void LoadDocument();
     void ScrollToSection(THelpSection section);
