@@ -304,8 +304,12 @@ void TFormResponse::FitColumnsToScreen()
     const int excess = minimumSizeHint().width() - AvailableClientSize(*this).width();
     if (excess <= 0)
         return;
-    // The figures wrap to a narrower column rather than scroll sideways.
-    const int fromFigures = std::min(excess, FFiguresWidth - LeastFiguresWidth);
+    // Each gives in proportion to its room above its least width, so that neither the figures
+    // nor the charts' legends are squeezed alone; the figures wrap rather than scroll sideways.
+    const int figuresRoom = FFiguresWidth - LeastFiguresWidth;
+    const int chartsRoom = std::max(0, FChartsWidth - LeastChartsWidth);
+    const int fromFigures = std::min(figuresRoom,
+        std::max(excess - chartsRoom, excess * figuresRoom / (figuresRoom + chartsRoom)));
     SetFiguresWidth(FFiguresWidth - fromFigures);
     TabWidgetCharts->setMinimumWidth(
         std::max(LeastChartsWidth, FChartsWidth - (excess - fromFigures)));
