@@ -42,8 +42,18 @@ namespace {
 
 enum class TWindowKind { Response, Build, DriverLibrary };
 
-// The screens of window_fit_test.json, in its order.
+// The screens of window_fit_test.json, by their names there: the offscreen platform lists them
+// in an order of its own.
 enum TScreenIndex { SmallScreen, ScaledScreen, Desktop };
+const char *const ScreenNames[] = { "small laptop", "desktop at scale 2", "desktop" };
+
+QScreen *TestScreen(int index)
+{
+    for (QScreen *screen : QGuiApplication::screens())
+        if (screen->name() == QLatin1String(ScreenNames[index]))
+            return screen;
+    return nullptr;
+}
 
 // A consistent driver, one whose values contradict each other and a file that does not read.
 const std::pair<const char *, QByteArray> DriverFiles[] = {
@@ -115,6 +125,8 @@ void TWindowFitTest::initTestCase()
 {
     PinAppearance();
     QCOMPARE(QGuiApplication::screens().size(), 3);
+    for (int screen : { SmallScreen, ScaledScreen, Desktop })
+        QVERIFY2(TestScreen(screen), ScreenNames[screen]);
     QVERIFY(FLibrary.isValid());
     for (const auto &[name, bytes] : DriverFiles) {
         QFile file(FLibrary.filePath(name));
@@ -168,9 +180,8 @@ void TWindowFitTest::OpensWithEverythingWholeOnTheScreen_data()
     for (const auto &[name, kind] : windows) {
         QTest::addRow("%s on 1024 x 600", name) << kind << int(SmallScreen) << 0;
         QTest::addRow("%s at scale 2", name) << kind << int(ScaledScreen) << 0;
+        QTest::addRow("%s at 16 pt", name) << kind << int(Desktop) << 16;
     }
-    // The response and build windows do not yet lay out whole under a 16 pt font.
-    QTest::addRow("driver library at 16 pt") << TWindowKind::DriverLibrary << int(Desktop) << 16;
 }
 
 void TWindowFitTest::OpensWithEverythingWholeOnTheScreen()
@@ -180,7 +191,8 @@ void TWindowFitTest::OpensWithEverythingWholeOnTheScreen()
     QFETCH(int, pointSize);
     const TApplicationFont font(pointSize);
     std::unique_ptr<QWidget> window = MakeWindow(kind);
-    QScreen *target = QGuiApplication::screens().at(screen);
+    QScreen *target = TestScreen(screen);
+    QVERIFY(target);
     // Sized within the screen before it is moved there, as the main window does, so that it does
     // not reach onto the next screen.
     window->setScreen(target);
@@ -283,7 +295,7 @@ void TWindowFitTest::OpensBesideTheMainWindow()
     QFETCH(int, fromRight);
     QFETCH(QString, expected);
     QWidget main;
-    main.setScreen(QGuiApplication::screens().at(SmallScreen));
+    main.setScreen(TestScreen(SmallScreen));
     const QRect area = main.screen()->availableGeometry();
     main.setGeometry(QRect(QPoint(area.left() + fromLeft, area.top() + 50),
         QPoint(area.right() - fromRight, area.top() + 450)));

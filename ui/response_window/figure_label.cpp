@@ -36,6 +36,11 @@ void TFigureLabel::LayOut(const QString &text)
         height += line.height();
     }
     FLayout.endLayout();
+    const int lines = static_cast<int>(std::ceil(FLayout.boundingRect().height()));
+    if (lines != FSize.height()) {
+        FSize.setHeight(lines);
+        setFixedHeight(lines);
+    }
 }
 
 void TFigureLabel::ShowFigure(const std::string &text)
@@ -45,13 +50,18 @@ void TFigureLabel::ShowFigure(const std::string &text)
         LayOut(shown);
         setText(shown); // repaints the label whole
         setToolTip(shown);
-        const int height = static_cast<int>(std::ceil(FLayout.boundingRect().height()));
-        if (height != FSize.height()) {
-            FSize.setHeight(height);
-            setFixedHeight(height);
-        }
     }
     setVisible(!text.empty());
+}
+
+void TFigureLabel::SetWidth(int width)
+{
+    if (width == FSize.width())
+        return;
+    FSize.setWidth(width);
+    setFixedWidth(width);
+    LayOut(text());
+    update();
 }
 
 QSize TFigureLabel::sizeHint() const

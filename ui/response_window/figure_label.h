@@ -15,6 +15,8 @@ public:
 
     // Hidden while empty, so the figures shown stay together.
     void ShowFigure(const std::string &text);
+    // Wraps the text at another width: the window narrows the column where the screen is small.
+    void SetWidth(int width);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -24,6 +26,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Lays the text out at the label's width, and takes the height its lines come to.
     void LayOut(const QString &text);
 
     QTextLayout FLayout;

@@ -170,8 +170,9 @@ TFormResponse::TFormResponse(
     LabelSpl = AddFigure(*figures, "LabelSpl", FFiguresWidth);
     // The column's width even while every figure is hidden, which its scroll area asks for.
     const QMargins margins = figures->contentsMargins();
-    figures->addSpacerItem(new QSpacerItem(FFiguresWidth - margins.left() - margins.right(), 0,
-        QSizePolicy::Fixed, QSizePolicy::Expanding));
+    FFiguresSpacer = new QSpacerItem(FFiguresWidth - margins.left() - margins.right(), 0,
+        QSizePolicy::Fixed, QSizePolicy::Expanding);
+    figures->addSpacerItem(FFiguresSpacer);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -296,20 +297,38 @@ void TFormResponse::FitColumnsToScreen()
     // The columns' own widths, and room for the scroll bar a long text brings. The inputs keep
     // theirs: a panel cut at its side would hide its values and its button.
     const int scrollBarWidth = ScrollAreaFigures->verticalScrollBar()->sizeHint().width();
-    const int figuresWidth = FFiguresWidth + scrollBarWidth;
-    ScrollAreaFigures->setMinimumWidth(figuresWidth);
+    SetFiguresWidth(FFiguresWidth);
     ScrollAreaInputs->setMinimumWidth(FInputsWidth + scrollBarWidth);
     TabWidgetCharts->setMinimumWidth(FChartsWidth);
     layout()->activate();
     const int excess = minimumSizeHint().width() - AvailableClientSize(*this).width();
     if (excess <= 0)
         return;
-    const int fromFigures = std::min(excess, figuresWidth - LeastFiguresWidth);
-    ScrollAreaFigures->setMinimumWidth(figuresWidth - fromFigures);
+    // Each gives in proportion to its room above its least width, so that neither the figures
+    // nor the charts' legends are squeezed alone; the figures wrap rather than scroll sideways.
+    const int figuresRoom = FFiguresWidth - LeastFiguresWidth;
+    const int chartsRoom = std::max(0, FChartsWidth - LeastChartsWidth);
+    const int fromFigures = std::min(figuresRoom,
+        std::max(excess - chartsRoom, excess * figuresRoom / (figuresRoom + chartsRoom)));
+    SetFiguresWidth(FFiguresWidth - fromFigures);
     TabWidgetCharts->setMinimumWidth(
         std::max(LeastChartsWidth, FChartsWidth - (excess - fromFigures)));
     // The window's own minimum follows its layout's only once the layout has run again.
     layout()->activate();
+}
+
+void TFormResponse::SetFiguresWidth(int width)
+{
+    QWidget *panel = ScrollAreaFigures->widget();
+    const QMargins margins = panel->layout()->contentsMargins();
+    const int figureWidth = width - margins.left() - margins.right();
+    for (const auto &[label, text] : Figures())
+        label->SetWidth(figureWidth);
+    FFiguresSpacer->changeSize(figureWidth, 0, QSizePolicy::Fixed, QSizePolicy::Expanding);
+    panel->setFixedWidth(width);
+    panel->layout()->invalidate();
+    ScrollAreaFigures->setMinimumWidth(
+        width + ScrollAreaFigures->verticalScrollBar()->sizeHint().width());
 }
 
 void TFormResponse::Redraw()

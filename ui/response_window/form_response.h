@@ -21,6 +21,7 @@
 class QListWidget;
 class QPushButton;
 class QScrollArea;
+class QSpacerItem;
 class QTabWidget;
 class TDesign;
 class TExtrasPanel;
@@ -75,6 +76,8 @@ private:
     void MarkStale();
     // Narrows the figures and the charts as far as the screen needs, and no further.
     void FitColumnsToScreen();
+    // The figures' column, its scroll bar left out, and the figures wrapped to it.
+    void SetFiguresWidth(int width);
     void Redraw();
     // The figures in the column's order, each with the label that shows it.
     std::vector<std::pair<TFigureLabel *, std::string>> Figures() const;
@@ -115,6 +118,7 @@ private:
     QTabWidget *TabWidgetCharts;
     TWrappingLabel *LabelNotOnThisChart;
     QScrollArea *ScrollAreaFigures;
+    QSpacerItem *FFiguresSpacer;
     QScrollArea *ScrollAreaInputs;
     TFigureLabel *LabelNote;
     TFigureLabel *LabelInputNotes;
