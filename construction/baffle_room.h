@@ -2,7 +2,7 @@
 
 #include "construction/baffle_layout.h"
 #include "construction/box_size.h"
-#include "construction/unit_texts.h"
+#include "response/unit_texts.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "construction/build_checks.h"
 
 #include "construction/baffle_room.h"
-#include "construction/unit_texts.h"
+#include "response/unit_texts.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "construction/build_plan.h"
-#include "construction/unit_texts.h"
+#include "response/unit_texts.h"
 
 // The checks of a worked-out plan, in plain words, each length in both systems as units asks;
 // each says what to change when it fails.

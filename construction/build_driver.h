@@ -1,6 +1,6 @@
 #pragma once
 
-#include "construction/unit_texts.h"
+#include "response/unit_texts.h"
 
 #include <string>
 

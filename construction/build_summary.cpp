@@ -1,7 +1,7 @@
 #include "construction/build_summary.h"
 
-#include "construction/unit_texts.h"
 #include "response/response_texts.h"
+#include "response/unit_texts.h"
 
 namespace {
 

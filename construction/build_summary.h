@@ -1,7 +1,7 @@
 #pragma once
 
 #include "construction/build_plan.h"
-#include "construction/unit_texts.h"
+#include "response/unit_texts.h"
 
 #include <string>
 #include <vector>

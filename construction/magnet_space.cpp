@@ -1,6 +1,6 @@
 #include "construction/magnet_space.h"
 
-#include "construction/unit_texts.h"
+#include "response/unit_texts.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "construction/unit_texts.h"
 #include "response/port_to_cut.h"
+#include "response/unit_texts.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 #include "construction/build_summary.h"
 #include "construction/cut_list.h"
 #include "construction/driver_sizes.h"
-#include "construction/unit_texts.h"
+#include "response/unit_texts.h"
 #include "sheet/design_sheet.h"
 #include "tests/core/typed_text.h"
 

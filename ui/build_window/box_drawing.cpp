@@ -1,7 +1,7 @@
 #include "ui/build_window/box_drawing.h"
 
 #include "construction/baffle_holes.h"
-#include "construction/unit_texts.h"
+#include "response/unit_texts.h"
 #include "ui/byte_text.h"
 
 #include <QPainter>

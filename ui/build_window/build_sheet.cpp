@@ -3,9 +3,9 @@
 #include "construction/baffle_holes.h"
 #include "construction/build_driver.h"
 #include "construction/build_summary.h"
-#include "construction/unit_texts.h"
 #include "design/design_extra_keys.h"
 #include "design/design_extras.h"
+#include "response/unit_texts.h"
 #include "sheet/design_sheet.h"
 #include "ui/byte_text.h"
 

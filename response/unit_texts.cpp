@@ -1,4 +1,4 @@
-#include "construction/unit_texts.h"
+#include "response/unit_texts.h"
 
 #include "response/response_texts.h"
 
