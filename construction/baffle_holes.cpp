@@ -1,7 +1,6 @@
 #include "construction/baffle_holes.h"
 
 #include "construction/build_plan.h"
-#include "response/response_texts.h"
 
 std::vector<TBaffleHole> BaffleHoles(const TBuildPlan &plan)
 {
@@ -24,9 +23,9 @@ std::vector<TBaffleHole> BaffleHoles(const TBuildPlan &plan)
     return holes;
 }
 
-std::string BaffleHoleSentence(const TBaffleHole &hole, char separator)
+std::string BaffleHoleSentence(const TBaffleHole &hole, const TUnitChoice &units)
 {
-    return hole.Name + ": " + FormatFixed(hole.Diameter, 1, separator) + " mm hole, centre " +
-        FormatFixed(hole.FromLeft, 1, separator) + " mm from the panel's left edge and " +
-        FormatFixed(hole.FromBottom, 1, separator) + " mm from its bottom edge";
+    return hole.Name + ": " + LengthText(hole.Diameter, units) + " hole, centre " +
+        LengthText(hole.FromLeft, units) + " from the panel's left edge and " +
+        LengthText(hole.FromBottom, units) + " from its bottom edge";
 }

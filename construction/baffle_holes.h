@@ -1,5 +1,7 @@
 #pragma once
 
+#include "response/unit_texts.h"
+
 #include <string>
 #include <vector>
 
@@ -19,6 +21,6 @@ struct TBaffleHole {
 // covers the whole front. Empty without a box.
 std::vector<TBaffleHole> BaffleHoles(const TBuildPlan &plan);
 
-// "Driver 1: 282.0 mm hole, centre 256.7 mm from the panel's left edge and 158.7 mm from its
-// bottom edge", one decimal with the separator.
-std::string BaffleHoleSentence(const TBaffleHole &hole, char separator);
+// "Driver 1: 282.0 mm (11 1/8") hole, centre 256.7 mm (10 1/8") from the panel's left edge and
+// 158.7 mm (6 1/4") from its bottom edge", one decimal, in the units' order.
+std::string BaffleHoleSentence(const TBaffleHole &hole, const TUnitChoice &units);

@@ -7,11 +7,6 @@ namespace {
 
 constexpr double CubicMillimetresPerLitre = 1e6;
 
-std::string Millimetres(double value)
-{
-    return std::to_string(static_cast<long long>(std::lround(value))) + " mm";
-}
-
 } // namespace
 
 double VolumeLitres(const TBoxSize &size)
@@ -26,7 +21,8 @@ TBoxSize OuterSize(const TBoxSize &inner, const TWalls &walls)
     return { inner.Width + sides, inner.Height + sides, inner.Depth + frontAndBack };
 }
 
-TInnerSizing GoldenInnerSize(double volume, const TOuterLimits &outer, const TWalls &walls)
+TInnerSizing GoldenInnerSize(
+    double volume, const TOuterLimits &outer, const TWalls &walls, const TUnitChoice &units)
 {
     struct TAxis {
         const char *Name;
@@ -55,8 +51,8 @@ TInnerSizing GoldenInnerSize(double volume, const TOuterLimits &outer, const TWa
         const double inner = *axis.Outer - axis.Walls;
         if (!(inner > 0)) {
             sizing.Problem = "An outer " + std::string(axis.Name) + " of " +
-                Millimetres(*axis.Outer) + " leaves no room inside walls of " +
-                Millimetres(axis.Walls) + " in all";
+                LengthText(*axis.Outer, units, 0) + " leaves no room inside walls of " +
+                LengthText(axis.Walls, units, 0) + " in all";
             return sizing;
         }
         *axis.Inner = inner;

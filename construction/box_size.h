@@ -1,5 +1,7 @@
 #pragma once
 
+#include "response/unit_texts.h"
+
 #include <optional>
 #include <string>
 
@@ -45,4 +47,6 @@ struct TInnerSizing {
 // s = √(V / (h · 1.618 · 0.618)); with two fixed the third is V over their product.
 // Example: 31.95 l with nothing fixed is 513.4 × 317.3 × 196.1 mm inside.
 // All three fixed is refused: the volume must set one of them. volume > 0, thickness ≥ 0.
-TInnerSizing GoldenInnerSize(double volume, const TOuterLimits &outer, const TWalls &walls);
+// A fixed side within its walls is the Problem, its lengths whole mm in both systems.
+TInnerSizing GoldenInnerSize(
+    double volume, const TOuterLimits &outer, const TWalls &walls, const TUnitChoice &units);

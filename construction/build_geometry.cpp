@@ -1,23 +1,14 @@
 #include "construction/build_geometry.h"
 
-#include "response/response_texts.h"
-
 #include <algorithm>
 #include <array>
 #include <cctype>
 
 namespace {
 
-constexpr double MillimetresPerCentimetre = 10;
-
-std::string Mm(double value, char separator)
+std::string Cm(double millimetres, const TUnitChoice &units)
 {
-    return FormatFixed(value, 1, separator);
-}
-
-std::string Cm(double millimetres, char separator)
-{
-    return FormatFixed(millimetres / MillimetresPerCentimetre, 1, separator);
+    return CentimetreSizeText({ millimetres }, units);
 }
 
 std::string LowerFirst(std::string text)
@@ -29,13 +20,13 @@ std::string LowerFirst(std::string text)
 
 } // namespace
 
-std::string PanelProblem(const std::vector<TPanel> &panels, const TBoxSize &outer, char separator)
+std::string PanelProblem(
+    const std::vector<TPanel> &panels, const TBoxSize &outer, const TUnitChoice &units)
 {
     std::array sides { outer.Width, outer.Height, outer.Depth };
     std::sort(sides.begin(), sides.end());
     for (const TPanel &panel : panels) {
-        const std::string size =
-            Mm(panel.Length, separator) + " × " + Mm(panel.Width, separator) + " mm";
+        const std::string size = SizeText({ panel.Length, panel.Width }, units);
         if (!(panel.Length > 0 && panel.Width > 0 && panel.Thickness > 0))
             return "The " + LowerFirst(panel.Name) + " would be " + size +
                 ": this box cannot be built as drawn";
@@ -47,20 +38,19 @@ std::string PanelProblem(const std::vector<TPanel> &panels, const TBoxSize &oute
 }
 
 std::string SlotMisfitSentence(const TSlotPort &slot, const TBoxSize &inner,
-    std::optional<double> fittingWidth, char separator)
+    std::optional<double> fittingWidth, const TUnitChoice &units)
 {
-    std::string sentence = "A slot of " + Cm(slot.Width, separator) + " × " +
-        Cm(slot.Height, separator) + " cm, " + Cm(slot.Length, separator) +
-        " cm long, does not fit this box";
+    std::string sentence = "A slot of " + CentimetreSizeText({ slot.Width, slot.Height }, units) +
+        ", " + Cm(slot.Length, units) + " long, does not fit this box";
     if (!slot.FitsAcross)
-        sentence += ": with its side wall it is wider than the " + Cm(inner.Width, separator) +
-            " cm inside";
+        sentence +=
+            ": with its side wall it is wider than the " + Cm(inner.Width, units) + " inside";
     else if (slot.Folded)
         sentence += " even folded once up the back";
     else
         sentence += ": it leaves no gap above its wall";
     if (fittingWidth)
-        return sentence + ": a slot " + Cm(*fittingWidth, separator) +
-            " cm wide fits, or choose a bigger box";
+        return sentence + ": a slot " + Cm(*fittingWidth, units) +
+            " wide fits, or choose a bigger box";
     return sentence + ": choose a bigger box or a lower slot";
 }

@@ -48,9 +48,10 @@ struct TSlotChoice {
     std::optional<double> MinPortDiameter;
 };
 
-bool SizeTheBox(TBuildPlan &plan, double volume, const TOuterLimits &limits)
+bool SizeTheBox(
+    TBuildPlan &plan, double volume, const TOuterLimits &limits, const TUnitChoice &units)
 {
-    const TInnerSizing sizing = GoldenInnerSize(volume, limits, plan.Walls);
+    const TInnerSizing sizing = GoldenInnerSize(volume, limits, plan.Walls, units);
     if (!sizing.Problem.empty()) {
         plan.Problem = sizing.Problem;
         return false;
@@ -67,26 +68,26 @@ bool SizeTheBox(TBuildPlan &plan, double volume, const TOuterLimits &limits)
 // The slot box's inside for a slot width × gap (mm): it holds the fixed part (net volume and
 // drivers), the slot's air and its walls.
 bool SizeTheSlotBoxFor(TBuildPlan &plan, const TOuterLimits &limits, double fixedPart, double width,
-    double gap, double fc, double netVolume, char separator)
+    double gap, double fc, double netVolume, const TUnitChoice &units)
 {
     const double baffle = plan.Walls.Thickness * (plan.Walls.DoubleBaffle ? 2 : 1);
     double volume = fixedPart;
     for (int round = 0; round < MostRounds; ++round) {
-        if (!SizeTheBox(plan, volume, limits))
+        if (!SizeTheBox(plan, volume, limits, units))
             return false;
         TSlotPort slot =
             SlotPortFor(plan.Inner, width, gap, plan.Walls.Thickness, baffle, fc, netVolume);
         if (!slot.Tunes) {
-            plan.Problem = "A slot of " + FormatFixed(slot.Width, 0, separator) + " × " +
-                FormatFixed(gap, 0, separator) + " mm cannot tune as high as " +
-                FormatFixed(fc, 1, separator) + " Hz: choose a larger slot height";
+            plan.Problem = "A slot of " + SizeText({ slot.Width, gap }, units, 0) +
+                " cannot tune as high as " + FormatFixed(fc, 1, units.Separator) +
+                " Hz: choose a larger slot height";
             return false;
         }
         const double next = fixedPart + slot.AirLitres + slot.WallLitres;
         plan.Slot = slot;
         plan.PortTuning = slot.Tuning;
         if (std::fabs(next - volume) <= SettledShare * next)
-            return SizeTheBox(plan, next, limits);
+            return SizeTheBox(plan, next, limits, units);
         volume = next;
     }
     plan.Problem = "No box holds this slot: choose a smaller slot height or fix the outer width";
@@ -96,12 +97,12 @@ bool SizeTheSlotBoxFor(TBuildPlan &plan, const TOuterLimits &limits, double fixe
 // The widest slot narrower than the plan's, in whole millimetres at the same gap, that fits its
 // own box; none when not even the narrowest does.
 std::optional<double> WidestFittingSlot(const TBuildPlan &plan, const TOuterLimits &limits,
-    double fixedPart, double fc, double netVolume, char separator)
+    double fixedPart, double fc, double netVolume, const TUnitChoice &units)
 {
     for (double width = std::ceil(plan.Slot->Width) - 1; width >= 1; --width) {
         TBuildPlan trial = plan;
         if (SizeTheSlotBoxFor(
-                trial, limits, fixedPart, width, plan.Slot->Height, fc, netVolume, separator) &&
+                trial, limits, fixedPart, width, plan.Slot->Height, fc, netVolume, units) &&
             trial.Slot->Fits)
             return width;
     }
@@ -111,7 +112,7 @@ std::optional<double> WidestFittingSlot(const TBuildPlan &plan, const TOuterLimi
 // Sizes the slot box for the slot SlotShapeFor gives; a slot that does not fit is the Problem,
 // naming the nearest that does.
 bool SizeTheSlotBox(TBuildPlan &plan, const TDesignSheet &sheet, const TOuterLimits &limits,
-    const TSlotChoice &choice, char separator)
+    const TSlotChoice &choice, const TUnitChoice &units)
 {
     using enum TField;
     const TBuildNumber netVolume = ReadSheetBuildNumber(sheet, EditNetVolume);
@@ -128,18 +129,17 @@ bool SizeTheSlotBox(TBuildPlan &plan, const TDesignSheet &sheet, const TOuterLim
     const double width = static_cast<double>(shape.Width) * MillimetresPerCentimetre;
     const double gap = choice.Gap * MillimetresPerCentimetre;
     const double fixedPart = *netVolume.Value + plan.Drivers * speakerVolume.Value.value_or(0);
-    if (!SizeTheSlotBoxFor(
-            plan, limits, fixedPart, width, gap, *fc.Value, *netVolume.Value, separator))
+    if (!SizeTheSlotBoxFor(plan, limits, fixedPart, width, gap, *fc.Value, *netVolume.Value, units))
         return false;
     if (plan.Slot->Fits)
         return true;
     const std::optional<double> fitting =
-        WidestFittingSlot(plan, limits, fixedPart, *fc.Value, *netVolume.Value, separator);
+        WidestFittingSlot(plan, limits, fixedPart, *fc.Value, *netVolume.Value, units);
     // A default the box cannot take gives way to the widest slot it can; a chosen width stays.
     if (!choice.Width && fitting)
         return SizeTheSlotBoxFor(
-            plan, limits, fixedPart, *fitting, gap, *fc.Value, *netVolume.Value, separator);
-    plan.Problem = SlotMisfitSentence(*plan.Slot, plan.Inner, fitting, separator);
+            plan, limits, fixedPart, *fitting, gap, *fc.Value, *netVolume.Value, units);
+    plan.Problem = SlotMisfitSentence(*plan.Slot, plan.Inner, fitting, units);
     return false;
 }
 
@@ -189,7 +189,7 @@ bool SizeTheRoundPortBox(TBuildPlan &plan, const TDesignSheet &sheet, const TOut
     if (!portProblem.Passed) {
         const TBuildNumber total = ReadSheetBuildNumber(sheet, EditTotalVolume);
         plan.Problem = RequiredProblem(total, EditTotalVolume);
-        return plan.Problem.empty() && SizeTheBox(plan, *total.Value, limits);
+        return plan.Problem.empty() && SizeTheBox(plan, *total.Value, limits, units);
     }
     const std::optional<double> drivers = DriversVolume(plan, sheet);
     if (!drivers)
@@ -199,7 +199,7 @@ bool SizeTheRoundPortBox(TBuildPlan &plan, const TDesignSheet &sheet, const TOut
         std::fmax(0, (plan.RoundPortLength - plan.Walls.Thickness) / MillimetresPerCentimetre);
     const double duct = std::numbers::pi / 4 * diameter * diameter * inside;
     const double netVolume = *ReadSheetBuildNumber(sheet, EditNetVolume).Value;
-    return SizeTheBox(plan, netVolume + *drivers + duct / CubicCentimetresPerLitre, limits);
+    return SizeTheBox(plan, netVolume + *drivers + duct / CubicCentimetresPerLitre, limits, units);
 }
 
 TRoundPortPlace PlaceRoundPort(const TBuildPlan &plan)
@@ -271,7 +271,7 @@ TBuildPlan PlanBuild(
             return plan;
         }
         if (!SizeTheSlotBox(
-                plan, sheet, limits, { slotWidth.Value, *gap.Value, minPortDiameter }, separator))
+                plan, sheet, limits, { slotWidth.Value, *gap.Value, minPortDiameter }, units))
             return plan;
         portCheck = SlotPortCheck(plan, units);
     } else {
@@ -293,7 +293,7 @@ TBuildPlan PlanBuild(
     plan.Checks = { BaffleCheck(plan, units), MountingDepthCheck(plan, units), portCheck,
         MagnetSpaceCheck(plan, units) };
     plan.Panels = CutList(plan.Inner, plan.Walls, plan.Slot ? &*plan.Slot : nullptr);
-    plan.Problem = PanelProblem(plan.Panels, plan.Outer, separator);
+    plan.Problem = PanelProblem(plan.Panels, plan.Outer, units);
     if (!plan.Problem.empty())
         return plan;
     plan.PanelArea = PanelAreaSquareMetres(plan.Panels);

@@ -45,8 +45,8 @@ TBuildSummary SummarizeBuild(const TBuildPlan &plan, const TUnitChoice &units)
         " at " + FormatFixed(plan.Density, 0, separator) + " kg/m³";
     summary.CutList.push_back({ "Panel", "Count", "Length", "Width", "Thickness" });
     for (const TPanel &panel : plan.Panels)
-        summary.CutList.push_back({ PanelName(panel, separator), std::to_string(panel.Count),
-            LengthText(panel.Length, units), LengthText(panel.Width, units),
-            LengthText(panel.Thickness, units) });
+        summary.CutList.push_back(
+            { PanelName(panel, units), std::to_string(panel.Count), LengthText(panel.Length, units),
+                LengthText(panel.Width, units), LengthText(panel.Thickness, units) });
     return summary;
 }

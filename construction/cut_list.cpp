@@ -43,14 +43,23 @@ void AddSlotWalls(std::vector<TPanel> &panels, const TSlotPort &slot, double t)
             Panel("Slot rising side wall", 1, slot.Height, slot.RisingSideWallHeight, t));
 }
 
+std::string WithOpeningText(const TPanel &panel, const std::string &opening)
+{
+    return panel.OpeningWidth > 0 ? panel.Name + ", slot opening " + opening : panel.Name;
+}
+
 } // namespace
 
 std::string PanelName(const TPanel &panel, char separator)
 {
-    if (!(panel.OpeningWidth > 0))
-        return panel.Name;
-    return panel.Name + ", slot opening " + FormatFixed(panel.OpeningWidth, 1, separator) + " × " +
-        FormatFixed(panel.OpeningHeight, 1, separator) + " mm";
+    return WithOpeningText(panel,
+        FormatFixed(panel.OpeningWidth, 1, separator) + " × " +
+            FormatFixed(panel.OpeningHeight, 1, separator) + " mm");
+}
+
+std::string PanelName(const TPanel &panel, const TUnitChoice &units)
+{
+    return WithOpeningText(panel, SizeText({ panel.OpeningWidth, panel.OpeningHeight }, units));
 }
 
 std::vector<TPanel> CutList(const TBoxSize &inner, const TWalls &walls, const TSlotPort *slot)

@@ -19,9 +19,12 @@ struct TPanel {
     double OpeningHeight = 0;
 };
 
-// The panel's name as the cut list gives it, with any slot opening, one decimal:
+// The panel's name as the copied cut list gives it, with any slot opening, one decimal in mm:
 // "Second baffle, slot opening 246.0 × 50.0 mm".
 std::string PanelName(const TPanel &panel, char separator);
+// As the build window and its sheet list it, in both systems:
+// "Second baffle, slot opening 246.0 × 50.0 mm (9 11/16 × 1 15/16")".
+std::string PanelName(const TPanel &panel, const TUnitChoice &units);
 
 // The panels of a box with butt joints. Top and bottom run full size: the outer width by the
 // depth of the box behind any second baffle. The sides fit between them, the front baffle and

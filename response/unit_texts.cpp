@@ -11,6 +11,23 @@ namespace {
 constexpr double MillimetresPerInch = 25.4;
 constexpr long long SixteenthsPerInch = 16;
 constexpr double LitresPerCubicFoot = 28.316846592;
+constexpr double MillimetresPerCentimetre = 10;
+
+// The sides in metricUnit (millimetreScale mm each) and in inches, one unit sign for all.
+std::string SidesText(std::initializer_list<double> millimetres, const TUnitChoice &units,
+    int decimals, double millimetreScale, const std::string &metricUnit)
+{
+    std::string metric;
+    std::string imperial;
+    for (const double side : millimetres) {
+        const std::string between = metric.empty() ? "" : " × ";
+        metric += between + FormatFixed(side / millimetreScale, decimals, units.Separator);
+        std::string inches = InchText(side);
+        inches.pop_back(); // one inch sign for them all
+        imperial += between + inches;
+    }
+    return InBothSystems(metric + " " + metricUnit, imperial + "\"", units.ImperialFirst);
+}
 
 } // namespace
 
@@ -62,16 +79,12 @@ std::string LengthText(double millimetres, const TUnitChoice &units, int decimal
 std::string SizeText(
     std::initializer_list<double> millimetres, const TUnitChoice &units, int decimals)
 {
-    std::string metric;
-    std::string imperial;
-    for (const double side : millimetres) {
-        const std::string between = metric.empty() ? "" : " × ";
-        metric += between + FormatFixed(side, decimals, units.Separator);
-        std::string inches = InchText(side);
-        inches.pop_back(); // one inch sign for them all
-        imperial += between + inches;
-    }
-    return InBothSystems(metric + " mm", imperial + "\"", units.ImperialFirst);
+    return SidesText(millimetres, units, decimals, 1, "mm");
+}
+
+std::string CentimetreSizeText(std::initializer_list<double> millimetres, const TUnitChoice &units)
+{
+    return SidesText(millimetres, units, 1, MillimetresPerCentimetre, "cm");
 }
 
 std::string VolumeText(double litres, const TUnitChoice &units)

@@ -32,4 +32,7 @@ std::string LengthText(double millimetres, const TUnitChoice &units, int decimal
 // Sides, one unit sign for all: "374 × 254 mm (14 3/4 × 10")".
 std::string SizeText(
     std::initializer_list<double> millimetres, const TUnitChoice &units, int decimals = 1);
+// The same in cm with one decimal, for the slot the user enters in cm: "24.6 × 5.0 cm (9 11/16 ×
+// 1 15/16")".
+std::string CentimetreSizeText(std::initializer_list<double> millimetres, const TUnitChoice &units);
 std::string VolumeText(double litres, const TUnitChoice &units);

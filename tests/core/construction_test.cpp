@@ -294,6 +294,12 @@ TEST_P(BuildPlanTest, NarrowSlotRunsAlongASideWall)
     EXPECT_NEAR(panel("Front baffle").Width, 364, 1e-9);
     EXPECT_EQ(PanelName(panel("Front baffle"), GetParam()),
         Typed("Front baffle, slot opening 300.0 × 20.0 mm", GetParam()));
+    // The window's list gives the opening in both systems: 300 mm = 11.811″ → 11 13/16″,
+    // 20 mm = 0.787″ → 13/16″; the copied list above stays in mm.
+    EXPECT_EQ(PanelName(panel("Front baffle"), TUnitChoice { false, GetParam() }),
+        Typed("Front baffle, slot opening 300.0 × 20.0 mm (11 13/16 × 13/16\")", GetParam()));
+    EXPECT_EQ(PanelName(panel("Front baffle"), TUnitChoice { true, GetParam() }),
+        Typed("Front baffle, slot opening 11 13/16 × 13/16\" (300.0 × 20.0 mm)", GetParam()));
     EXPECT_NEAR(PanelsVolume(plan, false), Product(plan.Outer) - Product(plan.Inner),
         1e-6 * Product(plan.Outer));
     EXPECT_NEAR(PanelsVolume(plan, true) - PanelsVolume(plan, false), 0.3778164e6, 1);
@@ -340,15 +346,32 @@ TEST_P(BuildPlanTest, SlotThatDoesNotFitNamesTheNearestThatDoes)
     const std::vector<TInput> sheet { { EditThickness, "1.8" }, { EditNetVolume, "50" },
         { EditFc, "50" } };
     // 560 mm and its 18 mm side wall do not fit across 564; 546 + 18 do.
-    const TBuildPlan tooWide = Plan(sheet, SlotIn600By400("2", "56"));
-    EXPECT_TRUE(tooWide.Panels.empty());
-    const std::string start = Typed("A slot of 56.0 × 2.0 cm, ", GetParam());
-    EXPECT_EQ(tooWide.Problem.rfind(start, 0), 0u) << tooWide.Problem;
-    const std::string end = Typed(": with its side wall it is wider than the 56.4 cm inside: a "
-                                  "slot 54.6 cm wide fits, or choose a bigger box",
-        GetParam());
-    ASSERT_GE(tooWide.Problem.size(), end.size());
-    EXPECT_EQ(tooWide.Problem.substr(tooWide.Problem.size() - end.size()), end);
+    // 560 mm = 22.05″ → 22 1/16″, 20 mm → 13/16″, 564 mm = 22.20″ → 22 3/16″,
+    // 546 mm = 21.50″ → 21 1/2″.
+    const struct {
+        bool ImperialFirst;
+        const char *Start;
+        const char *End;
+    } orders[] = {
+        { false, "A slot of 56.0 × 2.0 cm (22 1/16 × 13/16\"), ",
+            ": with its side wall it is wider than the 56.4 cm (22 3/16\") inside: a slot "
+            "54.6 cm (21 1/2\") wide fits, or choose a bigger box" },
+        { true, "A slot of 22 1/16 × 13/16\" (56.0 × 2.0 cm), ",
+            ": with its side wall it is wider than the 22 3/16\" (56.4 cm) inside: a slot "
+            "21 1/2\" (54.6 cm) wide fits, or choose a bigger box" },
+    };
+    for (const auto &order : orders) {
+        SCOPED_TRACE(order.ImperialFirst);
+        TBuildTexts texts = SlotIn600By400("2", "56");
+        texts.ImperialFirst = order.ImperialFirst;
+        const TBuildPlan tooWide = Plan(sheet, texts);
+        EXPECT_TRUE(tooWide.Panels.empty());
+        const std::string start = Typed(order.Start, GetParam());
+        EXPECT_EQ(tooWide.Problem.rfind(start, 0), 0u) << tooWide.Problem;
+        const std::string end = Typed(order.End, GetParam());
+        ASSERT_GE(tooWide.Problem.size(), end.size());
+        EXPECT_EQ(tooWide.Problem.substr(tooWide.Problem.size() - end.size()), end);
+    }
 
     // The area rule's 2.734039 · 50 / 2 = 68.4 cm is wider than the inside: the widest that
     // fits, the whole 564 mm inside with no side wall, is built.
@@ -363,25 +386,41 @@ TEST_P(BuildPlanTest, SlotThatDoesNotFitNamesTheNearestThatDoes)
 TEST(BuildGeometry, PanelProblemNamesAPanelOfNoSizeOrLargerThanTheOutside)
 {
     const TBoxSize outer { 600, 400, 300 };
+    // 564 mm = 22.20″ → 22 3/16″; 200 mm = 7.87″ → 7 7/8″; -3 mm = -0.12″ → -1/8″;
+    // 600.5 mm = 23.64″ → 23 5/8″; 100 mm = 3.94″ → 3 15/16″; 500 mm = 19.69″ → 19 11/16″;
+    // 450 mm = 17.72″ → 17 11/16″.
     const struct {
         TPanel Panel;
         const char *Problem;
+        const char *ImperialFirst;
     } cases[] = {
-        { { "Top", 1, 600, 300, 18 }, "" },
-        { { "Sides", 2, 400, 300, 18 }, "" },
+        { { "Top", 1, 600, 300, 18 }, "", "" },
+        { { "Sides", 2, 400, 300, 18 }, "", "" },
         { { "Slot wall", 1, 0, 564, 18 },
-            "The slot wall would be 0.0 × 564.0 mm: this box cannot be built as drawn" },
+            "The slot wall would be 0.0 × 564.0 mm (0 × 22 3/16\"): this box cannot be built as "
+            "drawn",
+            "The slot wall would be 0 × 22 3/16\" (0.0 × 564.0 mm): this box cannot be built as "
+            "drawn" },
         { { "Slot rising wall", 1, 200, -3, 18 },
-            "The slot rising wall would be 200.0 × -3.0 mm: this box cannot be built as drawn" },
-        { { "Slot wall", 1, 600.5, 100, 18 },
-            "The slot wall, 600.5 × 100.0 mm, is larger than the box's outside: this box cannot "
-            "be built as drawn" },
-        { { "Back", 1, 500, 450, 18 },
-            "The back, 500.0 × 450.0 mm, is larger than the box's outside: this box cannot be "
+            "The slot rising wall would be 200.0 × -3.0 mm (7 7/8 × -1/8\"): this box cannot be "
+            "built as drawn",
+            "The slot rising wall would be 7 7/8 × -1/8\" (200.0 × -3.0 mm): this box cannot be "
             "built as drawn" },
+        { { "Slot wall", 1, 600.5, 100, 18 },
+            "The slot wall, 600.5 × 100.0 mm (23 5/8 × 3 15/16\"), is larger than the box's "
+            "outside: this box cannot be built as drawn",
+            "The slot wall, 23 5/8 × 3 15/16\" (600.5 × 100.0 mm), is larger than the box's "
+            "outside: this box cannot be built as drawn" },
+        { { "Back", 1, 500, 450, 18 },
+            "The back, 500.0 × 450.0 mm (19 11/16 × 17 11/16\"), is larger than the box's "
+            "outside: this box cannot be built as drawn",
+            "The back, 19 11/16 × 17 11/16\" (500.0 × 450.0 mm), is larger than the box's "
+            "outside: this box cannot be built as drawn" },
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(PanelProblem({ c.Panel }, outer, '.'), c.Problem) << c.Panel.Name;
+    for (const auto &c : cases) {
+        EXPECT_EQ(PanelProblem({ c.Panel }, outer, { false, '.' }), c.Problem) << c.Panel.Name;
+        EXPECT_EQ(PanelProblem({ c.Panel }, outer, { true, '.' }), c.ImperialFirst) << c.Panel.Name;
+    }
 }
 
 TEST_P(BuildPlanTest, SlotTallerThanTheRoomAboveItDoesNotFit)
@@ -554,6 +593,10 @@ TEST_P(BuildPlanTest, InputsThatDoNotServeAreNamed)
     narrowSlot.SlotHeight = "0.1";
     narrowSlot.SlotWidth = "46";
     narrowSlot.OuterWidth = "500";
+    TBuildTexts thinImperial = thin;
+    thinImperial.ImperialFirst = true;
+    TBuildTexts narrowSlotImperial = narrowSlot;
+    narrowSlotImperial.ImperialFirst = true;
     const TCase cases[] = {
         { "no thickness", { { EditTotalVolume, "23.92" } }, {},
             "Enter the thickness to work out the box" },
@@ -567,7 +610,8 @@ TEST_P(BuildPlanTest, InputsThatDoNotServeAreNamed)
         { "all three fixed", box, allFixed,
             "Leave one of the outer width, height and depth free: the volume sets it" },
         { "height within the walls", box, thin,
-            "An outer height of 40 mm leaves no room inside walls of 40 mm in all" },
+            "An outer height of 40 mm (1 9/16\") leaves no room inside walls of 40 mm (1 9/16\") "
+            "in all" },
         { "slot without a height", box, slot, "Enter the slot height to work out the box" },
         { "slot without Fc", { { EditThickness, "2" }, { EditNetVolume, "30" } }, narrowSlot,
             "Enter Fc to work out the box" },
@@ -575,7 +619,18 @@ TEST_P(BuildPlanTest, InputsThatDoNotServeAreNamed)
         // less its end correction of 1.77 cm, shorter than nothing.
         { "slot too small to tune",
             { { EditThickness, "2" }, { EditNetVolume, "30" }, { EditFc, "60" } }, narrowSlot,
-            "A slot of 460 × 1 mm cannot tune as high as 60.0 Hz: choose a larger slot height" },
+            "A slot of 460 × 1 mm (18 1/8 × 1/16\") cannot tune as high as 60.0 Hz: choose a "
+            "larger slot height" },
+        // Imperial first, the lengths turn round: 40 mm = 1.575″ → 1 9/16″; 460 mm = 18.11″ →
+        // 18 1/8″, 1 mm = 0.039″ → 1/16″.
+        { "height within the walls, imperial first", box, thinImperial,
+            "An outer height of 1 9/16\" (40 mm) leaves no room inside walls of 1 9/16\" (40 mm) "
+            "in all" },
+        { "slot too small to tune, imperial first",
+            { { EditThickness, "2" }, { EditNetVolume, "30" }, { EditFc, "60" } },
+            narrowSlotImperial,
+            "A slot of 18 1/8 × 1/16\" (460 × 1 mm) cannot tune as high as 60.0 Hz: choose a "
+            "larger slot height" },
     };
     for (const TCase &row : cases) {
         SCOPED_TRACE(row.Name);
@@ -651,6 +706,39 @@ TEST(UnitTexts, InchesToTheSixteenth)
     }
     EXPECT_EQ(VolumeText(28.316846592, { false, ',' }), "28,32 l (1,00 ft³)");
     EXPECT_EQ(LengthText(25.4, { true, '.' }), "1\" (25.4 mm)");
+}
+
+// A hole to cut gives each of its lengths in both systems, in the chosen order: 282 mm =
+// 11.10″ → 11 1/8″, 256.7 mm = 10.11″ → 10 1/8″, 158.7 mm = 6.248″ → 6 1/4″.
+TEST(UnitTexts, BaffleHoleSentenceEitherWayRound)
+{
+    const TBaffleHole hole { "Driver 1", 282, 256.7, 158.7 };
+    const struct {
+        TUnitChoice Units;
+        const char *Sentence;
+    } cases[] = {
+        { { false, '.' },
+            "Driver 1: 282.0 mm (11 1/8\") hole, centre 256.7 mm (10 1/8\") from the panel's "
+            "left edge and 158.7 mm (6 1/4\") from its bottom edge" },
+        { { true, '.' },
+            "Driver 1: 11 1/8\" (282.0 mm) hole, centre 10 1/8\" (256.7 mm) from the panel's "
+            "left edge and 6 1/4\" (158.7 mm) from its bottom edge" },
+        { { true, ',' },
+            "Driver 1: 11 1/8\" (282,0 mm) hole, centre 10 1/8\" (256,7 mm) from the panel's "
+            "left edge and 6 1/4\" (158,7 mm) from its bottom edge" },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(BaffleHoleSentence(hole, c.Units), c.Sentence);
+}
+
+// Slot sizes are entered in cm and shown so: 246 mm = 9.685″ → 9 11/16″, 50 mm = 1.969″ →
+// 1 15/16″.
+TEST(UnitTexts, CentimetreSizesEitherWayRound)
+{
+    EXPECT_EQ(
+        CentimetreSizeText({ 246, 50 }, { false, ',' }), "24,6 × 5,0 cm (9 11/16 × 1 15/16\")");
+    EXPECT_EQ(
+        CentimetreSizeText({ 246, 50 }, { true, '.' }), "9 11/16 × 1 15/16\" (24.6 × 5.0 cm)");
 }
 
 TEST(DriverSizes, FramesAreTheListsInches)

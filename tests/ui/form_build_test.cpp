@@ -340,9 +340,10 @@ void TFormBuildTest::followsItsOwnChoices()
     QVERIFY(width->isEnabled());
     QVERIFY(!width->placeholderText().isEmpty());
     Type("EditSlotWidth", "200");
-    QVERIFY2(Text("LabelProblem").startsWith("A slot of 200.0 × 1.0 cm, "),
+    // 2000 mm = 78.74″ → 78 3/4″, 10 mm = 0.394″ → 3/8″.
+    QVERIFY2(Text("LabelProblem").startsWith("A slot of 200.0 × 1.0 cm (78 3/4 × 3/8\"), "),
         qPrintable(Text("LabelProblem")));
-    QVERIFY2(Text("LabelProblem").contains(" cm wide fits, or choose a bigger box"),
+    QVERIFY2(Text("LabelProblem").contains("\") wide fits, or choose a bigger box"),
         qPrintable(Text("LabelProblem")));
     QVERIFY(!Control<QTableWidget>("TableCutList")->isVisible());
     QCOMPARE(FDesign->Extras().Text(DesignExtraKey::SlotWidth), "200");
@@ -614,7 +615,8 @@ void TFormBuildTest::exportsAPdfWhoseTextHasTheDesign()
     // cut-out and the port, 374 mm in a row, centred on it: the driver 66.11 + 10 + 117 mm from
     // the front baffle's left edge.
     QVERIFY2(page.simplified().contains(
-                 "Driver 1: 234.0 mm hole, centre 193.1 mm from the panel's left edge"),
+                 "Driver 1: 234.0 mm (9 3/16\") hole, centre 193.1 mm (7 5/8\") from the "
+                 "panel's left edge"),
         qPrintable(page));
     QVERIFY(page.contains("Front baffle"));
     QVERIFY(page.contains("cut 58.8 cm (23 1/8\") for 36.9 Hz."));
@@ -651,7 +653,8 @@ void TFormBuildTest::buildsTheLibrarysFifteenInchDriver()
     // (506.22 - 491.95) / 2 + 10 + 171.45 = 188.59 mm from its left edge.
     const std::vector<std::string> figures = FWindow->CurrentBuildSheet().Figures;
     QVERIFY(std::ranges::any_of(figures, [](const std::string &figure) {
-        return figure.starts_with("Driver 1: 342.9 mm hole, centre 188.6 mm from the panel's left");
+        return figure.starts_with(
+            "Driver 1: 342.9 mm (13 1/2\") hole, centre 188.6 mm (7 7/16\") from the panel's left");
     }));
 }
 

@@ -241,7 +241,7 @@ TBuildSheet ComposeBuildSheet(const TDesignSheet &sheet, const TDesignExtras &ex
     buildSheet.Figures = { summary.Outside, summary.Inside, summary.GrossVolume,
         BuildDriverSentence(plan.Driver, units) };
     for (const TBaffleHole &hole : BaffleHoles(plan))
-        buildSheet.Figures.push_back(BaffleHoleSentence(hole, units.Separator));
+        buildSheet.Figures.push_back(BaffleHoleSentence(hole, units));
     for (const TCheck &check : plan.Checks)
         if (!check.Text.empty())
             buildSheet.Figures.push_back((check.Passed ? "OK: " : "Check: ") + check.Text);
