@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace {
 
 constexpr TExtended Pi = std::numbers::pi_v<TExtended>;
 constexpr TExtended WidthStepCm = 0.1L; // the millimetre a builder measures
+constexpr TExtended MillimetresPerCentimetre = 10;
 
 TExtended RoundPortArea(TExtended diameter)
 {
@@ -20,6 +22,21 @@ TExtended RoundPortArea(TExtended diameter)
 std::string Centimetres(TExtended value, char separator)
 {
     return FormatFixed(value, 1, separator);
+}
+
+// The quiet height (cm) is given only above the limit, shown by heightText.
+std::string AirSpeedSentence(const TPortShape &slot, TExtended speed, TExtended minPortDiameter,
+    char separator, const std::function<std::string(TExtended)> &heightText)
+{
+    const std::string limit = FormatFixed(PortVelocityLimit, 0, separator) + " m/s";
+    std::string text = "The slot's air peaks at " + FormatFixed(speed, 1, separator) +
+        " m/s at the amplifier's power";
+    if (speed <= PortVelocityLimit)
+        return text + ", below the " + limit + " where a port is heard";
+    const TExtended height =
+        std::ceil(RoundPortArea(minPortDiameter) / slot.Width / WidthStepCm) * WidthStepCm;
+    return text + ": above " + limit + ", the slot will be heard; a slot height of " +
+        heightText(height) + " or more keeps it below";
 }
 
 } // namespace
@@ -42,15 +59,18 @@ TPortShape SlotShapeFor(std::optional<TExtended> width, TExtended height, TExten
 std::string SlotAirSpeedText(
     const TPortShape &slot, TExtended speed, TExtended minPortDiameter, char separator)
 {
-    const std::string limit = FormatFixed(PortVelocityLimit, 0, separator) + " m/s";
-    std::string text = "The slot's air peaks at " + FormatFixed(speed, 1, separator) +
-        " m/s at the amplifier's power";
-    if (speed <= PortVelocityLimit)
-        return text + ", below the " + limit + " where a port is heard";
-    const TExtended height =
-        std::ceil(RoundPortArea(minPortDiameter) / slot.Width / WidthStepCm) * WidthStepCm;
-    return text + ": above " + limit + ", the slot will be heard; a slot height of " +
-        Centimetres(height, separator) + " cm or more keeps it below";
+    return AirSpeedSentence(slot, speed, minPortDiameter, separator,
+        [separator](TExtended height) { return Centimetres(height, separator) + " cm"; });
+}
+
+std::string SlotAirSpeedText(
+    const TPortShape &slot, TExtended speed, TExtended minPortDiameter, const TUnitChoice &units)
+{
+    return AirSpeedSentence(
+        slot, speed, minPortDiameter, units.Separator, [&units](TExtended height) {
+            return CentimetreSizeText(
+                { static_cast<double>(height * MillimetresPerCentimetre) }, units);
+        });
 }
 
 std::string SlotQuietText(const TPortShape &slot, TExtended minPortDiameter, char separator)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "response/port_to_cut.h"
+#include "response/unit_texts.h"
 #include "sheet/extended.h"
 
 #include <optional>
@@ -29,6 +30,10 @@ TPortShape SlotShapeFor(std::optional<TExtended> width, TExtended height, TExten
 //    heard"
 std::string SlotAirSpeedText(
     const TPortShape &slot, TExtended speed, TExtended minPortDiameter, char separator);
+// The same as the build window gives it, the height in both systems in the units' order:
+//   "...; a slot height of 2.0 cm (13/16") or more keeps it below"
+std::string SlotAirSpeedText(
+    const TPortShape &slot, TExtended speed, TExtended minPortDiameter, const TUnitChoice &units);
 
 // The slot area that keeps its air at or below the limit, and the width that gives it at the
 // slot's height, both rounded up:

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <optional>
 #include <string>
 
 namespace {
@@ -58,21 +59,35 @@ TEST(SlotShape, AirSpeedSentenceNamesTheHeightThatKeepsItQuiet)
     const struct {
         double Height;
         char Separator;
+        std::optional<bool> ImperialFirst; // the build window's units; none: the response's cm
         const char *Text;
     } cases[] = {
         // 17 · 78.5398 / (40 · 2.5) = 13.35 m/s
-        { 2.5, '.',
+        { 2.5, '.', std::nullopt,
             "The slot's air peaks at 13.4 m/s at the amplifier's power, below the 17 m/s where a "
             "port is heard" },
         // 17 · 78.5398 / (40 · 1.5) = 22.25 m/s; 78.5398 / 40 = 1.963 cm, so 2.0 cm
-        { 1.5, ',',
+        { 1.5, ',', std::nullopt,
             "The slot's air peaks at 22,3 m/s at the amplifier's power: above 17 m/s, the slot "
             "will be heard; a slot height of 2,0 cm or more keeps it below" },
+        // In the build window's units 2.0 cm = 0.787″ → 13/16″, in either order.
+        { 2.5, '.', true,
+            "The slot's air peaks at 13.4 m/s at the amplifier's power, below the 17 m/s where a "
+            "port is heard" },
+        { 1.5, '.', false,
+            "The slot's air peaks at 22.3 m/s at the amplifier's power: above 17 m/s, the slot "
+            "will be heard; a slot height of 2.0 cm (13/16\") or more keeps it below" },
+        { 1.5, ',', true,
+            "The slot's air peaks at 22,3 m/s at the amplifier's power: above 17 m/s, the slot "
+            "will be heard; a slot height of 13/16\" (2,0 cm) or more keeps it below" },
     };
     for (const auto &c : cases) {
         const TPortShape slot = SlotPortShape(40, c.Height);
         const double speed = 17 * std::numbers::pi * 25 / (40 * c.Height);
-        EXPECT_EQ(SlotAirSpeedText(slot, speed, 10, c.Separator), c.Text) << c.Height;
+        const std::string text = c.ImperialFirst
+            ? SlotAirSpeedText(slot, speed, 10, TUnitChoice { *c.ImperialFirst, c.Separator })
+            : SlotAirSpeedText(slot, speed, 10, c.Separator);
+        EXPECT_EQ(text, c.Text) << c.Height;
     }
 }
 

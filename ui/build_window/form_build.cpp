@@ -13,6 +13,7 @@
 #include "response/response_model.h"
 #include "response/response_settings_reader.h"
 #include "response/response_texts.h"
+#include "response/slot_size.h"
 #include "response/unit_texts.h"
 #include "ui/appearance.h"
 #include "ui/build_window/box_drawing.h"
@@ -358,7 +359,12 @@ void TFormBuild::Redraw()
         for (std::size_t i = 0; i < std::size(checks); ++i)
             ShowFigure(*checks[i], i < FPlan.Checks.size() ? FPlan.Checks[i].Text : "");
         ShowFigure(*LabelPortLengthNote, hasBox ? FPlan.PortLengthNote : "");
-        FSlotAirSpeed = hasBox && FPlan.Slot ? response.PowerTexts.PortVelocity : std::string();
+        const TPowerFigures &power = response.PowerFigures;
+        FSlotAirSpeed =
+            hasBox && FPlan.Slot && response.Slot && power.PeakPortVelocity && power.MinPortDiameter
+            ? SlotAirSpeedText(
+                  *response.Slot, *power.PeakPortVelocity, *power.MinPortDiameter, units)
+            : std::string();
         ShowFigure(*LabelSlotAirSpeed, FSlotAirSpeed);
         ShowFigure(*LabelPanelArea, summary.PanelArea);
         ShowFigure(*LabelWeight, summary.Weight);
