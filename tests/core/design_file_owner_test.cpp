@@ -1,3 +1,4 @@
+#include "drivers/driver_file.h"
 #include "sheet/design_sheet.h"
 #include "tests/core/temporary_folder.h"
 
@@ -28,22 +29,40 @@ struct stat StatusOf(const std::string &path)
     return status;
 }
 
-std::string SavedDesign(const std::string &name)
-{
-    TDesignSheet sheet;
-    sheet.SetText(EditName, name);
-    const std::string path = testing::TempDir() + "ventora-expected-" + std::to_string(::getpid());
-    sheet.SaveDesign(path);
-    const std::string bytes = ReadBytes(path);
-    std::filesystem::remove(path);
-    return bytes;
-}
-
 void SaveNamed(const std::string &path, const std::string &name)
 {
     TDesignSheet sheet;
     sheet.SetText(EditName, name);
     sheet.SaveDesign(path);
+}
+
+void WriteDriverNamed(const std::string &path, const std::string &name)
+{
+    TDriverRecord record;
+    record.SetValue("Model", name);
+    WriteDriverFile(record, path);
+}
+
+// Every kind of file root may write over a user's that these tests cover; each must keep to
+// the writer's rules, so each is checked as a design is.
+struct TWriter {
+    const char *Kind;
+    void (*Write)(const std::string &path, const std::string &name);
+};
+constexpr TWriter Writers[] = { { "design", SaveNamed }, { "driver file", WriteDriverNamed } };
+
+std::string Written(const TWriter &writer, const std::string &name)
+{
+    const std::string path = testing::TempDir() + "ventora-expected-" + std::to_string(::getpid());
+    writer.Write(path, name);
+    const std::string bytes = ReadBytes(path);
+    std::filesystem::remove(path);
+    return bytes;
+}
+
+std::string SavedDesign(const std::string &name)
+{
+    return Written(Writers[0], name);
 }
 
 // Saves as the other user in a child process: 0 when the save went through, 1 when it threw,
@@ -94,15 +113,19 @@ using TInPlaceSaveTest = TTemporaryFolderTest;
 
 TEST_F(TInPlaceSaveTest, HardLinkedDesignIsWrittenInPlace)
 {
-    WriteBytes(PathOf("design.txt"), "Name=old\r\n");
-    ASSERT_EQ(::link(PathOf("design.txt").c_str(), PathOf("copy.txt").c_str()), 0);
+    for (const TWriter &writer : Writers) {
+        SCOPED_TRACE(writer.Kind);
+        WriteBytes(PathOf("design.txt"), "Name=old\r\n");
+        ASSERT_EQ(::link(PathOf("design.txt").c_str(), PathOf("copy.txt").c_str()), 0);
 
-    SaveNamed(PathOf("design.txt"), "new");
+        writer.Write(PathOf("design.txt"), "new");
 
-    EXPECT_EQ(ReadBytes(PathOf("copy.txt")), SavedDesign("new"));
-    EXPECT_EQ(InodeOf(PathOf("design.txt")), InodeOf(PathOf("copy.txt")));
-    EXPECT_EQ(StatusOf(PathOf("design.txt")).st_nlink, 2u);
-    EXPECT_EQ(Entries(), (std::vector<std::string> { "copy.txt", "design.txt" }));
+        EXPECT_EQ(ReadBytes(PathOf("copy.txt")), Written(writer, "new"));
+        EXPECT_EQ(InodeOf(PathOf("design.txt")), InodeOf(PathOf("copy.txt")));
+        EXPECT_EQ(StatusOf(PathOf("design.txt")).st_nlink, 2u);
+        EXPECT_EQ(Entries(), (std::vector<std::string> { "copy.txt", "design.txt" }));
+        std::filesystem::remove(PathOf("copy.txt"));
+    }
 }
 
 // These need root, to make files another user's or to become that user.
@@ -133,46 +156,50 @@ TEST_F(TTwoUserSaveTest, PlantedLinkInAStickyFolderIsRefused)
         { "another user's link in a shared folder not sticky", 0777, 0, OtherUser, true },
     };
     WriteBytes(PathOf("victim.txt"), "Name=old\r\n");
-    for (const TRow &row : rows) {
-        SCOPED_TRACE(row.Name);
-        const std::string folder = PathOf("shared");
-        MakeFolder(folder);
-        ASSERT_EQ(::chmod(folder.c_str(), row.FolderMode), 0);
-        ASSERT_EQ(::chown(folder.c_str(), row.FolderOwner, 0), 0);
-        MakeLink(PathOf("victim.txt"), folder + "/design.txt");
-        ASSERT_EQ(::lchown((folder + "/design.txt").c_str(), row.LinkOwner, 0), 0);
-        WriteBytes(PathOf("victim.txt"), "Name=old\r\n");
+    for (const TWriter &writer : Writers)
+        for (const TRow &row : rows) {
+            SCOPED_TRACE(std::string(writer.Kind) + ", " + row.Name);
+            const std::string folder = PathOf("shared");
+            MakeFolder(folder);
+            ASSERT_EQ(::chmod(folder.c_str(), row.FolderMode), 0);
+            ASSERT_EQ(::chown(folder.c_str(), row.FolderOwner, 0), 0);
+            MakeLink(PathOf("victim.txt"), folder + "/design.txt");
+            ASSERT_EQ(::lchown((folder + "/design.txt").c_str(), row.LinkOwner, 0), 0);
+            WriteBytes(PathOf("victim.txt"), "Name=old\r\n");
 
-        std::string error = "no error";
-        try {
-            SaveNamed(folder + "/design.txt", "new");
-        } catch (const TFileError &thrown) {
-            error = thrown.what();
+            std::string error = "no error";
+            try {
+                writer.Write(folder + "/design.txt", "new");
+            } catch (const TFileError &thrown) {
+                error = thrown.what();
+            }
+
+            EXPECT_EQ(
+                error, row.Followed ? "no error" : "Cannot create file " + folder + "/design.txt");
+            EXPECT_EQ(ReadBytes(PathOf("victim.txt")),
+                row.Followed ? Written(writer, "new") : "Name=old\r\n");
+            EXPECT_TRUE(std::filesystem::is_symlink(folder + "/design.txt"));
+            std::filesystem::remove_all(folder);
         }
-
-        EXPECT_EQ(
-            error, row.Followed ? "no error" : "Cannot create file " + folder + "/design.txt");
-        EXPECT_EQ(
-            ReadBytes(PathOf("victim.txt")), row.Followed ? SavedDesign("new") : "Name=old\r\n");
-        EXPECT_TRUE(std::filesystem::is_symlink(folder + "/design.txt"));
-        std::filesystem::remove_all(folder);
-    }
 }
 
 TEST_F(TTwoUserSaveTest, RootKeepsTheOwnerGroupAndModeOfAUsersDesign)
 {
-    WriteBytes(PathOf("design.txt"), "Name=old\r\n");
-    ASSERT_EQ(::chown(PathOf("design.txt").c_str(), OtherUser, OtherGroup), 0);
-    ASSERT_EQ(::chmod(PathOf("design.txt").c_str(), 0640), 0);
+    for (const TWriter &writer : Writers) {
+        SCOPED_TRACE(writer.Kind);
+        WriteBytes(PathOf("design.txt"), "Name=old\r\n");
+        ASSERT_EQ(::chown(PathOf("design.txt").c_str(), OtherUser, OtherGroup), 0);
+        ASSERT_EQ(::chmod(PathOf("design.txt").c_str(), 0640), 0);
 
-    SaveNamed(PathOf("design.txt"), "new");
+        writer.Write(PathOf("design.txt"), "new");
 
-    const struct stat status = StatusOf(PathOf("design.txt"));
-    EXPECT_EQ(status.st_uid, OtherUser);
-    EXPECT_EQ(status.st_gid, OtherGroup);
-    EXPECT_EQ(status.st_mode & 07777, 0640u);
-    EXPECT_EQ(ReadBytes(PathOf("design.txt")), SavedDesign("new"));
-    EXPECT_EQ(Entries(), (std::vector<std::string> { "design.txt" }));
+        const struct stat status = StatusOf(PathOf("design.txt"));
+        EXPECT_EQ(status.st_uid, OtherUser);
+        EXPECT_EQ(status.st_gid, OtherGroup);
+        EXPECT_EQ(status.st_mode & 07777, 0640u);
+        EXPECT_EQ(ReadBytes(PathOf("design.txt")), Written(writer, "new"));
+        EXPECT_EQ(Entries(), (std::vector<std::string> { "design.txt" }));
+    }
 }
 
 TEST_F(TTwoUserSaveTest, AnotherUsersFileThatMayBeWrittenIsWrittenInPlace)

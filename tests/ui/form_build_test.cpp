@@ -3,6 +3,7 @@
 #include "sheet/design_sheet.h"
 #include "tests/ui/child_control.h"
 #include "tests/ui/quiet_dialogs.h"
+#include "ui/build_window/box_drawing.h"
 #include "ui/build_window/build_sheet.h"
 #include "ui/build_window/form_build.h"
 #include "ui/dialogs.h"
@@ -158,6 +159,8 @@ private slots:
     void listsTheDriverAndAmplifierBesideTheFields();
     void drawsWhatDoesNotFitWithinTheBox_data();
     void drawsWhatDoesNotFitWithinTheBox();
+    void placesEveryTextApartWithinTheDrawing_data();
+    void placesEveryTextApartWithinTheDrawing();
 
 private:
     template<typename T> T *Control(const char *name) const
@@ -849,6 +852,61 @@ void TFormBuildTest::drawsWhatDoesNotFitWithinTheBox()
                 ++(area.contains(x, y) ? inside : outside);
     QVERIFY(inside > 0);
     QCOMPARE(outside, 0);
+}
+
+void TFormBuildTest::placesEveryTextApartWithinTheDrawing_data()
+{
+    QTest::addColumn<int>("elements"); // the sheet's index: 0 one driver, 1 two
+    QTest::addColumn<bool>("printed"); // else as on screen
+    QTest::addColumn<int>("texts");
+    // Three dimensions outside, two titles, and three texts for each hole in the front.
+    QTest::newRow("10-inch driver and port, on screen") << 0 << false << 11;
+    QTest::newRow("10-inch driver and port, printed") << 0 << true << 11;
+    QTest::newRow("two drivers and port, on screen") << 1 << false << 14;
+    QTest::newRow("two drivers and port, printed") << 1 << true << 14;
+}
+
+// The diameters of holes side by side and the long lengths in both systems would run into each
+// other or past the drawing's edge where they sat at their lines' middles.
+void TFormBuildTest::placesEveryTextApartWithinTheDrawing()
+{
+    QFETCH(int, elements);
+    QFETCH(bool, printed);
+    QFETCH(int, texts);
+    FDesign->Sheet().SelectIndex(ComboBoxSize, 1);
+    FDesign->Sheet().SelectIndex(ComboBoxElements, elements);
+    Settle();
+    const TBuildSheet sheet = FWindow->CurrentBuildSheet();
+    QCOMPARE(QString::fromStdString(sheet.Plan.Problem), "");
+    QVERIFY(sheet.Plan.Baffle.RoundPort);
+    QCOMPARE(sheet.Plan.Baffle.Cutouts.size(), static_cast<std::size_t>(elements + 1));
+
+    // Printed: the sheet's least room for the drawing across an A4 page, at 300 dpi.
+    auto *drawing = FWindow->findChild<TBoxDrawing *>();
+    QVERIFY(drawing);
+    QImage image(printed ? QSize(2183, 833) : drawing->size(), QImage::Format_RGB32);
+    if (printed) {
+        image.setDotsPerMeterX(11811);
+        image.setDotsPerMeterY(11811);
+    }
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(Qt::black);
+    QFont font = printed ? QFont(QStringLiteral("Liberation Sans")) : drawing->font();
+    if (printed)
+        font.setPointSizeF(8.5);
+    painter.setFont(font);
+    const QRectF area(QPointF(0, 0), image.size());
+    const std::vector<QRectF> boxes = PaintBoxDrawing(painter, area, sheet.Plan, sheet.Units);
+    painter.end();
+
+    QCOMPARE(boxes.size(), static_cast<std::size_t>(texts));
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        QVERIFY2(area.contains(boxes[i]), qPrintable(QString::number(i)));
+        for (std::size_t j = i + 1; j < boxes.size(); ++j)
+            QVERIFY2(!boxes[i].intersects(boxes[j]),
+                qPrintable(QString::number(i) + " and " + QString::number(j)));
+    }
 }
 
 QTEST_MAIN(TFormBuildTest)

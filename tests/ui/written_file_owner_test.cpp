@@ -4,6 +4,7 @@
 #include "tests/ui/quiet_dialogs.h"
 #include "ui/build_window/form_build.h"
 #include "ui/dialogs.h"
+#include "ui/driver_library/form_driver_library.h"
 #include "ui/response_print.h"
 #include "ui/response_window/form_response.h"
 
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <memory>
 #include <optional>
@@ -57,8 +59,8 @@ QByteArray ContentOf(const QString &path)
 } // namespace
 
 // Every kind of file the windows write, written as root over files of another user's: the
-// response window's images and data, the build window's PDF. Each goes through the writer that
-// saves designs, so each keeps to its rules.
+// response window's images and data, the build window's PDF, the driver library's exported
+// driver. Each goes through the writer that saves designs, so each keeps to its rules.
 class TWrittenFileOwnerTest : public QObject {
     Q_OBJECT
 
@@ -84,6 +86,8 @@ private:
     std::optional<QString> FAnswer; // what every file dialog answers
     std::unique_ptr<TFormResponse> FResponse;
     std::unique_ptr<TFormBuild> FBuild;
+    std::unique_ptr<QTemporaryDir> FLibraryFolder; // apart, so that it is in no test's listing
+    std::unique_ptr<TFormDriverLibrary> FLibrary;
 };
 
 void TWrittenFileOwnerTest::AddKinds()
@@ -98,6 +102,8 @@ void TWrittenFileOwnerTest::AddKinds()
                           << "response.tsv";
     QTest::newRow("PDF") << "ButtonExportPdf"
                          << "build sheet.pdf";
+    QTest::newRow("driver") << "ButtonExport"
+                            << "exported.wdr";
 }
 
 void TWrittenFileOwnerTest::init()
@@ -120,16 +126,26 @@ void TWrittenFileOwnerTest::init()
     FDialogs.ChooseImageFile = answer;
     FDialogs.ChooseDataFile = answer;
     FDialogs.ChoosePdfFile = answer;
+    FDialogs.ChooseDriverExportFile = answer;
     FResponse = std::make_unique<TFormResponse>(*FDesign, FDialogs, [] {});
     FBuild = std::make_unique<TFormBuild>(*FDesign, FDialogs, [] { return TResponsePrint(); });
+    FLibraryFolder = std::make_unique<QTemporaryDir>();
+    QVERIFY(FLibraryFolder->isValid());
+    WriteFile(FLibraryFolder->filePath("b10.wdr"), "[Driver]\r\nBrand=Bolt\r\nModel=B10\r\n");
+    FLibrary = std::make_unique<TFormDriverLibrary>(
+        *FDesign, FDialogs, QFile::encodeName(FLibraryFolder->path()).toStdString());
     FResponse->show();
     FBuild->show();
     QVERIFY(QTest::qWaitForWindowExposed(FResponse.get()));
     QVERIFY(QTest::qWaitForWindowExposed(FBuild.get()));
+    FLibrary->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FLibrary.get()));
 }
 
 void TWrittenFileOwnerTest::cleanup()
 {
+    FLibrary.reset();
+    FLibraryFolder.reset();
     FBuild.reset();
     FResponse.reset();
     FFolder.reset();
@@ -138,9 +154,15 @@ void TWrittenFileOwnerTest::cleanup()
 void TWrittenFileOwnerTest::Write(const QString &path)
 {
     QFETCH(QString, button);
-    QWidget &window = button == "ButtonExportPdf" ? static_cast<QWidget &>(*FBuild)
-                                                  : static_cast<QWidget &>(*FResponse);
-    auto *control = ChildControl<QPushButton>(window, qPrintable(button));
+    QWidget *window = FResponse.get();
+    if (button == "ButtonExportPdf")
+        window = FBuild.get();
+    if (button == "ButtonExport") {
+        window = FLibrary.get();
+        auto *drivers = ChildControl<QTreeWidget>(*window, "TreeDrivers");
+        drivers->setCurrentItem(drivers->topLevelItem(0));
+    }
+    auto *control = ChildControl<QPushButton>(*window, qPrintable(button));
     QVERIFY(control->isEnabled());
     FAnswer = path;
     control->click();
