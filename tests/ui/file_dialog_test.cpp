@@ -34,6 +34,23 @@ void WhenModal(std::function<void(QWidget &)> answer)
     });
 }
 
+// Presses key in the next message box, or clicks its button where key is none, and keeps its
+// title and text in question. A box left open would hang the test: closed here, it answers
+// Cancel.
+void AnswerNextBox(int key, QMessageBox::StandardButton button, QString &question)
+{
+    WhenModal([key, button, &question](QWidget &modal) {
+        auto &box = dynamic_cast<QMessageBox &>(modal);
+        question = box.windowTitle() + " | " + box.text();
+        if (key)
+            QTest::keyClick(&box, Qt::Key(key));
+        else
+            box.button(button)->click();
+        if (box.isVisible())
+            box.done(QMessageBox::Cancel);
+    });
+}
+
 } // namespace
 
 class TFileDialogTest : public QObject {
@@ -186,17 +203,7 @@ void TFileDialogTest::ReplaceQuestionKeepsTheFileOnEnter()
     QFETCH(int, key);
     QFETCH(bool, replace);
     QString question;
-    WhenModal([&](QWidget &modal) {
-        auto &box = dynamic_cast<QMessageBox &>(modal);
-        question = box.windowTitle() + " | " + box.text();
-        if (key)
-            QTest::keyClick(&box, Qt::Key(key));
-        else
-            box.button(QMessageBox::Yes)->click();
-        // Left open, it would hang the test; closed here, it answers neither Yes nor No.
-        if (box.isVisible())
-            box.done(QMessageBox::Cancel);
-    });
+    AnswerNextBox(key, QMessageBox::Yes, question);
     QCOMPARE(AskToReplace(nullptr, QStringLiteral("/home/user/Club 10.txt")), replace);
     QCOMPARE(question,
         QStringLiteral("Save As | Club 10.txt already exists.\nDo you want to replace it?"));
@@ -220,17 +227,7 @@ void TFileDialogTest::SaveChangesQuestionSavesOnEnter()
     QFETCH(int, button);
     QFETCH(TSaveChangesAnswer, answer);
     QString question;
-    WhenModal([&](QWidget &modal) {
-        auto &box = dynamic_cast<QMessageBox &>(modal);
-        question = box.windowTitle() + " | " + box.text();
-        if (key)
-            QTest::keyClick(&box, Qt::Key(key));
-        else
-            box.button(QMessageBox::StandardButton(button))->click();
-        // Left open, it would hang the test; closed here, it answers Cancel.
-        if (box.isVisible())
-            box.done(QMessageBox::Cancel);
-    });
+    AnswerNextBox(key, QMessageBox::StandardButton(button), question);
     QCOMPARE(AskToSaveChanges(nullptr, QStringLiteral("Club 10.txt")), answer);
     QCOMPARE(question, QStringLiteral("Ventora | Save changes to Club 10.txt?"));
 }
