@@ -7,7 +7,6 @@
 #include "response/port_tuning.h"
 #include "response/power_figures.h"
 #include "response/response_model.h"
-#include "response/response_settings_reader.h"
 #include "response/response_texts.h"
 #include "response/sheet_inputs.h"
 #include "sheet/design_sheet.h"
@@ -53,11 +52,11 @@ double LongestRoundPort(const TBuildPlan &plan, double diameter)
         baffle + (depth - diameter) + (width - 2 * diameter) });
 }
 
-std::optional<std::string> QuietPortBeyondTheBox(const TDesign &design, const TResponse &response)
+std::optional<std::string> QuietPortBeyondTheBox(
+    const TDesign &design, const TResponseSettings &settings, const TResponse &response)
 {
     const TDesignSheet &sheet = design.Sheet();
     const std::optional<double> &quiet = response.PowerFigures.MinPortDiameter;
-    const TResponseSettings settings = ReadResponseSettings(design);
     const TSheetNumber fc = ReadSheetNumber(sheet, TField::EditFc);
     const TSheetNumber netVolume = ReadSheetNumber(sheet, TField::EditNetVolume);
     if (response.Slot || settings.Slot || !quiet || !settings.Power ||

@@ -6,6 +6,7 @@
 class TDesign;
 struct TBuildPlan;
 struct TResponse;
+struct TResponseSettings;
 
 // The longest round port of diameter mm that the plan's box holds, as cut, mm: straight from the
 // front to one diameter short of the back, or through a side panel to one diameter short of the
@@ -21,4 +22,6 @@ double LongestRoundPort(const TBuildPlan &plan, double diameter);
 //    91.3 cm long, more than this box holds even folded (62.4 cm): build a bigger box, or drive
 //    this box with at most 180 W"
 // Nothing where it fits, for a slot, or without the figures or a box to hold it.
-std::optional<std::string> QuietPortBeyondTheBox(const TDesign &design, const TResponse &response);
+// settings are ReadResponseSettings(design), which the response was worked out with.
+std::optional<std::string> QuietPortBeyondTheBox(
+    const TDesign &design, const TResponseSettings &settings, const TResponse &response);

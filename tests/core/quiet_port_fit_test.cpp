@@ -74,14 +74,20 @@ protected:
         return length * 10 <= LongestRoundPort(plan, shown * 10);
     }
 
+    // What the response window says of the design's quiet port, beyond the box or not.
+    std::optional<std::string> Advice() const
+    {
+        const TResponseSettings settings = ReadResponseSettings(Design);
+        return QuietPortBeyondTheBox(Design, settings, ComputeResponse(Design.Sheet(), settings));
+    }
+
     TDesign Design;
 };
 
 TEST_F(QuietPortBeyondTheBoxTest, SaysSoAndNamesAPowerWhosePortFits)
 {
     Design.Extras().SetText(Key::AmplifierPower, "500");
-    const TResponse response = ComputeResponse(Design.Sheet(), ReadResponseSettings(Design));
-    const std::optional<std::string> sentence = QuietPortBeyondTheBox(Design, response);
+    const std::optional<std::string> sentence = Advice();
     ASSERT_TRUE(sentence);
     std::smatch found;
     ASSERT_TRUE(std::regex_match(*sentence, found,
@@ -101,14 +107,12 @@ TEST_F(QuietPortBeyondTheBoxTest, NothingWhereThePortFitsOrForASlot)
 {
     Design.Extras().SetText(Key::AmplifierPower, "20");
     ASSERT_TRUE(QuietPortFits(20));
-    EXPECT_FALSE(QuietPortBeyondTheBox(
-        Design, ComputeResponse(Design.Sheet(), ReadResponseSettings(Design))));
+    EXPECT_FALSE(Advice());
 
     Design.Extras().SetText(Key::AmplifierPower, "500");
     Design.Extras().SetText(Key::PortType, "Slot");
     Design.Extras().SetText(Key::SlotHeight, "5");
-    EXPECT_FALSE(QuietPortBeyondTheBox(
-        Design, ComputeResponse(Design.Sheet(), ReadResponseSettings(Design))));
+    EXPECT_FALSE(Advice());
 }
 
 } // namespace

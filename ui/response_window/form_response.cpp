@@ -336,9 +336,10 @@ void TFormResponse::Redraw()
     RunGuarded(FDialogs.ShowError, [this] {
         FRedrawTimer.stop();
         FStale = false;
-        FResponse = ComputeResponse(FDesign.Sheet(), ReadResponseSettings(FDesign));
-        FPortSize =
-            QuietPortBeyondTheBox(FDesign, FResponse).value_or(FResponse.PowerTexts.PortSize);
+        const TResponseSettings settings = ReadResponseSettings(FDesign);
+        FResponse = ComputeResponse(FDesign.Sheet(), settings);
+        FPortSize = QuietPortBeyondTheBox(FDesign, settings, FResponse)
+                        .value_or(FResponse.PowerTexts.PortSize);
         ++FRevision;
         ShowFigures();
         ShowTabs();
