@@ -68,3 +68,8 @@ TInnerSizing GoldenInnerSize(
             *axis.Inner = axis.Weight * scale;
     return sizing;
 }
+
+double BaffleThickness(const TWalls &walls)
+{
+    return walls.Thickness * (walls.DoubleBaffle ? 2 : 1);
+}

@@ -36,6 +36,9 @@ struct TWalls {
 
 TBoxSize OuterSize(const TBoxSize &inner, const TWalls &walls);
 
+// What the front is thick, mm: one thickness, or two with a double baffle.
+double BaffleThickness(const TWalls &walls);
+
 struct TInnerSizing {
     TBoxSize Inner; // mm; meaningful when Problem is empty
     std::string Problem; // why no box can be made, in plain words

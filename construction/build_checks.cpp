@@ -17,7 +17,7 @@ std::string Area(double width, double height, const TUnitChoice &units)
 
 double Baffle(const TBuildPlan &plan)
 {
-    return plan.Walls.Thickness * (plan.Walls.DoubleBaffle ? 2 : 1);
+    return BaffleThickness(plan.Walls);
 }
 
 } // namespace

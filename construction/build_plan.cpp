@@ -12,7 +12,6 @@
 #include "sheet/design_sheet.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace {
 
@@ -70,7 +69,7 @@ bool SizeTheBox(
 bool SizeTheSlotBoxFor(TBuildPlan &plan, const TOuterLimits &limits, double fixedPart, double width,
     double gap, double fc, double netVolume, const TUnitChoice &units)
 {
-    const double baffle = plan.Walls.Thickness * (plan.Walls.DoubleBaffle ? 2 : 1);
+    const double baffle = BaffleThickness(plan.Walls);
     double volume = fixedPart;
     for (int round = 0; round < MostRounds; ++round) {
         if (!SizeTheBox(plan, volume, limits, units))
@@ -197,14 +196,14 @@ bool SizeTheRoundPortBox(TBuildPlan &plan, const TDesignSheet &sheet, const TOut
     const double diameter = plan.RoundPortDiameter / MillimetresPerCentimetre;
     const double inside =
         std::fmax(0, (plan.RoundPortLength - plan.Walls.Thickness) / MillimetresPerCentimetre);
-    const double duct = std::numbers::pi / 4 * diameter * diameter * inside;
+    const double duct = static_cast<double>(PortArea(RoundPortShape(diameter))) * inside;
     const double netVolume = *ReadSheetBuildNumber(sheet, EditNetVolume).Value;
     return SizeTheBox(plan, netVolume + *drivers + duct / CubicCentimetresPerLitre, limits, units);
 }
 
 TRoundPortPlace PlaceRoundPort(const TBuildPlan &plan)
 {
-    const double baffle = plan.Walls.Thickness * (plan.Walls.DoubleBaffle ? 2 : 1);
+    const double baffle = BaffleThickness(plan.Walls);
     if (RoundPortNeed(plan, baffle) <= plan.Inner.Depth)
         return TRoundPortPlace::Baffle;
     if (RoundPortNeed(plan, plan.Walls.Thickness) <= plan.Inner.Width)
@@ -285,9 +284,9 @@ TBuildPlan PlanBuild(
 
     const bool portOnBaffle = plan.RoundPortPlace == TRoundPortPlace::Baffle ||
         plan.RoundPortPlace == TRoundPortPlace::Nowhere;
-    plan.Baffle = LayOutBaffle(plan.Inner, plan.Walls.Thickness,
-        { plan.Drivers, plan.Cutout, plan.Frame, portOnBaffle ? plan.RoundPortDiameter : 0,
-            plan.Slot ? plan.Slot->Height : 0 });
+    plan.Holes.RoundPort = portOnBaffle ? plan.RoundPortDiameter : 0;
+    plan.Holes.SlotHeight = plan.Slot ? plan.Slot->Height : 0;
+    plan.Baffle = LayOutBaffle(plan.Inner, plan.Walls.Thickness, plan.Holes);
     if (plan.RoundPortPlace == TRoundPortPlace::SidePanel) // clear of the drivers laid out
         plan.SidePort = PlaceSidePort(plan);
     plan.Checks = { BaffleCheck(plan, units), MountingDepthCheck(plan, units), portCheck,

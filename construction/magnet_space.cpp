@@ -25,17 +25,13 @@ TRange Around(double centre, double diameter)
     return { centre - diameter / 2, centre + diameter / 2 };
 }
 
-double Baffle(const TBuildPlan &plan)
-{
-    return plan.Walls.Thickness * (plan.Walls.DoubleBaffle ? 2 : 1);
-}
-
 // The side port's tube, from the panel's outer face, and a diameter of free air before its end.
-bool SidePortClear(const TBuildPlan &plan, const TCircle &port)
+bool SidePortClear(
+    const TBuildPlan &plan, const std::vector<TMagnetSpace> &spaces, const TCircle &port)
 {
     const TRange across { plan.Outer.Width - plan.RoundPortLength - port.Diameter,
         plan.Outer.Width };
-    for (const TMagnetSpace &space : MagnetSpaces(plan))
+    for (const TMagnetSpace &space : spaces)
         if (Overlap(across, Around(space.X, 2 * space.Radius)) &&
             Overlap(Around(port.Y, port.Diameter), Around(space.Y, 2 * space.Radius)) &&
             Overlap(Around(port.X, port.Diameter), { 0, space.Depth }))
@@ -70,7 +66,7 @@ std::optional<TCircle> PlaceSidePort(const TBuildPlan &plan)
 {
     const std::vector<TMagnetSpace> spaces = MagnetSpaces(plan);
     const double diameter = plan.RoundPortDiameter;
-    const double front = Baffle(plan);
+    const double front = BaffleThickness(plan.Walls);
     const double back = front + plan.Inner.Depth;
     const double bottom = plan.Walls.Thickness;
     const double top = bottom + plan.Inner.Height;
@@ -94,7 +90,7 @@ std::optional<TCircle> PlaceSidePort(const TBuildPlan &plan)
     if (below - bottom >= diameter)
         places.push_back({ middleDepth, (bottom + below) / 2, diameter });
     for (const TCircle &place : places)
-        if (SidePortClear(plan, place))
+        if (SidePortClear(plan, spaces, place))
             return place;
     return std::nullopt;
 }

@@ -26,10 +26,7 @@ TExtended WidestPortThatFits(
     const TBuildPlan &plan, TExtended wider, TExtended tuning, TExtended netVolume)
 {
     const auto fits = [&](TExtended diameter) {
-        const TExtended length =
-            PortConstant * diameter * diameter / (tuning * tuning * netVolume) -
-            PortEndCorrection * diameter;
-        return length * MillimetresPerCentimetre <=
+        return PortLengthFor(tuning, diameter, netVolume) * MillimetresPerCentimetre <=
             LongestRoundPort(plan, static_cast<double>(diameter) * MillimetresPerCentimetre);
     };
     TExtended narrow = 0;
@@ -45,7 +42,7 @@ TExtended WidestPortThatFits(
 double LongestRoundPort(const TBuildPlan &plan, double diameter)
 {
     const double wall = plan.Walls.Thickness;
-    const double baffle = wall * (plan.Walls.DoubleBaffle ? 2 : 1);
+    const double baffle = BaffleThickness(plan.Walls);
     const double depth = plan.Inner.Depth;
     const double width = plan.Inner.Width;
     return std::max({ baffle + depth - diameter, wall + width - diameter,
