@@ -5,6 +5,7 @@
 // The design has the driver and amplifier data too, so that every chart and figure is there; the
 // open window may compare it with up to four saved copies of it.
 //   response_leave_probe [rounds per block] [blocks] [compared designs]
+#include "bench/quartile.h"
 #include "design/design.h"
 #include "design/design_extra_keys.h"
 #include "design/design_file.h"
@@ -97,12 +98,6 @@ void TypeInto(QLineEdit &edit, const QString &text)
     edit.selectAll();
     QTest::keyClicks(&edit, text);
     HandleEverything();
-}
-
-double Quartile(std::vector<double> values, double which)
-{
-    std::sort(values.begin(), values.end());
-    return values[static_cast<std::size_t>(which * static_cast<double>(values.size() - 1) + 0.5)];
 }
 
 void Report(const char *mode, const std::vector<double> &micros)

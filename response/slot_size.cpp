@@ -14,11 +14,6 @@ constexpr TExtended Pi = std::numbers::pi_v<TExtended>;
 constexpr TExtended WidthStepCm = 0.1L; // the millimetre a builder measures
 constexpr TExtended MillimetresPerCentimetre = 10;
 
-TExtended RoundPortArea(TExtended diameter)
-{
-    return Pi * diameter * diameter / 4;
-}
-
 std::string Centimetres(TExtended value, char separator)
 {
     return FormatFixed(value, 1, separator);
@@ -34,7 +29,8 @@ std::string AirSpeedSentence(const TPortShape &slot, TExtended speed, TExtended 
     if (speed <= PortVelocityLimit)
         return text + ", below the " + limit + " where a port is heard";
     const TExtended height =
-        std::ceil(RoundPortArea(minPortDiameter) / slot.Width / WidthStepCm) * WidthStepCm;
+        std::ceil(PortArea(RoundPortShape(minPortDiameter)) / slot.Width / WidthStepCm) *
+        WidthStepCm;
     return text + ": above " + limit + ", the slot will be heard; a slot height of " +
         heightText(height) + " or more keeps it below";
 }
@@ -49,7 +45,7 @@ TPortShape SlotShapeFor(std::optional<TExtended> width, TExtended height, TExten
     const auto flatness = [height](TExtended w) { return std::max(w / height, height / w); };
     TExtended chosen = SlotAreaPerLitre * netVolume / height;
     if (minPortDiameter) {
-        const TExtended quiet = RoundPortArea(*minPortDiameter) / height;
+        const TExtended quiet = PortArea(RoundPortShape(*minPortDiameter)) / height;
         if (flatness(quiet) <= MostSlotAspect)
             chosen = quiet;
     }
@@ -75,7 +71,7 @@ std::string SlotAirSpeedText(
 
 std::string SlotQuietText(const TPortShape &slot, TExtended minPortDiameter, char separator)
 {
-    const TExtended area = RoundPortArea(minPortDiameter);
+    const TExtended area = PortArea(RoundPortShape(minPortDiameter));
     const TExtended width = std::ceil(area / slot.Height / WidthStepCm) * WidthStepCm;
     return "A slot of " + Centimetres(std::ceil(area / WidthStepCm) * WidthStepCm, separator) +
         " cm² or more keeps its air below " + FormatFixed(PortVelocityLimit, 0, separator) +

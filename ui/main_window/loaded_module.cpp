@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <compare>
 #include <map>
-#include <mutex>
 #include <string_view>
 #include <system_error>
 
@@ -26,7 +25,6 @@ struct TFileIdentity {
 // stays open for good: the dynamic loader knows a module by the name it was opened as,
 // "/proc/self/fd/N", and would hand out this module again for another file opened as N later.
 struct TLoadedModules {
-    std::mutex Lock;
     std::map<TFileIdentity, void *> Modules;
 };
 
@@ -59,7 +57,6 @@ void *LoadModule(const std::string &path)
     const TFileIdentity identity { status.st_dev, status.st_ino };
 
     TLoadedModules &loaded = LoadedModules();
-    const std::scoped_lock lock(loaded.Lock);
     if (const auto known = loaded.Modules.find(identity); known != loaded.Modules.end())
         return known->second;
     const std::string openedAs = "/proc/self/fd/" + std::to_string(file.Get());
