@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -169,18 +168,13 @@ TEST_F(TMeasuredCurveFileTest, ReadsTheFileAndRefusesOneTooLargeByName)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
-        std::ofstream(PathOf(c.Name), std::ios::binary) << c.Text;
+        WriteBytes(PathOf(c.Name), c.Text);
         if (c.Message.empty()) {
             ExpectPoints(ReadMeasuredCurve(PathOf(c.Name)),
                 { { 20, 1.5, std::nullopt }, { 40, -2, std::nullopt } });
             continue;
         }
-        try {
-            ReadMeasuredCurve(PathOf(c.Name));
-            ADD_FAILURE() << "read";
-        } catch (const TFileError &error) {
-            EXPECT_EQ(std::string(error.what()), c.Message);
-        }
+        EXPECT_EQ(FileErrorOf([&] { ReadMeasuredCurve(PathOf(c.Name)); }), c.Message);
     }
 }
 

@@ -63,13 +63,7 @@ TEST_F(TSavedFileLimitTest, WhatCouldNotBeReadBackIsNotWritten)
 
         WriteBytes(PathOf("old"), "old\r\n");
         for (const char *name : { "old", "new" }) {
-            std::string error = "no error";
-            try {
-                kind.Save(PathOf(name), largest + "n");
-            } catch (const TFileError &thrown) {
-                error = thrown.what();
-            }
-            EXPECT_EQ(error,
+            EXPECT_EQ(FileErrorOf([&] { kind.Save(PathOf(name), largest + "n"); }),
                 "Cannot create file " + PathOf(name) + ": " + std::to_string(kind.ReadLimit + 1) +
                     " bytes is more than the " + std::to_string(kind.ReadLimit) +
                     " that Open reads back");
