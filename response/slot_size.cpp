@@ -6,11 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <numbers>
 
 namespace {
 
-constexpr TExtended Pi = std::numbers::pi_v<TExtended>;
 constexpr TExtended WidthStepCm = 0.1L; // the millimetre a builder measures
 constexpr TExtended MillimetresPerCentimetre = 10;
 
