@@ -183,7 +183,10 @@ int Clamped(int value, int limit)
 
 class TRtfReader {
 public:
-    explicit TRtfReader(QTextDocument &document) : FCursor(&document) { }
+    TRtfReader(QTextDocument &document, double pointScale)
+        : FCursor(&document), FPointScale(pointScale)
+    {
+    }
 
     bool Read(std::string_view data)
     {
@@ -218,6 +221,7 @@ private:
     const TGroupState &State() const { return FStack.back(); }
 
     QTextCursor FCursor;
+    double FPointScale; // every size the document gives, times this
     std::vector<TGroupState> FStack;
     bool FDocumentOpened = false;
     bool FAfterGroupOpen = false;
@@ -653,7 +657,7 @@ QTextCharFormat TRtfReader::CharFormat() const
     format.setFontUnderline(character.Underline);
     format.setFontStrikeOut(character.Strike);
     if (character.HalfPoints > 0)
-        format.setFontPointSize(character.HalfPoints / 2.0);
+        format.setFontPointSize(character.HalfPoints / 2.0 * FPointScale);
     const int font = character.Font >= 0 ? character.Font : FDefaultFont;
     if (const auto found = FFonts.find(font); found != FFonts.end() && !found->second.isEmpty())
         format.setFontFamilies(QStringList { found->second });
@@ -665,15 +669,15 @@ QTextCharFormat TRtfReader::CharFormat() const
 
 } // namespace
 
-bool ReadRtf(QByteArrayView data, QTextDocument &document)
+bool ReadRtf(QByteArrayView data, QTextDocument &document, double pointScale)
 {
-    TRtfReader reader(document);
+    TRtfReader reader(document, pointScale);
     return reader.Read(std::string_view(data.data(), static_cast<std::size_t>(data.size())));
 }
 
-bool ReadRtfOrPlainText(QByteArrayView data, QTextDocument &document)
+bool ReadRtfOrPlainText(QByteArrayView data, QTextDocument &document, double pointScale)
 {
-    if (ReadRtf(data, document))
+    if (ReadRtf(data, document, pointScale))
         return true;
     document.clear();
     QString text = QString::fromUtf8(data);

@@ -13,11 +13,12 @@ class QTextDocument;
 //
 // Returns false, leaving the document in an unspecified state, for data we do not take as RTF:
 // not starting with "{\rtf", closing a group that was never opened, or nesting groups deeper
-// than RtfNestingLimit.
-bool ReadRtf(QByteArrayView data, QTextDocument &document);
+// than RtfNestingLimit. Every font size the document gives is multiplied by pointScale, so a
+// reader who chose a larger font gets larger headings and body text alike.
+bool ReadRtf(QByteArrayView data, QTextDocument &document, double pointScale = 1);
 
 // The help viewer's reading: RTF when ReadRtf takes it, otherwise the bytes as UTF-8 plain text
 // with each invalid byte shown as U+FFFD. Returns whether it was read as RTF.
-bool ReadRtfOrPlainText(QByteArrayView data, QTextDocument &document);
+bool ReadRtfOrPlainText(QByteArrayView data, QTextDocument &document, double pointScale = 1);
 
 inline constexpr int RtfNestingLimit = 256;

@@ -170,6 +170,8 @@ private slots:
     void ContrastRatioIsWcags_data();
     void ContrastRatioIsWcags();
     void OpensWholeWithinTheScreenAt16Points();
+    void TextGrowsWithALargerFont_data();
+    void TextGrowsWithALargerFont();
     void ReadsUnderEveryPalette_data();
     void ReadsUnderEveryPalette();
 };
@@ -367,6 +369,41 @@ void TFormHelpTest::OpensWholeWithinTheScreenAt16Points()
     QApplication::setFont(before);
     QVERIFY(within);
     QVERIFY(!across);
+    QVERIFY(recorder.Errors.empty());
+}
+
+void TFormHelpTest::TextGrowsWithALargerFont_data()
+{
+    QTest::addColumn<int>("fontPoints");
+    QTest::addColumn<double>("bodyPoints");
+    QTest::addColumn<double>("headingPoints");
+    // The document's body is 10 pt and its section headings 14 pt.
+    QTest::newRow("smaller font: as written") << 8 << 10.0 << 14.0;
+    QTest::newRow("the document's own size") << 10 << 10.0 << 14.0;
+    QTest::newRow("16 pt: grown by 1.6") << 16 << 16.0 << 22.4;
+}
+
+// With a large font the help's headings must stay above its body text, and the body as large as
+// the rest of the program's.
+void TFormHelpTest::TextGrowsWithALargerFont()
+{
+    QFETCH(int, fontPoints);
+    QFETCH(double, bodyPoints);
+    QFETCH(double, headingPoints);
+    const QFont before = QApplication::font();
+    QFont font = before;
+    font.setPointSize(fontPoints);
+    QApplication::setFont(font);
+    TRecorder recorder;
+    TFormHelp form(recorder.Dialogs, ProgramHelpDocument());
+    form.ShowHelp();
+    QApplication::setFont(before);
+    QTextDocument *document = form.RichEdit1->document();
+    const QTextCursor heading = document->find(QStringLiteral("1. What Ventora is for"));
+    const QTextCursor body = document->find(QStringLiteral("Ventora designs a ported"));
+    QVERIFY(!heading.isNull() && !body.isNull());
+    QCOMPARE(heading.charFormat().fontPointSize(), headingPoints);
+    QCOMPARE(body.charFormat().fontPointSize(), bodyPoints);
     QVERIFY(recorder.Errors.empty());
 }
 

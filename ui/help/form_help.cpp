@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QShortcut>
@@ -22,6 +23,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -45,6 +47,16 @@ std::string CannotOpen(const QString &path)
 }
 
 const char *const FailedToLoad = "Failed to Load Stream";
+
+// The help document is written for a 10 pt body (its "\\fs20"). A reader whose font is larger
+// gets every size the document gives grown by as much; a smaller font leaves them as written.
+double HelpPointScale(const QFont &font)
+{
+    constexpr double DocumentBodyPoints = 10;
+    // A font set in pixels has no point size of its own: what it shows as.
+    const double points = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
+    return std::max(1.0, points / DocumentBodyPoints);
+}
 
 } // namespace
 
@@ -79,6 +91,11 @@ void TFormHelp::ShowHelp()
         return;
     }
     RunGuarded(FDialogs.ShowError, [this] { LoadDocument(); });
+    // Grown with the text, so a larger font still shows as many lines at first: the font is
+    // the one of now, which a desktop's settings may have replaced after start-up.
+    if (!FShownBefore)
+        resize(QSize(487, 327) * HelpPointScale(RichEdit1->font()));
+    FShownBefore = true;
     // Closed while minimised, it would otherwise come back as a task bar entry only.
     setWindowState(windowState() & ~Qt::WindowMinimized);
     KeepWithinScreen(*this);
@@ -115,7 +132,7 @@ void TFormHelp::LoadDocument()
     auto *document = new TClosedDocument(RichEdit1);
     document->setUndoRedoEnabled(false);
     document->setDefaultFont(RichEdit1->font());
-    ReadRtfOrPlainText(bytes, *document);
+    ReadRtfOrPlainText(bytes, *document, HelpPointScale(RichEdit1->font()));
     ShowDocumentColours(*document, RichEdit1->palette());
     // The viewer deletes the document it made itself; the ones we made are ours to delete.
     QTextDocument *previous = RichEdit1->document();

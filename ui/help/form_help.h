@@ -34,6 +34,7 @@ private:
 
     const TDialogs &FDialogs;
     QString FDocumentPath;
+    bool FShownBefore = false; // from then on the window keeps the size the user gave it
 };
 
 // "Ventora.rtf" in the folder of the running program, symbolic links resolved.
