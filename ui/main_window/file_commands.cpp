@@ -86,7 +86,7 @@ void TFileCommands::SaveClick()
 void TFileCommands::SaveasClick()
 {
     if (FCurrentFileName.isEmpty())
-        FCurrentFileName = BytesToText(FileNameProposal(FDesign.Sheet().Text(TField::EditName)));
+        FCurrentFileName = ProposedFileName();
     const std::optional<QString> chosen = FDialogs.ChooseSaveFile(FDialogParent, FCurrentFileName);
     if (!chosen || !MayReplace(*chosen))
         return;
@@ -143,9 +143,12 @@ bool TFileCommands::HasFile() const
 // under.
 QString TFileCommands::SaveName() const
 {
-    if (!FCurrentFileName.isEmpty())
-        return FileNamePart(FCurrentFileName);
-    return FileNamePart(BytesToText(FileNameProposal(FDesign.Sheet().Text(TField::EditName))));
+    return FileNamePart(FCurrentFileName.isEmpty() ? ProposedFileName() : FCurrentFileName);
+}
+
+QString TFileCommands::ProposedFileName() const
+{
+    return BytesToText(FileNameProposal(FDesign.Sheet().Text(TField::EditName)));
 }
 
 void TFileCommands::ShowBoundTitle()

@@ -41,6 +41,7 @@ public:
 private:
     bool MayReplace(const QString &fileName) const;
     QString SaveName() const;
+    QString ProposedFileName() const; // from the speaker's name, for a design not yet saved
     void ShowBoundTitle();
 
     TDesign &FDesign;
