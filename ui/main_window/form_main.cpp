@@ -599,18 +599,19 @@ void TFormMain::AboutClick()
 
 void TFormMain::ShowHelpClick()
 {
-    Guarded([&] {
-        if (!FFormHelp)
-            throw std::logic_error("the help window was not attached to the main window");
-        FFormHelp->ShowHelp();
-    });
+    Guarded([&] { HelpWindow().ShowHelp(); });
 }
 
 void TFormMain::ShowHelpAt(THelpSection section)
 {
+    HelpWindow().ShowHelpAt(section);
+}
+
+THelpWindow &TFormMain::HelpWindow() const
+{
     if (!FFormHelp)
         throw std::logic_error("the help window was not attached to the main window");
-    FFormHelp->ShowHelpAt(section);
+    return *FFormHelp;
 }
 
 TResponseWindow *TFormMain::NewResponseWindow()

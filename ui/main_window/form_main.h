@@ -84,6 +84,7 @@ private:
     void ShowOnFirstUse(std::unique_ptr<TWindow> &window, THelpSection helpSection,
         const std::function<std::type_identity_t<TWindow> *()> &make);
     void ShowHelpAt(THelpSection section);
+    THelpWindow &HelpWindow() const; // throws std::logic_error while none is attached
     void BuildMenusAndToolBar();
     void BuildGroups();
     void BuildStatusBar();
