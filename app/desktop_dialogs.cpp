@@ -60,9 +60,17 @@ QString DriverFilter()
     return QStringLiteral("Driver files (*.wdr);;All files (*)");
 }
 
+// What the library imports, by ending: its own files, CSVs of drivers, parameter texts.
+QString ImportFilter()
+{
+    return QStringLiteral("Drivers (*.wdr *.csv *.txt);;Driver files (*.wdr);;"
+                          "Driver tables (*.csv);;Thiele/Small parameter texts (*.txt);;"
+                          "All files (*)");
+}
+
 QStringList ChooseDriverFiles(QWidget *parent)
 {
-    TFileDialog dialog(parent, DriverFilter());
+    TFileDialog dialog(parent, ImportFilter());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFiles);
     if (!dialog.Choose(QString()))
@@ -119,6 +127,11 @@ TDuplicateDriver ReplaceOrKeepBoth(
     return TDuplicateDriver::Cancel;
 }
 
+void ShowReport(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox::information(parent, title, text);
+}
+
 } // namespace
 
 TDialogs MakeDesktopDialogs()
@@ -136,6 +149,7 @@ TDialogs MakeDesktopDialogs()
     dialogs.ConfirmReplace = AskToReplace;
     dialogs.AskToSaveChanges = AskToSaveChanges;
     dialogs.ReplaceOrKeepBoth = ReplaceOrKeepBoth;
+    dialogs.ShowReport = ShowReport;
     dialogs.RunModal = [](QDialog &dialog) { dialog.exec(); };
     return dialogs;
 }
