@@ -79,7 +79,9 @@ std::vector<TColumn> ReadHeader(const TCsvRow &header, const std::string &fileNa
         return FileLineError(fileName, header.Line, why);
     };
     for (const std::string &cell : header.Fields) {
-        const auto [name, unit] = NameAndUnit(cell);
+        // Plain names, not a structured binding: clang 14 cannot capture one.
+        const std::pair<std::string_view, std::string_view> parts = NameAndUnit(cell);
+        const std::string_view name = parts.first, unit = parts.second;
         const auto known = std::ranges::find_if(ColumnNames,
             [&](const TColumnName &column) { return EqualIgnoringAsciiCase(column.Name, name); });
         if (known == ColumnNames.end())
