@@ -10,39 +10,15 @@
 #include "sheet/errors.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 
 namespace {
 
 using namespace DriverKey;
 
-struct TColumnName {
-    std::string_view Name;
-    std::string_view Key;
-};
-
 constexpr std::string_view SizeColumn = "Size";
-
-constexpr std::array<TColumnName, 17> ColumnNames { {
-    { "Maker", Brand },
-    { "Model", Model },
-    { "Fs", Fs },
-    { "Qts", Qts },
-    { "Qes", Qes },
-    { "Qms", Qms },
-    { "Vas", Vas },
-    { "Sd", Sd },
-    { "Xmax", Xmax },
-    { "Re", Re },
-    { "Le", Le },
-    { "Bl", Bl },
-    { "Pe", Pe },
-    { "Mms", Mms },
-    { "Cms", Cms },
-    { SizeColumn, Outer },
-    { "Outer", Outer },
-} };
+constexpr std::string_view OuterColumn = "Outer";
+constexpr std::string_view MakerColumn = "Maker";
 
 constexpr std::string_view ColumnList = "Maker, Model, Fs, Qts, Qes, Qms, Vas, Sd, Xmax, Re, Le, "
                                         "Bl, Pe, Mms, Cms, Size or Outer";
@@ -52,6 +28,19 @@ struct TColumn {
     std::string Unit;
     bool IsSize = false; // whose values may end in '"'
 };
+
+// The key of a header's column name, in any case: Maker is the file's Brand, Size and Outer
+// both the frame's diameter.
+std::optional<std::string_view> ColumnKey(std::string_view name)
+{
+    if (EqualIgnoringAsciiCase(name, MakerColumn))
+        return Brand;
+    if (EqualIgnoringAsciiCase(name, Model))
+        return Model;
+    if (EqualIgnoringAsciiCase(name, SizeColumn) || EqualIgnoringAsciiCase(name, OuterColumn))
+        return Outer;
+    return ParameterKey(name);
+}
 
 bool IsText(std::string_view key)
 {
@@ -82,21 +71,20 @@ std::vector<TColumn> ReadHeader(const TCsvRow &header, const std::string &fileNa
         // Plain names, not a structured binding: clang 14 cannot capture one.
         const std::pair<std::string_view, std::string_view> parts = NameAndUnit(cell);
         const std::string_view name = parts.first, unit = parts.second;
-        const auto known = std::ranges::find_if(ColumnNames,
-            [&](const TColumnName &column) { return EqualIgnoringAsciiCase(column.Name, name); });
-        if (known == ColumnNames.end())
+        const std::optional<std::string_view> found = ColumnKey(name);
+        if (!found)
             throw refuse("'" + cell + "' is not a column Ventora reads; those are " +
                 std::string(ColumnList));
-        const std::string_view key = known->Key;
+        const std::string_view key = *found;
         if (std::ranges::any_of(columns, [&](const TColumn &column) { return column.Key == key; }))
             throw refuse("'" + cell + "' gives " + std::string(key) + " a second time");
-        const bool isSize = known->Name == SizeColumn;
+        const bool isSize = EqualIgnoringAsciiCase(name, SizeColumn);
         TColumn column { key, std::string(unit.empty() && isSize ? "in" : unit), isSize };
         if (!unit.empty() && (IsText(key) || !HasUnit(key)))
-            throw refuse("'" + cell + "': " + std::string(known->Name) + " has no unit");
+            throw refuse("'" + cell + "': " + std::string(name) + " has no unit");
         if (!IsText(key) && !UnitFactor(key, column.Unit))
             throw refuse("'" + cell + "': '" + std::string(unit) + "' is not a unit of " +
-                std::string(known->Name));
+                std::string(name));
         columns.push_back(std::move(column));
     }
     if (std::ranges::none_of(columns, [](const TColumn &column) { return IsText(column.Key); }))

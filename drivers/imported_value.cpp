@@ -85,7 +85,36 @@ constexpr std::array<TUnit, 56> Units { {
     { Outer, "\"", MetresPerInch },
 } };
 
+struct TParameterName {
+    std::string_view Name;
+    std::string_view Key;
+};
+
+constexpr std::array<TParameterName, 13> ParameterNames { {
+    { "Fs", Fs },
+    { "Qts", Qts },
+    { "Qes", Qes },
+    { "Qms", Qms },
+    { "Vas", Vas },
+    { "Sd", Sd },
+    { "Re", Re },
+    { "Le", Le },
+    { "Bl", Bl },
+    { "Mms", Mms },
+    { "Cms", Cms },
+    { "Xmax", Xmax },
+    { "Pe", Pe },
+} };
+
 } // namespace
+
+std::optional<std::string_view> ParameterKey(std::string_view name)
+{
+    for (const TParameterName &known : ParameterNames)
+        if (EqualIgnoringAsciiCase(known.Name, name))
+            return known.Key;
+    return std::nullopt;
+}
 
 std::optional<double> UnitFactor(std::string_view key, std::string_view unit)
 {

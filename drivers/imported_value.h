@@ -11,6 +11,10 @@
 // Examples: Vas "ft^3" gives 0.028316846592, Sd "cm2" 1e-4, Cms "mm/N" 1e-3, Le "mH" 1e-3.
 std::optional<double> UnitFactor(std::string_view key, std::string_view unit);
 
+// The key of a Thiele/Small parameter's usual name, in any case: Fs, Qts, Qes, Qms, Vas, Sd,
+// Re, Le, Bl, Mms, Cms, Xmax and Pe; nothing for another name.
+std::optional<std::string_view> ParameterKey(std::string_view name);
+
 // Whether key's values have a unit: the Q factors are plain ratios.
 bool HasUnit(std::string_view key);
 

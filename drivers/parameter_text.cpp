@@ -10,41 +10,12 @@
 #include "sheet/errors.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <vector>
 
 namespace {
 
 using namespace DriverKey;
-
-struct TParameterName {
-    std::string_view Name;
-    std::string_view Key;
-};
-
-constexpr std::array<TParameterName, 12> ParameterNames { {
-    { "Fs", Fs },
-    { "Qts", Qts },
-    { "Qes", Qes },
-    { "Qms", Qms },
-    { "Vas", Vas },
-    { "Sd", Sd },
-    { "Re", Re },
-    { "Le", Le },
-    { "Bl", Bl },
-    { "Mms", Mms },
-    { "Cms", Cms },
-    { "Xmax", Xmax },
-} };
-
-std::optional<std::string_view> KeyNamed(std::string_view name)
-{
-    for (const TParameterName &known : ParameterNames)
-        if (EqualIgnoringAsciiCase(known.Name, name))
-            return known.Key;
-    return std::nullopt;
-}
 
 constexpr std::string_view Blanks = " \t";
 
@@ -71,7 +42,7 @@ std::optional<TParameterLine> ReadLine(std::string_view line)
         name.remove_suffix(1);
     else if (rest.starts_with(':') || rest.starts_with('='))
         rest = TrimBlanks(rest.substr(1));
-    const std::optional<std::string_view> key = KeyNamed(name);
+    const std::optional<std::string_view> key = ParameterKey(name);
     if (!key)
         return std::nullopt;
     const std::string_view value = TakeWord(rest);

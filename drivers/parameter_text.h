@@ -7,8 +7,8 @@
 
 // A measuring program's text file of Thiele/Small parameters: lines of a name, a value and its
 // unit, apart by spaces or tabs ("Fs 28.4 Hz", "Vas\t55.2\tl"), the name perhaps closed by ":"
-// or "=". Fs, Qts, Qes, Qms, Vas, Sd, Re, Le, Bl, Mms, Cms and Xmax are read, names in any case,
-// values with "." or "," and in their units (imported_value.h); a unit is needed but for the Qs.
+// or "=". The parameters of ParameterKey are read (Fs, Qts, ... Xmax and Pe), values with "." or
+// "," and in their units (imported_value.h); a unit is needed but for the Qs.
 // Lines that name nothing of these (titles, other figures, "Rms 1.2 kg/s") and blank lines are
 // passed over; a CR LF, LF or CR ends a line, and a UTF-8 byte order mark may begin the file.
 // The record has the values in SI and no maker or model, after a comment naming fileName.

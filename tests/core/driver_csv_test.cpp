@@ -2,6 +2,7 @@
 #include "drivers/driver_csv.h"
 #include "drivers/driver_keys.h"
 #include "sheet/errors.h"
+#include "tests/core/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -55,12 +56,7 @@ TEST(TCsvRowsTest, RefusesBrokenQuotesWithTheirLine)
     };
     for (const TCase &row : cases) {
         SCOPED_TRACE(row.Error);
-        try {
-            SplitCsvRows(row.Text, ',', "d.csv");
-            ADD_FAILURE() << "split";
-        } catch (const TFileError &error) {
-            EXPECT_STREQ(error.what(), row.Error);
-        }
+        EXPECT_EQ(FileErrorOf([&] { SplitCsvRows(row.Text, ',', "d.csv"); }), row.Error);
     }
 }
 
@@ -137,12 +133,7 @@ TEST(TDriverCsvTest, RefusesTheWholeFileForOneHeaderCellOrRow)
     };
     for (const TCase &row : cases) {
         SCOPED_TRACE(row.Error);
-        try {
-            ParseDriverCsv(row.Text, "d.csv");
-            ADD_FAILURE() << "read";
-        } catch (const TFileError &error) {
-            EXPECT_STREQ(error.what(), row.Error);
-        }
+        EXPECT_EQ(FileErrorOf([&] { ParseDriverCsv(row.Text, "d.csv"); }), row.Error);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "drivers/driver_keys.h"
 #include "drivers/parameter_text.h"
 #include "sheet/errors.h"
+#include "tests/core/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -93,12 +94,7 @@ TEST(TParameterTextTest, RefusesALineThatDoesNotReadWithTheFileAndTheLine)
     };
     for (const TCase &row : cases) {
         SCOPED_TRACE(row.Error);
-        try {
-            ParseParameterText(row.Text, "t.txt");
-            ADD_FAILURE() << "read";
-        } catch (const TFileError &error) {
-            EXPECT_STREQ(error.what(), row.Error);
-        }
+        EXPECT_EQ(FileErrorOf([&] { ParseParameterText(row.Text, "t.txt"); }), row.Error);
     }
 }
 

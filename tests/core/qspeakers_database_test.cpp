@@ -1,6 +1,7 @@
 #include "drivers/driver_keys.h"
 #include "drivers/qspeakers_database.h"
 #include "sheet/errors.h"
+#include "tests/core/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -78,12 +79,7 @@ TEST(TQspeakersDatabaseTest, RefusesADocumentThatDoesNotRead)
     };
     for (const TCase &row : cases) {
         SCOPED_TRACE(row.Error);
-        try {
-            ParseQspeakersDatabase(row.Text, "db.xml");
-            ADD_FAILURE() << "read";
-        } catch (const TFileError &error) {
-            EXPECT_STREQ(error.what(), row.Error);
-        }
+        EXPECT_EQ(FileErrorOf([&] { ParseQspeakersDatabase(row.Text, "db.xml"); }), row.Error);
     }
 }
 
