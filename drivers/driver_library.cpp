@@ -176,7 +176,18 @@ struct TDriverToImport {
     std::string Content;
     TDriverRecord Values;
     std::string Stem;
+    // Whether a library file of the same driver with these very bytes leaves it out unasked.
+    bool SameBytesAreNoQuestion = false;
 };
+
+bool FileHolds(const std::string &fileName, const std::string &content)
+{
+    try {
+        return ReadRegularFile(fileName, MaxDriverFileBytes) == content;
+    } catch (const TFileError &) {
+        return false;
+    }
+}
 
 // Takes count drivers, the index-th as read(index) gives it (which throws TFileError for one
 // that does not read), as ImportDriverFiles says.
@@ -201,7 +212,10 @@ std::vector<TDriverImport> ImportEach(std::span<const std::string> sources,
                 return entry.Record && IsSameDriver(values, *entry.Record);
             });
             TDuplicateDriver choice = TDuplicateDriver::KeepBoth;
-            if (same != library->end())
+            if (same != library->end() && driver.SameBytesAreNoQuestion &&
+                FileHolds(same->FileName, driver.Content))
+                choice = TDuplicateDriver::Cancel;
+            else if (same != library->end())
                 choice = askDuplicate(DriverName(values), same->FileName);
             if (choice == TDuplicateDriver::Cancel) {
                 import.Problem = DriverName(values) + " is already in the library";
@@ -246,7 +260,9 @@ std::vector<TDriverImport> ImportDriverRecords(std::span<const TImportedDriver> 
         std::string content = ComposeDriverFile(record);
         // Held to what a driver file that is imported or typed is held to.
         TDriverRecord values = ParseDriverValues(content, sources[index]);
-        return TDriverToImport { std::move(content), std::move(values), DriverName(record) };
+        // Taken again from the same list, it is left out unasked: a database of hundreds would
+        // otherwise ask about each.
+        return TDriverToImport { std::move(content), std::move(values), DriverName(record), true };
     };
     return ImportEach(sources, read, folder, askDuplicate);
 }

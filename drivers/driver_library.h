@@ -69,6 +69,8 @@ std::vector<TDriverImport> ImportDriverFiles(std::span<const std::string> source
 
 // ImportDriverFiles for drivers read from other programs' files: each record that reads back as
 // a driver file is written into folder under a free name made from its maker and model, with
-// the same questions about a driver the library has. Source is the driver's own.
+// the same questions about a driver the library has, but for one whose library file holds the
+// very bytes it would be written as: that is left out unasked, "<name> is already in the
+// library". Source is the driver's own.
 std::vector<TDriverImport> ImportDriverRecords(std::span<const TImportedDriver> drivers,
     const std::string &folder, const TDuplicateQuestion &askDuplicate);

@@ -165,6 +165,24 @@ TEST_F(TDriverImportTest, ADriverTheLibraryHasIsAskedAbout)
     }
 }
 
+// A list taken again asks only about what has changed since: a database of hundreds would
+// otherwise ask about each.
+TEST_F(TDriverImportTest, AListTakenAgainAsksOnlyAboutWhatChanged)
+{
+    WriteBytes(PathOf("drivers.csv"), "Model,Fs\nB10,35\nC8,40\n");
+    const std::vector<std::string> sources { PathOf("drivers.csv") };
+    ImportDriverSources(sources, Library(), Ask(), Name());
+    WriteBytes(PathOf("drivers.csv"), "Model,Fs\nB10,35\nC8,41\n");
+    Answer = TDuplicateDriver::Replace;
+
+    EXPECT_EQ(ImportReport(ImportDriverSources(sources, Library(), Ask(), Name())),
+        "Taken: 1 of 2 drivers.\n"
+        "drivers.csv, line 2 is not taken: B10 is already in the library\n"
+        "drivers.csv, line 3 is taken in place of C8.wdr");
+    EXPECT_EQ(Asked, std::vector<std::string> { "C8 in C8.wdr" });
+    EXPECT_EQ(ReadDriverFile(Library() + "/C8.wdr").Value(DriverKey::Fs), "41");
+}
+
 TEST_F(TDriverImportTest, TheQspeakersDatabaseSaysWhatItRefused)
 {
     std::string database = "<speakers>\n<speaker vendor=\"V\" model=\"bad\" fs=\"-1\"/>\n";
