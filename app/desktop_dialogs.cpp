@@ -127,9 +127,18 @@ TDuplicateDriver ReplaceOrKeepBoth(
     return TDuplicateDriver::Cancel;
 }
 
+// A long report shows its first line, the count, and keeps the rest in the box's details, which
+// scroll: a box taller than the screen would hide its button.
 void ShowReport(QWidget *parent, const QString &title, const QString &text)
 {
-    QMessageBox::information(parent, title, text);
+    constexpr qsizetype MostLinesShown = 12;
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.size() > MostLinesShown) {
+        box.setText(lines.constFirst());
+        box.setDetailedText(lines.mid(1).join(QLatin1Char('\n')));
+    }
+    box.exec();
 }
 
 } // namespace

@@ -69,6 +69,7 @@ private slots:
     void importTakesDriverTablesAndParameterTexts();
     void aParameterTextLeftUnnamedIsNotTaken();
     void qspeakersIsOfferedOnlyWhenItsDatabaseIsThere();
+    void aLongReportIsCutUnderTheListButWholeInItsBox();
     void reimportAsksWhetherToReplaceOrKeepBoth_data();
     void reimportAsksWhetherToReplaceOrKeepBoth();
     void noTextMakesTheWindowWiderThanTheScreen();
@@ -84,6 +85,8 @@ private:
     void WriteFile(const QString &path, const QByteArray &bytes) const;
     QByteArray ReadFile(const QString &path) const;
     void OpenLibrary();
+    // The library window over the library, told to look for the qspeakers database at database.
+    std::unique_ptr<TFormDriverLibrary> ShownLibrary(TDesign &design, const QString &database);
     QStringList VisibleModels() const;
     QTreeWidgetItem *Row(const QString &model) const;
 
@@ -170,6 +173,18 @@ void TFormDriverLibraryTest::OpenLibrary()
     QVERIFY(FLibrary);
     FLibrary->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(FLibrary));
+}
+
+std::unique_ptr<TFormDriverLibrary> TFormDriverLibraryTest::ShownLibrary(
+    TDesign &design, const QString &database)
+{
+    auto library = std::make_unique<TFormDriverLibrary>(design, FDialogs,
+        QFile::encodeName(Library()).toStdString(), QFile::encodeName(database).toStdString());
+    FLibrary = library.get();
+    library->show();
+    if (!QTest::qWaitForWindowExposed(library.get()))
+        qFatal("library not shown");
+    return library;
 }
 
 QStringList TFormDriverLibraryTest::VisibleModels() const
@@ -557,12 +572,7 @@ void TFormDriverLibraryTest::qspeakersIsOfferedOnlyWhenItsDatabaseIsThere()
 {
     const QString database = FData.path() + "/qspeakers_db.xml";
     TDesign design;
-    FLibrary = nullptr;
-    auto library = std::make_unique<TFormDriverLibrary>(design, FDialogs,
-        QFile::encodeName(Library()).toStdString(), QFile::encodeName(database).toStdString());
-    FLibrary = library.get();
-    library->show();
-    QVERIFY(QTest::qWaitForWindowExposed(library.get()));
+    auto library = ShownLibrary(design, database);
     QVERIFY(!Control<QPushButton>("ButtonImportQspeakers")->isVisible());
 
     WriteFile(database,
@@ -591,6 +601,29 @@ void TFormDriverLibraryTest::qspeakersIsOfferedOnlyWhenItsDatabaseIsThere()
                 .startsWith("; Imported from the qspeakers driver database (GPL-3.0-or-later), " +
                     QFile::encodeName(database) + ", line 4\r\n[Driver]\r\n"));
     QVERIFY(!ReadFile(Library() + "/Fox F10.wdr").contains("Le="));
+    library.reset();
+    FLibrary = nullptr;
+}
+
+// Twelve refused speakers and the count: eight lines under the list, all thirteen in the box.
+void TFormDriverLibraryTest::aLongReportIsCutUnderTheListButWholeInItsBox()
+{
+    const QString database = FData.path() + "/qspeakers_db.xml";
+    QByteArray speakers = "<speakers>\n";
+    QStringList refused;
+    for (int line = 2; line <= 13; ++line) {
+        speakers += "<speaker model=\"M" + QByteArray::number(line) + "\" fs=\"-1\"/>\n";
+        refused << QString("M%1, line %1 is not taken: Fs: '-1' is not above zero").arg(line);
+    }
+    WriteFile(database, speakers + "</speakers>\n");
+    TDesign design;
+    auto library = ShownLibrary(design, database);
+
+    QTest::mouseClick(Control<QPushButton>("ButtonImportQspeakers"), Qt::LeftButton);
+
+    QCOMPARE(FReports, QStringList { "Import: Taken: 0 of 12 drivers.\n" + refused.join('\n') });
+    QCOMPARE(Control<QLabel>("LabelReport")->text(),
+        "Taken: 0 of 12 drivers.\n" + refused.mid(0, 7).join('\n') + "\n... and 5 lines more");
     library.reset();
     FLibrary = nullptr;
 }

@@ -76,6 +76,23 @@ QStringList RowTexts(const TDriverLibraryEntry &entry, char separator)
     return row;
 }
 
+// The report's first lines, for the label under the list, which would otherwise make the window
+// taller than the screen; the message says it all.
+std::string FirstLinesOf(const std::string &report)
+{
+    constexpr int MostLines = 8;
+    std::size_t end = 0;
+    for (int line = 0; line < MostLines; ++line) {
+        end = report.find('\n', line == 0 ? 0 : end + 1);
+        if (end == std::string::npos)
+            return report;
+    }
+    // Each line end from there on begins a line left out.
+    const auto more =
+        std::count(report.begin() + static_cast<std::ptrdiff_t>(end), report.end(), '\n');
+    return report.substr(0, end) + "\n... and " + std::to_string(more) + " lines more";
+}
+
 QTreeWidgetItem *FirstShownItem(const QTreeWidget &tree)
 {
     for (int index = 0; index < tree.topLevelItemCount(); ++index)
@@ -366,7 +383,7 @@ void TFormDriverLibrary::ReportImport(const std::vector<TDriverImport> &imports)
             lastTaken = import.Target;
     ReadLibrary(lastTaken);
     const std::string report = ImportReport(imports);
-    Report(report);
+    Report(FirstLinesOf(report));
     FDialogs.ShowReport(this, "Import", BytesToText(report));
 }
 
