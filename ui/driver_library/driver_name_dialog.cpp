@@ -12,9 +12,9 @@ TDriverNameDialog::TDriverNameDialog(const QString &fileName, QWidget *parent) :
 {
     setObjectName("DriverNameDialog");
     setWindowTitle("Import");
-    auto *question = new QLabel(QString("Which driver's parameters does %1 hold?").arg(fileName));
-    question->setObjectName("LabelQuestion");
-    question->setWordWrap(true);
+    LabelQuestion = new QLabel(QString("Which driver's parameters does %1 hold?").arg(fileName));
+    LabelQuestion->setObjectName("LabelQuestion");
+    LabelQuestion->setWordWrap(true);
     EditMaker = new QLineEdit;
     EditMaker->setObjectName("EditMaker");
     EditModel = new QLineEdit;
@@ -27,7 +27,7 @@ TDriverNameDialog::TDriverNameDialog(const QString &fileName, QWidget *parent) :
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(question);
+    layout->addWidget(LabelQuestion);
     layout->addLayout(form);
     layout->addWidget(buttons);
 }

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
 
 // Asks the maker and model of the driver that a parameter text file holds, which the file does
@@ -17,6 +18,7 @@ public:
     TDriverName Name() const;
 
 private:
+    QLabel *LabelQuestion;
     QLineEdit *EditMaker;
     QLineEdit *EditModel;
 };
