@@ -2,7 +2,6 @@
 
 #include "design/design_format.h"
 #include "drivers/driver_file.h"
-#include "drivers/driver_keys.h"
 #include "drivers/imported_driver.h"
 #include "drivers/imported_value.h"
 #include "drivers/ini_text.h"
@@ -14,8 +13,6 @@
 #include <vector>
 
 namespace {
-
-using namespace DriverKey;
 
 constexpr std::string_view Blanks = " \t";
 
