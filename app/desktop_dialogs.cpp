@@ -60,9 +60,17 @@ QString DriverFilter()
     return QStringLiteral("Driver files (*.wdr);;All files (*)");
 }
 
+// What the library imports, by ending: its own files, CSVs of drivers, parameter texts.
+QString ImportFilter()
+{
+    return QStringLiteral("Drivers (*.wdr *.csv *.txt);;Driver files (*.wdr);;"
+                          "Driver tables (*.csv);;Thiele/Small parameter texts (*.txt);;"
+                          "All files (*)");
+}
+
 QStringList ChooseDriverFiles(QWidget *parent)
 {
-    TFileDialog dialog(parent, DriverFilter());
+    TFileDialog dialog(parent, ImportFilter());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFiles);
     if (!dialog.Choose(QString()))
@@ -119,6 +127,20 @@ TDuplicateDriver ReplaceOrKeepBoth(
     return TDuplicateDriver::Cancel;
 }
 
+// A long report shows its first line, the count, and keeps the rest in the box's details, which
+// scroll: a box taller than the screen would hide its button.
+void ShowReport(QWidget *parent, const QString &title, const QString &text)
+{
+    constexpr qsizetype MostLinesShown = 12;
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.size() > MostLinesShown) {
+        box.setText(lines.constFirst());
+        box.setDetailedText(lines.mid(1).join(QLatin1Char('\n')));
+    }
+    box.exec();
+}
+
 } // namespace
 
 TDialogs MakeDesktopDialogs()
@@ -136,6 +158,7 @@ TDialogs MakeDesktopDialogs()
     dialogs.ConfirmReplace = AskToReplace;
     dialogs.AskToSaveChanges = AskToSaveChanges;
     dialogs.ReplaceOrKeepBoth = ReplaceOrKeepBoth;
+    dialogs.ShowReport = ShowReport;
     dialogs.RunModal = [](QDialog &dialog) { dialog.exec(); };
     return dialogs;
 }

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
-
 bool IsCommentOrBlank(std::string_view line)
 {
     const std::string_view text = TrimBlanks(line);
@@ -31,11 +29,6 @@ bool IsSectionHeader(std::string_view line)
 bool IsDriverSectionHeader(std::string_view line)
 {
     return EqualIgnoringAsciiCase(TrimBlanks(line), "[Driver]");
-}
-
-TFileError LineError(const std::string &fileName, std::size_t index, const std::string &why)
-{
-    return TFileError(fileName + ", line " + std::to_string(index + 1) + ": " + why);
 }
 
 bool IsReadKey(std::string_view key)
@@ -72,7 +65,7 @@ TDriverRecord ParseDriverText(
     if (const std::size_t nul = content.find('\0'); nul != std::string_view::npos) {
         // The NUL's line is the last of the text up to it and one byte more.
         const std::string upToNul = std::string(content.substr(0, nul)) + '-';
-        throw LineError(fileName, SplitDesignLines(upToNul).size() - 1,
+        throw FileLineError(fileName, SplitDesignLines(upToNul).size() - 1,
             "holds a NUL byte, so the file is no text");
     }
     const std::vector<std::string_view> lines = SplitDesignLines(content);
@@ -82,8 +75,8 @@ TDriverRecord ParseDriverText(
     for (std::size_t index = 0; index < lines.size(); ++index) {
         std::string_view line = lines[index];
         // Windows editors may begin a file with a UTF-8 byte order mark; it stays in the file.
-        if (index == 0 && line.starts_with(Utf8ByteOrderMark))
-            line.remove_prefix(Utf8ByteOrderMark.size());
+        if (index == 0)
+            line = WithoutByteOrderMark(line);
         if (IsCommentOrBlank(line))
             continue;
         if (IsSectionHeader(line)) {
@@ -95,7 +88,8 @@ TDriverRecord ParseDriverText(
         }
         const bool inDriverSection = sectionBegin && sectionEnd == lines.size();
         if (inDriverSection && !DriverLineKey(line))
-            throw LineError(fileName, index, "'" + std::string(line) + "' is no key=value line");
+            throw FileLineError(
+                fileName, index, "'" + std::string(line) + "' is no key=value line");
     }
     if (!sectionBegin)
         throw TFileError(fileName + ": no [Driver] section");
@@ -115,7 +109,7 @@ TDriverRecord ParseDriverText(
                 throw TConvertError("'" + record.Value(key) + "' is out of range");
         } catch (const TSheetError &error) {
             // The conversion's own words, placed in the file.
-            throw LineError(
+            throw FileLineError(
                 fileName, fileLine(*record.LineOf(key)), std::string(key) + ": " + error.what());
         }
     }
@@ -123,6 +117,11 @@ TDriverRecord ParseDriverText(
 }
 
 } // namespace
+
+TFileError FileLineError(const std::string &fileName, std::size_t index, const std::string &why)
+{
+    return TFileError(fileName + ", line " + std::to_string(index + 1) + ": " + why);
+}
 
 TDriverRecord ParseDriverFile(std::string_view content, const std::string &fileName)
 {

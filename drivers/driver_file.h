@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drivers/driver_record.h"
+#include "sheet/errors.h"
 
 #include <cstddef>
 #include <string>
@@ -8,6 +9,11 @@
 
 // Driver files of a few kilobytes are the rule; this leaves room for many more keys.
 inline constexpr std::size_t MaxDriverFileBytes = std::size_t { 1 } << 20;
+// Lists of many drivers from other programs (a CSV, a database): some ten thousand of them.
+inline constexpr std::size_t MaxDriverListBytes = std::size_t { 16 } << 20;
+
+// The error "<fileName>, line <index + 1>: <why>" of a text file's line, counted from 0.
+TFileError FileLineError(const std::string &fileName, std::size_t index, const std::string &why);
 
 // A driver file's text: lines ended by CR LF, LF or CR; a [Driver] section of key=value lines,
 // keys in any order and case; blank lines and comments (";" or "#") anywhere; other sections

@@ -168,19 +168,43 @@ void CopyDriverFile(const std::string &source, const std::string &target)
     ReplaceFileContent(target, ReadDriverToCopy(source).Content);
 }
 
-std::vector<TDriverImport> ImportDriverFiles(std::span<const std::string> sources,
-    const std::string &folder, const TDuplicateQuestion &askDuplicate)
+namespace {
+
+// A driver to take into the library: the file's bytes, its values and the name its file is made
+// from.
+struct TDriverToImport {
+    std::string Content;
+    TDriverRecord Values;
+    std::string Stem;
+    // Whether a library file of the same driver with these very bytes leaves it out unasked.
+    bool SameBytesAreNoQuestion = false;
+};
+
+bool FileHolds(const std::string &fileName, const std::string &content)
+{
+    try {
+        return ReadRegularFile(fileName, MaxDriverFileBytes) == content;
+    } catch (const TFileError &) {
+        return false;
+    }
+}
+
+// Takes count drivers, the index-th as read(index) gives it (which throws TFileError for one
+// that does not read), as ImportDriverFiles says.
+std::vector<TDriverImport> ImportEach(std::span<const std::string> sources,
+    const std::function<TDriverToImport(std::size_t index)> &read, const std::string &folder,
+    const TDuplicateQuestion &askDuplicate)
 {
     CreateDriverLibraryFolder(folder);
     // Read when the first source that reads needs it: a folder that cannot be listed is then
     // that source's problem, as a name that cannot be found would be.
     std::optional<std::vector<TDriverLibraryEntry>> library;
     std::vector<TDriverImport> imports;
-    for (const std::string &source : sources) {
+    for (std::size_t index = 0; index < sources.size(); ++index) {
         TDriverImport &import = imports.emplace_back();
-        import.Source = source;
+        import.Source = sources[index];
         try {
-            TReadableDriver driver = ReadDriverToCopy(source);
+            TDriverToImport driver = read(index);
             const TDriverRecord &values = driver.Values;
             if (!library)
                 library = ReadDriverLibrary(folder);
@@ -188,7 +212,10 @@ std::vector<TDriverImport> ImportDriverFiles(std::span<const std::string> source
                 return entry.Record && IsSameDriver(values, *entry.Record);
             });
             TDuplicateDriver choice = TDuplicateDriver::KeepBoth;
-            if (same != library->end())
+            if (same != library->end() && driver.SameBytesAreNoQuestion &&
+                FileHolds(same->FileName, driver.Content))
+                choice = TDuplicateDriver::Cancel;
+            else if (same != library->end())
                 choice = askDuplicate(DriverName(values), same->FileName);
             if (choice == TDuplicateDriver::Cancel) {
                 import.Problem = DriverName(values) + " is already in the library";
@@ -196,15 +223,46 @@ std::vector<TDriverImport> ImportDriverFiles(std::span<const std::string> source
             }
             import.Replaced = choice == TDuplicateDriver::Replace;
             const std::string target =
-                import.Replaced ? same->FileName : FreeDriverFileName(folder, StemOf(source));
+                import.Replaced ? same->FileName : FreeDriverFileName(folder, driver.Stem);
             ReplaceFileContent(target, driver.Content);
             import.Target = target;
             if (!import.Replaced)
                 library->push_back({ target, std::move(driver.Values), {} });
         } catch (const TFileError &refused) {
-            // Reported with the others: one file that is not taken stops none of the rest.
+            // Reported with the others: one that is not taken stops none of the rest.
             import.Problem = refused.what();
         }
     }
     return imports;
+}
+
+} // namespace
+
+std::vector<TDriverImport> ImportDriverFiles(std::span<const std::string> sources,
+    const std::string &folder, const TDuplicateQuestion &askDuplicate)
+{
+    const auto read = [&](std::size_t index) {
+        TReadableDriver driver = ReadDriverToCopy(sources[index]);
+        return TDriverToImport { std::move(driver.Content), std::move(driver.Values),
+            StemOf(sources[index]) };
+    };
+    return ImportEach(sources, read, folder, askDuplicate);
+}
+
+std::vector<TDriverImport> ImportDriverRecords(std::span<const TImportedDriver> drivers,
+    const std::string &folder, const TDuplicateQuestion &askDuplicate)
+{
+    std::vector<std::string> sources;
+    for (const TImportedDriver &driver : drivers)
+        sources.push_back(driver.Source);
+    const auto read = [&](std::size_t index) {
+        const TDriverRecord &record = drivers[index].Record;
+        std::string content = ComposeDriverFile(record);
+        // Held to what a driver file that is imported or typed is held to.
+        TDriverRecord values = ParseDriverValues(content, sources[index]);
+        // Taken again from the same list, it is left out unasked: a database of hundreds would
+        // otherwise ask about each.
+        return TDriverToImport { std::move(content), std::move(values), DriverName(record), true };
+    };
+    return ImportEach(sources, read, folder, askDuplicate);
 }

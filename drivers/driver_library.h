@@ -2,6 +2,7 @@
 
 #include "drivers/driver_record.h"
 #include "drivers/duplicate_driver.h"
+#include "drivers/imported_driver.h"
 
 #include <functional>
 #include <optional>
@@ -64,4 +65,12 @@ using TDuplicateQuestion =
 // file, KeepBoth takes it as any other, Cancel leaves it with the problem "<name> is already in
 // the library".
 std::vector<TDriverImport> ImportDriverFiles(std::span<const std::string> sources,
+    const std::string &folder, const TDuplicateQuestion &askDuplicate);
+
+// ImportDriverFiles for drivers read from other programs' files: each record that reads back as
+// a driver file is written into folder under a free name made from its maker and model, with
+// the same questions about a driver the library has, but for one whose library file holds the
+// very bytes it would be written as: that is left out unasked, "<name> is already in the
+// library". Source is the driver's own.
+std::vector<TDriverImport> ImportDriverRecords(std::span<const TImportedDriver> drivers,
     const std::string &folder, const TDuplicateQuestion &askDuplicate);

@@ -16,3 +16,11 @@ bool EqualIgnoringAsciiCase(std::string_view left, std::string_view right)
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
     return std::ranges::equal(left, right, [&](char a, char b) { return lower(a) == lower(b); });
 }
+
+std::string_view WithoutByteOrderMark(std::string_view text)
+{
+    constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(Utf8ByteOrderMark))
+        text.remove_prefix(Utf8ByteOrderMark.size());
+    return text;
+}

@@ -8,3 +8,6 @@ std::string_view TrimBlanks(std::string_view text);
 // ASCII letters compared without regard to case, every other byte as it is: by hand rather
 // than tolower, so that the C locale does not decide which bytes pair.
 bool EqualIgnoringAsciiCase(std::string_view left, std::string_view right);
+
+// The text without the UTF-8 byte order mark that Windows editors may begin a file with.
+std::string_view WithoutByteOrderMark(std::string_view text);

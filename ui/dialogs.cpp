@@ -20,5 +20,6 @@ void RequireAllDialogs(const TDialogs &dialogs)
     require(bool(dialogs.ConfirmReplace), "ConfirmReplace");
     require(bool(dialogs.AskToSaveChanges), "AskToSaveChanges");
     require(bool(dialogs.ReplaceOrKeepBoth), "ReplaceOrKeepBoth");
+    require(bool(dialogs.ShowReport), "ShowReport");
     require(bool(dialogs.RunModal), "RunModal");
 }

@@ -26,7 +26,8 @@ struct TDialogs {
     std::function<std::optional<QString>(QWidget *parent, const QString &startName)> ChooseOpenFile;
     std::function<std::optional<QString>(QWidget *parent, const QString &proposal)> ChooseSaveFile;
     std::function<std::optional<QString>(QWidget *parent, const QString &proposal)> ChooseImageFile;
-    // Driver files (*.wdr): several to import, none when the user cancels; one to export to.
+    // Files to import (driver files, driver tables, parameter texts): several, none when the
+    // user cancels; one driver file (*.wdr) to export to.
     std::function<QStringList(QWidget *parent)> ChooseDriverFiles;
     std::function<std::optional<QString>(QWidget *parent, const QString &proposal)>
         ChooseDriverExportFile;
@@ -43,6 +44,8 @@ struct TDialogs {
     std::function<TDuplicateDriver(
         QWidget *parent, const QString &driverName, const QString &fileName)>
         ReplaceOrKeepBoth;
+    // What an import took and refused, in one box: title over text, lines apart by "\n".
+    std::function<void(QWidget *parent, const QString &title, const QString &text)> ShowReport;
     std::function<void(QDialog &dialog)> RunModal;
 };
 

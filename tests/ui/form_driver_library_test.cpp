@@ -1,9 +1,11 @@
+#include "design/design.h"
 #include "design/design_extra_keys.h"
 #include "design/design_extras.h"
 #include "sheet/design_sheet.h"
 #include "tests/ui/child_control.h"
 #include "tests/ui/quiet_dialogs.h"
 #include "ui/dialogs.h"
+#include "ui/driver_library/form_driver_library.h"
 #include "ui/main_window/form_main.h"
 
 #include <QAction>
@@ -64,6 +66,10 @@ private slots:
     void editMendsWhatTheChecksFlagInTheFilesOwnSeparator();
     void editThatWouldOutgrowTheReaderKeepsTheOldFile();
     void importSaysWhatWasTakenAndWhy();
+    void importTakesDriverTablesAndParameterTexts();
+    void aParameterTextLeftUnnamedIsNotTaken();
+    void qspeakersIsOfferedOnlyWhenItsDatabaseIsThere();
+    void aLongReportIsCutUnderTheListButWholeInItsBox();
     void reimportAsksWhetherToReplaceOrKeepBoth_data();
     void reimportAsksWhetherToReplaceOrKeepBoth();
     void noTextMakesTheWindowWiderThanTheScreen();
@@ -79,6 +85,8 @@ private:
     void WriteFile(const QString &path, const QByteArray &bytes) const;
     QByteArray ReadFile(const QString &path) const;
     void OpenLibrary();
+    // The library window over the library, told to look for the qspeakers database at database.
+    std::unique_ptr<TFormDriverLibrary> ShownLibrary(TDesign &design, const QString &database);
     QStringList VisibleModels() const;
     QTreeWidgetItem *Row(const QString &model) const;
 
@@ -90,6 +98,7 @@ private:
     std::optional<QString> FExportAnswer;
     TDuplicateDriver FDuplicateAnswer = TDuplicateDriver::Cancel;
     QStringList FDuplicatesAsked; // "Acme W12 in w12.wdr"
+    QStringList FReports; // "<title>: <text>"
     std::unique_ptr<TFormMain> FForm;
     QWidget *FLibrary = nullptr;
 };
@@ -124,6 +133,7 @@ void TFormDriverLibraryTest::init()
     FExportAnswer.reset();
     FDuplicateAnswer = TDuplicateDriver::Cancel;
     FDuplicatesAsked.clear();
+    FReports.clear();
     FDialogs = QuietDialogs([this](const std::string &message) { FErrors.push_back(message); });
     FDialogs.ChooseDriverFiles = [this](QWidget *) { return FImports; };
     FDialogs.ChooseDriverExportFile = [this](QWidget *, const QString &) { return FExportAnswer; };
@@ -133,6 +143,11 @@ void TFormDriverLibraryTest::init()
             qFatal("asked over another window");
         FDuplicatesAsked << name + " in " + QFileInfo(file).fileName();
         return FDuplicateAnswer;
+    };
+    FDialogs.ShowReport = [this](QWidget *parent, const QString &title, const QString &text) {
+        if (parent != FLibrary)
+            qFatal("reported over another window");
+        FReports << title + ": " + text;
     };
     FForm = std::make_unique<TFormMain>(FDialogs);
     FForm->Sheet().SetDecimalSeparator('.');
@@ -158,6 +173,18 @@ void TFormDriverLibraryTest::OpenLibrary()
     QVERIFY(FLibrary);
     FLibrary->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(FLibrary));
+}
+
+std::unique_ptr<TFormDriverLibrary> TFormDriverLibraryTest::ShownLibrary(
+    TDesign &design, const QString &database)
+{
+    auto library = std::make_unique<TFormDriverLibrary>(design, FDialogs,
+        QFile::encodeName(Library()).toStdString(), QFile::encodeName(database).toStdString());
+    FLibrary = library.get();
+    library->show();
+    if (!QTest::qWaitForWindowExposed(library.get()))
+        qFatal("library not shown");
+    return library;
 }
 
 QStringList TFormDriverLibraryTest::VisibleModels() const
@@ -226,7 +253,8 @@ void TFormDriverLibraryTest::anEmptyLibrarySaysHowToFillIt()
     QVERIFY(hint->isVisibleTo(FLibrary));
     QCOMPARE(hint->text(),
         "The library has no drivers yet. Add current driver keeps the design's driver here; "
-        "Import... takes driver files (.wdr) from elsewhere.");
+        "Import... takes driver files (.wdr), driver tables (.csv) and Thiele/Small parameter "
+        "texts (.txt) from elsewhere.");
     QCOMPARE(Control<QTreeWidget>("TreeDrivers")->topLevelItemCount(), 0);
     QVERIFY(!Control<QPushButton>("ButtonUse")->isEnabled());
 
@@ -482,12 +510,122 @@ void TFormDriverLibraryTest::importSaysWhatWasTakenAndWhy()
     FDuplicateAnswer = TDuplicateDriver::KeepBoth;
     QTest::mouseClick(Control<QPushButton>("ButtonImport"), Qt::LeftButton);
     QCOMPARE(FDuplicatesAsked, QStringList({ "Acme W12 in w12.wdr", "Bolt B10 in b10.wdr" }));
-    QCOMPARE(Control<QLabel>("LabelReport")->text(),
-        "w12.wdr is taken as w12 (2).wdr\nbad.wdr is not taken: " + FData.path() +
-            "/bad.wdr: no [Driver] section\nnew.wdr is taken");
+    const QString report = "Taken: 2 of 3 drivers.\nw12.wdr is taken as w12 (2).wdr\n"
+                           "bad.wdr is not taken: " +
+        FData.path() + "/bad.wdr: no [Driver] section\nnew.wdr is taken";
+    QCOMPARE(Control<QLabel>("LabelReport")->text(), report);
+    QCOMPARE(FReports, QStringList { "Import: " + report });
     QCOMPARE(ReadFile(Library() + "/w12 (2).wdr"), W12File);
     QCOMPARE(ReadFile(Library() + "/new.wdr"), B10File);
     QCOMPARE(VisibleModels().size(), 5);
+}
+
+// A spreadsheet's table with its units in the header, and a measuring program's parameters,
+// whose maker and model the user gives; one report box for all.
+void TFormDriverLibraryTest::importTakesDriverTablesAndParameterTexts()
+{
+    WriteFile(FData.path() + "/drivers.csv",
+        "Maker;Model;Fs (Hz);Qts;Vas (ft^3);Size\r\nCrow;C8;40;0,45;0,5;8\r\n"
+        "Dune;D15;22;0,3;;15\r\n");
+    WriteFile(FData.path() + "/measured.txt",
+        "\xEF\xBB\xBFParameters\r\nFs\t31.5\tHz\r\nQts\t0.42\r\nVas\t40\tL\r\n");
+    FImports = { FData.path() + "/drivers.csv", FData.path() + "/measured.txt" };
+    QStringList asked;
+    FModal = [&asked](QDialog &dialog) {
+        asked << dialog.findChild<QLabel *>("LabelQuestion")->text();
+        dialog.findChild<QLineEdit *>("EditMaker")->setText("Echo");
+        dialog.findChild<QLineEdit *>("EditModel")->setText("E12");
+        dialog.accept();
+    };
+
+    QTest::mouseClick(Control<QPushButton>("ButtonImport"), Qt::LeftButton);
+
+    QCOMPARE(asked, QStringList { "Which driver's parameters does measured.txt hold?" });
+    QCOMPARE(FReports,
+        QStringList { "Import: Taken: 3 of 3 drivers.\n"
+                      "drivers.csv, line 2 is taken as Crow C8.wdr\n"
+                      "drivers.csv, line 3 is taken as Dune D15.wdr\n"
+                      "measured.txt is taken as Echo E12.wdr" });
+    // 0.5 ft³ is 14.158 l; 8 inches the Size item 8".
+    QStringList c8;
+    for (int column = 0; column < 6; ++column)
+        c8 << Row("C8")->text(column);
+    QCOMPARE(c8, QStringList({ "Crow", "C8", "8\"", "40", "0.45", "14.158423296" }));
+    QCOMPARE(Row("E12")->text(5), "40");
+    QCOMPARE(Control<QTreeWidget>("TreeDrivers")->currentItem(), Row("E12"));
+}
+
+void TFormDriverLibraryTest::aParameterTextLeftUnnamedIsNotTaken()
+{
+    WriteFile(FData.path() + "/measured.txt", "Fs 31 Hz\n");
+    FImports = { FData.path() + "/measured.txt" };
+    FModal = [](QDialog &dialog) { dialog.reject(); };
+    QTest::mouseClick(Control<QPushButton>("ButtonImport"), Qt::LeftButton);
+    QCOMPARE(FReports,
+        QStringList { "Import: measured.txt is not taken: no maker and model were given" });
+    QCOMPARE(QDir(Library()).entryList(QDir::Files),
+        QStringList({ "b10.wdr", "broken.wdr", "w12.wdr" }));
+}
+
+// A database in qspeakers' shape, written for the test where the window is told to look.
+void TFormDriverLibraryTest::qspeakersIsOfferedOnlyWhenItsDatabaseIsThere()
+{
+    const QString database = FData.path() + "/qspeakers_db.xml";
+    TDesign design;
+    auto library = ShownLibrary(design, database);
+    QVERIFY(!Control<QPushButton>("ButtonImportQspeakers")->isVisible());
+
+    WriteFile(database,
+        "<!DOCTYPE QSpeakers>\n<speakers>\n"
+        " <speaker vendor=\"Acme\" model=\"W12\" fs=\"29\" qts=\"0.38\" vas=\"56.6\"/>\n"
+        " <speaker vendor=\"Fox\" model=\"F10\" fs=\"33\" qts=\"0.4\" vas=\"30\" dia=\"0.254\" "
+        "le=\"0\" sd=\"0\"/>\n"
+        " <speaker vendor=\"Gnu\" model=\"G6\" fs=\"-5\"/>\n</speakers>\n");
+    library->hide();
+    library->show(); // each showing looks again
+    auto *button = Control<QPushButton>("ButtonImportQspeakers");
+    QTRY_VERIFY(button->isVisible());
+    QCOMPARE(button->text(), "Import drivers from &qspeakers...");
+    FDuplicateAnswer = TDuplicateDriver::Cancel;
+
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    QCOMPARE(FDuplicatesAsked, QStringList { "Acme W12 in w12.wdr" });
+    QCOMPARE(FReports,
+        QStringList { "Import: Taken: 1 of 3 drivers.\n"
+                      "Gnu G6, line 5 is not taken: Fs: '-5' is not above zero\n"
+                      "Acme W12, line 3 is not taken: Acme W12 is already in the library\n"
+                      "Fox F10, line 4 is taken as Fox F10.wdr" });
+    QCOMPARE(Row("F10")->text(2), "10\"");
+    QVERIFY(ReadFile(Library() + "/Fox F10.wdr")
+                .startsWith("; Imported from the qspeakers driver database (GPL-3.0-or-later), " +
+                    QFile::encodeName(database) + ", line 4\r\n[Driver]\r\n"));
+    QVERIFY(!ReadFile(Library() + "/Fox F10.wdr").contains("Le="));
+    library.reset();
+    FLibrary = nullptr;
+}
+
+// Twelve refused speakers and the count: eight lines under the list, all thirteen in the box.
+void TFormDriverLibraryTest::aLongReportIsCutUnderTheListButWholeInItsBox()
+{
+    const QString database = FData.path() + "/qspeakers_db.xml";
+    QByteArray speakers = "<speakers>\n";
+    QStringList refused;
+    for (int line = 2; line <= 13; ++line) {
+        speakers += "<speaker model=\"M" + QByteArray::number(line) + "\" fs=\"-1\"/>\n";
+        refused << QString("M%1, line %1 is not taken: Fs: '-1' is not above zero").arg(line);
+    }
+    WriteFile(database, speakers + "</speakers>\n");
+    TDesign design;
+    auto library = ShownLibrary(design, database);
+
+    QTest::mouseClick(Control<QPushButton>("ButtonImportQspeakers"), Qt::LeftButton);
+
+    QCOMPARE(FReports, QStringList { "Import: Taken: 0 of 12 drivers.\n" + refused.join('\n') });
+    QCOMPARE(Control<QLabel>("LabelReport")->text(),
+        "Taken: 0 of 12 drivers.\n" + refused.mid(0, 7).join('\n') + "\n... and 5 lines more");
+    library.reset();
+    FLibrary = nullptr;
 }
 
 void TFormDriverLibraryTest::reimportAsksWhetherToReplaceOrKeepBoth_data()

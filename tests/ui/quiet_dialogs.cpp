@@ -42,6 +42,7 @@ TDialogs QuietDialogs(TErrorSink showError)
     dialogs.ReplaceOrKeepBoth = [](QWidget *, const QString &, const QString &) {
         return TDuplicateDriver::Cancel;
     };
+    dialogs.ShowReport = [](QWidget *, const QString &, const QString &) {};
     dialogs.RunModal = [](QDialog &) {};
     return dialogs;
 }

@@ -4,16 +4,19 @@
 #include "drivers/driver_checks.h"
 #include "drivers/driver_design.h"
 #include "drivers/driver_file.h"
+#include "drivers/driver_import.h"
 #include "drivers/driver_units.h"
 #include "ui/byte_text.h"
 #include "ui/dialogs.h"
 #include "ui/driver_library/driver_editor.h"
+#include "ui/driver_library/driver_name_dialog.h"
 #include "ui/guard.h"
 #include "ui/layout_pieces.h"
 #include "ui/screen_fit.h"
 #include "ui/wrapping_label.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -73,6 +76,23 @@ QStringList RowTexts(const TDriverLibraryEntry &entry, char separator)
     return row;
 }
 
+// The report's first lines, for the label under the list, which would otherwise make the window
+// taller than the screen; the message says it all.
+std::string FirstLinesOf(const std::string &report)
+{
+    constexpr int MostLines = 8;
+    std::size_t end = 0;
+    for (int line = 0; line < MostLines; ++line) {
+        end = report.find('\n', line == 0 ? 0 : end + 1);
+        if (end == std::string::npos)
+            return report;
+    }
+    // Each line end from there on begins a line left out.
+    const auto more =
+        std::count(report.begin() + static_cast<std::ptrdiff_t>(end), report.end(), '\n');
+    return report.substr(0, end) + "\n... and " + std::to_string(more) + " lines more";
+}
+
 QTreeWidgetItem *FirstShownItem(const QTreeWidget &tree)
 {
     for (int index = 0; index < tree.topLevelItemCount(); ++index)
@@ -83,8 +103,10 @@ QTreeWidgetItem *FirstShownItem(const QTreeWidget &tree)
 
 } // namespace
 
-TFormDriverLibrary::TFormDriverLibrary(TDesign &design, const TDialogs &dialogs, std::string folder)
-    : FDesign(design), FDialogs(dialogs), FFolder(std::move(folder))
+TFormDriverLibrary::TFormDriverLibrary(
+    TDesign &design, const TDialogs &dialogs, std::string folder, std::string qspeakersDatabase)
+    : FDesign(design), FDialogs(dialogs), FFolder(std::move(folder)),
+      FQspeakersDatabase(std::move(qspeakersDatabase))
 {
     RequireAllDialogs(dialogs);
     setObjectName("FormDriverLibrary");
@@ -98,7 +120,8 @@ TFormDriverLibrary::TFormDriverLibrary(TDesign &design, const TDialogs &dialogs,
     LabelEmptyLibrary = new TWrappingLabel("LabelEmptyLibrary");
     LabelEmptyLibrary->ShowText(
         "The library has no drivers yet. Add current driver keeps the design's driver here; "
-        "Import... takes driver files (.wdr) from elsewhere.");
+        "Import... takes driver files (.wdr), driver tables (.csv) and Thiele/Small parameter "
+        "texts (.txt) from elsewhere.");
     LabelEmptyLibrary->hide();
 
     TreeDrivers = new QTreeWidget;
@@ -117,6 +140,8 @@ TFormDriverLibrary::TFormDriverLibrary(TDesign &design, const TDialogs &dialogs,
     ButtonEdit = AddNamedButton(*buttons, "ButtonEdit", "&Edit");
     ButtonDelete = AddNamedButton(*buttons, "ButtonDelete", "&Delete");
     ButtonImport = AddNamedButton(*buttons, "ButtonImport", "&Import...");
+    ButtonImportQspeakers =
+        AddNamedButton(*buttons, "ButtonImportQspeakers", "Import drivers from &qspeakers...");
     ButtonExport = AddNamedButton(*buttons, "ButtonExport", "E&xport...");
     buttons->addStretch();
 
@@ -141,6 +166,8 @@ TFormDriverLibrary::TFormDriverLibrary(TDesign &design, const TDialogs &dialogs,
     connect(ButtonEdit, &QPushButton::clicked, this, &TFormDriverLibrary::ButtonEditClick);
     connect(ButtonDelete, &QPushButton::clicked, this, &TFormDriverLibrary::ButtonDeleteClick);
     connect(ButtonImport, &QPushButton::clicked, this, &TFormDriverLibrary::ButtonImportClick);
+    connect(ButtonImportQspeakers, &QPushButton::clicked, this,
+        &TFormDriverLibrary::ButtonImportQspeakersClick);
     connect(ButtonExport, &QPushButton::clicked, this, &TFormDriverLibrary::ButtonExportClick);
     // Down from the search goes to the list, onto the first match, as in a search box.
     auto *toList = new QShortcut(QKeySequence(Qt::Key_Down), EditSearch);
@@ -167,6 +194,8 @@ void TFormDriverLibrary::showEvent(QShowEvent *event)
         KeepWithinScreen(*this);
     RunGuarded(FDialogs.ShowError, [this] {
         LabelReport->ShowText({});
+        // The package may have come or gone meanwhile too.
+        ButtonImportQspeakers->setVisible(QFileInfo::exists(PathText(FQspeakersDatabase)));
         ReadLibrary({});
         EditSearch->setFocus();
         EditSearch->selectAll();
@@ -346,6 +375,18 @@ void TFormDriverLibrary::ButtonDeleteClick()
     });
 }
 
+void TFormDriverLibrary::ReportImport(const std::vector<TDriverImport> &imports)
+{
+    std::string lastTaken;
+    for (const TDriverImport &import : imports)
+        if (!import.Target.empty())
+            lastTaken = import.Target;
+    ReadLibrary(lastTaken);
+    const std::string report = ImportReport(imports);
+    Report(FirstLinesOf(report));
+    FDialogs.ShowReport(this, "Import", BytesToText(report));
+}
+
 void TFormDriverLibrary::ButtonImportClick()
 {
     RunGuarded(FDialogs.ShowError, [this] {
@@ -357,24 +398,24 @@ void TFormDriverLibrary::ButtonImportClick()
         const auto askDuplicate = [this](const std::string &name, const std::string &fileName) {
             return FDialogs.ReplaceOrKeepBoth(this, BytesToText(name), PathText(fileName));
         };
-        std::vector<std::string> lines;
-        std::string lastTaken;
-        for (const TDriverImport &import : ImportDriverFiles(sources, FFolder, askDuplicate)) {
-            const std::string source = BaseName(import.Source);
-            if (import.Target.empty()) {
-                lines.push_back(source + " is not taken: " + import.Problem);
-                continue;
-            }
-            lastTaken = import.Target;
-            const std::string target = BaseName(import.Target);
-            if (import.Replaced)
-                lines.push_back(source + " is taken in place of " + target);
-            else
-                lines.push_back(
-                    source + (target == source ? " is taken" : " is taken as " + target));
-        }
-        ReadLibrary(lastTaken);
-        Report(JoinTexts(lines, "\n"));
+        const auto askName = [this](const std::string &fileName) -> std::optional<TDriverName> {
+            TDriverNameDialog dialog(PathText(BaseName(fileName)), this);
+            FDialogs.RunModal(dialog);
+            if (dialog.result() != QDialog::Accepted)
+                return std::nullopt;
+            return dialog.Name();
+        };
+        ReportImport(ImportDriverSources(sources, FFolder, askDuplicate, askName));
+    });
+}
+
+void TFormDriverLibrary::ButtonImportQspeakersClick()
+{
+    RunGuarded(FDialogs.ShowError, [this] {
+        const auto askDuplicate = [this](const std::string &name, const std::string &fileName) {
+            return FDialogs.ReplaceOrKeepBoth(this, BytesToText(name), PathText(fileName));
+        };
+        ReportImport(ImportQspeakersDrivers(FQspeakersDatabase, FFolder, askDuplicate));
     });
 }
 

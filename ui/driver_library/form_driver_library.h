@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drivers/driver_library.h"
+#include "drivers/qspeakers_database.h"
 
 #include <QWidget>
 
@@ -25,8 +26,10 @@ class TFormDriverLibrary : public QWidget {
     Q_OBJECT
 
 public:
-    // folder: where the library is, or will be made when a driver is first added to it.
-    TFormDriverLibrary(TDesign &design, const TDialogs &dialogs, std::string folder);
+    // folder: where the library is, or will be made when a driver is first added to it;
+    // qspeakersDatabase: the qspeakers driver database, offered to import when it is there.
+    TFormDriverLibrary(TDesign &design, const TDialogs &dialogs, std::string folder,
+        std::string qspeakersDatabase = std::string(QspeakersDatabaseFile));
 
 protected:
     // Each showing reads the folder again: files may have come or gone meanwhile.
@@ -41,6 +44,8 @@ private:
     const TDriverLibraryEntry *EntryToUse() const;
     const TDriverLibraryEntry &EntryOf(const QTreeWidgetItem &item) const;
     void Report(const std::string &text);
+    // Lists the library with the last driver taken selected, and says what the import did.
+    void ReportImport(const std::vector<TDriverImport> &imports);
     // Writes the record from the editor's texts to fileName and shows the library with it.
     void EditAndWrite(const QString &title, const TDriverTexts &start, TDriverRecord record,
         const std::optional<std::string> &fileName);
@@ -50,11 +55,13 @@ private:
     void ButtonEditClick();
     void ButtonDeleteClick();
     void ButtonImportClick();
+    void ButtonImportQspeakersClick();
     void ButtonExportClick();
 
     TDesign &FDesign;
     const TDialogs &FDialogs;
     const std::string FFolder;
+    const std::string FQspeakersDatabase;
     std::vector<TDriverLibraryEntry> FEntries;
 
     QLineEdit *EditSearch;
@@ -66,5 +73,6 @@ private:
     QPushButton *ButtonEdit;
     QPushButton *ButtonDelete;
     QPushButton *ButtonImport;
+    QPushButton *ButtonImportQspeakers;
     QPushButton *ButtonExport;
 };

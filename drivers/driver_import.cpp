@@ -1,0 +1,119 @@
+#include "drivers/driver_import.h"
+
+#include "drivers/driver_csv.h"
+#include "drivers/driver_keys.h"
+#include "drivers/driver_units.h"
+#include "drivers/ini_text.h"
+#include "drivers/parameter_text.h"
+#include "drivers/qspeakers_database.h"
+#include "sheet/errors.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+constexpr std::size_t MostTakenListed = 10;
+
+std::string BaseName(const std::string &path)
+{
+    return path.substr(path.rfind('/') + 1);
+}
+
+bool EndsWith(const std::string &name, std::string_view ending)
+{
+    return name.size() >= ending.size() &&
+        EqualIgnoringAsciiCase(std::string_view(name).substr(name.size() - ending.size()), ending);
+}
+
+TDriverImport Refused(const std::string &source, const std::string &problem)
+{
+    return { source, {}, problem, false };
+}
+
+void Append(std::vector<TDriverImport> &to, std::vector<TDriverImport> from)
+{
+    to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+}
+
+std::vector<TDriverImport> ImportParameterText(const std::string &source, const std::string &folder,
+    const TDuplicateQuestion &askDuplicate, const TDriverNameQuestion &askName)
+{
+    TDriverRecord record = ReadParameterText(source);
+    const std::optional<TDriverName> name = askName(source);
+    if (!name)
+        return { Refused(BaseName(source), "no maker and model were given") };
+    record.SetValue(DriverKey::Brand, TrimBlanks(name->Maker));
+    record.SetValue(DriverKey::Model, TrimBlanks(name->Model));
+    if (DriverName(record).empty())
+        return { Refused(BaseName(source), "a driver needs a maker or a model") };
+    const TImportedDriver driver { BaseName(source), std::move(record) };
+    return ImportDriverRecords(std::span(&driver, 1), folder, askDuplicate);
+}
+
+} // namespace
+
+std::vector<TDriverImport> ImportDriverSources(std::span<const std::string> sources,
+    const std::string &folder, const TDuplicateQuestion &askDuplicate,
+    const TDriverNameQuestion &askName)
+{
+    std::vector<TDriverImport> imports;
+    for (const std::string &source : sources) {
+        try {
+            if (EndsWith(source, ".csv")) {
+                Append(imports, ImportDriverRecords(ReadDriverCsv(source), folder, askDuplicate));
+            } else if (EndsWith(source, ".txt")) {
+                Append(imports, ImportParameterText(source, folder, askDuplicate, askName));
+            } else {
+                std::vector<TDriverImport> files =
+                    ImportDriverFiles(std::span(&source, 1), folder, askDuplicate);
+                files.front().Source = BaseName(source);
+                Append(imports, std::move(files));
+            }
+        } catch (const TFileError &refused) {
+            imports.push_back(Refused(BaseName(source), refused.what()));
+        }
+    }
+    return imports;
+}
+
+std::vector<TDriverImport> ImportQspeakersDrivers(
+    const std::string &database, const std::string &folder, const TDuplicateQuestion &askDuplicate)
+{
+    try {
+        TQspeakersDrivers read = ReadQspeakersDatabase(database);
+        std::vector<TDriverImport> imports = std::move(read.Refused);
+        Append(imports, ImportDriverRecords(read.Drivers, folder, askDuplicate));
+        return imports;
+    } catch (const TFileError &refused) {
+        return { Refused(BaseName(database), refused.what()) };
+    }
+}
+
+std::string ImportReport(std::span<const TDriverImport> imports)
+{
+    const auto taken = static_cast<std::size_t>(std::ranges::count_if(
+        imports, [](const TDriverImport &import) { return !import.Target.empty(); }));
+    std::string report;
+    const auto addLine = [&report](const std::string &line) {
+        report += (report.empty() ? "" : "\n") + line;
+    };
+    if (imports.size() > 1)
+        addLine("Taken: " + std::to_string(taken) + " of " + std::to_string(imports.size()) +
+            " drivers.");
+    for (const TDriverImport &import : imports) {
+        if (import.Target.empty()) {
+            addLine(import.Source + " is not taken: " + import.Problem);
+            continue;
+        }
+        if (taken > MostTakenListed)
+            continue;
+        const std::string target = BaseName(import.Target);
+        if (import.Replaced)
+            addLine(import.Source + " is taken in place of " + target);
+        else
+            addLine(
+                import.Source + (target == import.Source ? " is taken" : " is taken as " + target));
+    }
+    return report;
+}
