@@ -163,6 +163,14 @@ TFileError TooLarge(const std::string &fileName)
 
 } // namespace
 
+bool CoversTheBass(const std::vector<TMeasuredPoint> &points)
+{
+    const auto inBass = [](const TMeasuredPoint &point) {
+        return point.Frequency >= 10 && point.Frequency <= 200;
+    };
+    return std::count_if(points.begin(), points.end(), inBass) >= 2;
+}
+
 TMeasuredCurve ParseMeasuredCurve(std::string_view text, const std::string &fileName)
 {
     if (text.size() > MaxMeasuredCurveBytes)
@@ -199,10 +207,7 @@ TMeasuredCurve ParseMeasuredCurve(std::string_view text, const std::string &file
         curve.Points.push_back(*point);
     }
 
-    const auto inBass = [](const TMeasuredPoint &point) {
-        return point.Frequency >= 10 && point.Frequency <= 200;
-    };
-    if (std::count_if(curve.Points.begin(), curve.Points.end(), inBass) < 2)
+    if (!CoversTheBass(curve.Points))
         throw CannotRead(fileName, "fewer than 2 points between 10 and 200 Hz");
     return curve;
 }

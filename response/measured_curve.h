@@ -20,6 +20,9 @@ struct TMeasuredCurve {
     std::vector<TMeasuredPoint> Points;
 };
 
+// Whether at least 2 of the points lie between 10 and 200 Hz, as a curve's must.
+bool CoversTheBass(const std::vector<TMeasuredPoint> &points);
+
 // Text of frequency and level lines, and optionally phase, as measurement programs export it:
 // blank lines and lines beginning with '*', '#', ';' or an ASCII letter are comments; the
 // columns are parted by blanks (spaces, tabs), a comma or a semicolon; a decimal comma reads
