@@ -72,6 +72,9 @@ struct TResponse {
     // to ResponseHighHz: its gain is held at that end there. Empty when it covers them.
     std::vector<std::pair<double, double>> CabinHeldBands;
     std::string CabinHeldNote; // says so; empty without a band
+    // A measurement drawn beside the curves (MeasuredOverlay): the window's own, which sets it
+    // after ComputeResponse; never saved.
+    std::vector<TCurvePoint> Measured;
     std::optional<double> TargetMarker; // Hz, the sheet's F-3dB when it reads
     std::optional<double> FcMarker; // Hz, the sheet's Fc when it reads
     std::string TargetText;
