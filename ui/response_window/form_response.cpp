@@ -264,7 +264,7 @@ QVBoxLayout *TFormResponse::MeasurementRows()
 {
     auto *first = new QHBoxLayout;
     ButtonCompareMeasurement =
-        AddNamedButton(*first, "ButtonCompareMeasurement", "Compare with measu&rement...");
+        AddNamedButton(*first, "ButtonCompareMeasurement", "Compare with m&easurement...");
     ButtonCompareMeasurement->setToolTip("Draw a measured response beside these, dotted");
     LabelMeasurement = PlainLabel("LabelMeasurement");
     // A long name gives way, never the charts' width.
