@@ -4,7 +4,7 @@
 // alternate in blocks, so that both see the same machine; prints n and the quartiles in µs.
 // The design has the driver and amplifier data too, so that every chart and figure is there; the
 // open window may compare it with up to four saved copies of it, and take a measured cabin in
-// place of the car type's: the Small CC's model every 1/24 octave from 10 to 200 Hz.
+// place of the car type's: the Small CC's model every 1/24 octave.
 //   response_leave_probe [rounds per block] [blocks] [compared designs] [car-type|measured]
 #include "bench/quartile.h"
 #include "design/design.h"
@@ -90,14 +90,15 @@ TDialogs SilentDialogs(const std::shared_ptr<std::optional<QString>> &openAnswer
     return dialogs;
 }
 
-// "10:19.99 10.29:19.95 ...", as a design keeps a measured cabin.
+// "10:19.99 10.29:19.95 ...", as a design keeps a measured cabin: from a file of 5 to 400 Hz,
+// as a measurement reaches beyond the plotted frequencies.
 std::string SampledSmallCcCabin()
 {
     TMeasuredCurve curve;
-    for (double hertz = 10; hertz <= 200; hertz *= std::exp2(1.0 / 24))
+    for (double hertz = 5; hertz <= 400; hertz *= std::exp2(1.0 / 24))
         curve.Points.push_back(
             { hertz, static_cast<double>(CabinGainDb(87, hertz, 20)), std::nullopt });
-    return CabinPointsText(curve);
+    return CabinPointsText(CabinCurveToKeep(curve));
 }
 
 void HandleEverything()

@@ -15,7 +15,7 @@
 }
 
 // Increasing, finite frequencies above 0 with finite levels and phases, at least 2 of them in
-// the bass, and a finite gain at every 1/48 octave across the bass.
+// the bass, and a finite gain at every 1/48 octave across the bass, TMeasuredGain's the same.
 inline void CheckCurve(const TMeasuredCurve &curve)
 {
     double before = 0;
@@ -33,7 +33,12 @@ inline void CheckCurve(const TMeasuredCurve &curve)
     }
     if (inBass < 2)
         Fail("points in the bass", inBass);
-    for (double hertz = 10; hertz <= 200; hertz *= std::exp2(1.0 / 48))
-        if (const double gain = MeasuredGainAt(curve, hertz); !std::isfinite(gain))
+    const TMeasuredGain gains(curve);
+    for (double hertz = 10; hertz <= 200; hertz *= std::exp2(1.0 / 48)) {
+        const double gain = MeasuredGainAt(curve, hertz);
+        if (!std::isfinite(gain))
             Fail("gain not finite", hertz);
+        if (gains.At(hertz) != gain)
+            Fail("the object's gain is not the function's", hertz);
+    }
 }

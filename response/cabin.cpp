@@ -6,7 +6,7 @@
 TCabin::TCabin(TExtended cornerFrequency, TExtended limitDb) : FModel(cornerFrequency, limitDb) { }
 
 // The model is not asked while a curve is there; any corner keeps it well defined.
-TCabin::TCabin(std::shared_ptr<const TMeasuredCurve> measured)
+TCabin::TCabin(std::shared_ptr<const TMeasuredGain> measured)
     : FModel(CabinCornerHz[0], 0), FMeasured(std::move(measured))
 {
 }
@@ -15,19 +15,22 @@ TExtended TCabin::Db(TExtended frequency) const
 {
     if (!FMeasured)
         return FModel.Db(frequency);
-    return MeasuredGainAt(*FMeasured, static_cast<double>(frequency));
+    return FMeasured->At(static_cast<double>(frequency));
 }
 
 TExtended TCabin::Ratio(TExtended frequency) const
 {
     if (!FMeasured)
         return FModel.Ratio(frequency);
-    return std::pow(TExtended(10), Db(frequency) / 10);
+    // In double, as the curve's levels are: the extended type's pow costs the F3 search as much
+    // as all the rest of it.
+    return std::pow(10.0, FMeasured->At(static_cast<double>(frequency)) / 10);
 }
 
 std::optional<std::pair<double, double>> TCabin::MeasuredRange() const
 {
-    if (!FMeasured || FMeasured->Points.empty())
+    if (!FMeasured || FMeasured->Curve().Points.empty())
         return std::nullopt;
-    return std::pair { FMeasured->Points.front().Frequency, FMeasured->Points.back().Frequency };
+    const std::vector<TMeasuredPoint> &points = FMeasured->Curve().Points;
+    return std::pair { points.front().Frequency, points.back().Frequency };
 }

@@ -6,6 +6,8 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 // The car's gain over free space that every in-car figure adds: the car type's model, or a
 // measured curve (MeasuredGainAt). Cheap to copy: a measured curve is shared.
@@ -13,7 +15,7 @@ class TCabin {
 public:
     // The model of TCabinGain, as fast.
     TCabin(TExtended cornerFrequency, TExtended limitDb);
-    explicit TCabin(std::shared_ptr<const TMeasuredCurve> measured);
+    explicit TCabin(std::shared_ptr<const TMeasuredGain> measured);
 
     TExtended Db(TExtended frequency) const;
     // The gain as a power ratio.
@@ -25,5 +27,5 @@ public:
 
 private:
     TCabinGain FModel;
-    std::shared_ptr<const TMeasuredCurve> FMeasured; // none: the model
+    std::shared_ptr<const TMeasuredGain> FMeasured; // none: the model
 };

@@ -39,3 +39,17 @@ TMeasuredCurve ReadMeasuredCurve(const std::string &fileName);
 // The level at hertz: linear in dB over log10 frequency between the points, the nearest end's
 // level outside them.
 double MeasuredGainAt(const TMeasuredCurve &curve, double hertz);
+
+// The same for many frequencies: the points' logarithms are worked out once, and each answer is
+// MeasuredGainAt's to the bit.
+class TMeasuredGain {
+public:
+    explicit TMeasuredGain(TMeasuredCurve curve);
+
+    double At(double hertz) const;
+    const TMeasuredCurve &Curve() const { return FCurve; }
+
+private:
+    TMeasuredCurve FCurve;
+    std::vector<double> FLogFrequencies; // log10 of each point's
+};

@@ -232,7 +232,7 @@ void SayTheSlot(TResponse &response, const TDriverSystem &system, char separator
 TCabin CabinOf(const TResponseSettings &settings)
 {
     if (settings.MeasuredCabin)
-        return TCabin(std::make_shared<const TMeasuredCurve>(*settings.MeasuredCabin));
+        return TCabin(std::make_shared<const TMeasuredGain>(*settings.MeasuredCabin));
     return TCabin(settings.CabinCorner, settings.CabinGainLimit);
 }
 

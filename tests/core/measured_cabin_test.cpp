@@ -61,7 +61,7 @@ TEST(Cabin, TheCarTypesIsTheModelToTheBit)
 // 20 Hz 6 dB, 40 Hz 0 dB: at 20·√2 Hz halfway, 3 dB, a power ratio of 10^0.3.
 TEST(Cabin, AMeasuredOneIsItsCurveHeldAtTheEnds)
 {
-    const TCabin cabin(std::make_shared<const TMeasuredCurve>(CurveOf({ { 20, 6 }, { 40, 0 } })));
+    const TCabin cabin(std::make_shared<const TMeasuredGain>(CurveOf({ { 20, 6 }, { 40, 0 } })));
     const struct {
         double Hertz;
         double Db;
