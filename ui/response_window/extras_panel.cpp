@@ -171,7 +171,7 @@ void TExtrasPanel::CabinChosen(int index)
         else
             UseTheCarTypesCabin(FExtras);
     });
-    ShowCabin();
+    RunGuarded(FDialogs.ShowError, [this] { ShowCabin(); });
 }
 
 void TExtrasPanel::ShowCabin()

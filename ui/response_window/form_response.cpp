@@ -244,7 +244,8 @@ TFormResponse::TFormResponse(
         &TFormResponse::ButtonCompareMeasurementClick);
     connect(ButtonRemoveMeasurement, &QPushButton::clicked, this,
         &TFormResponse::ButtonRemoveMeasurementClick);
-    connect(EditMatchFrequency, &QLineEdit::textEdited, this, [this] { MarkStale(); });
+    connect(EditMatchFrequency, &QLineEdit::textEdited, this,
+        [this] { RunGuarded(FDialogs.ShowError, [this] { MarkStale(); }); });
     ShowCompared();
     ShowMeasurement();
     FDesign.Sheet().AddObserver(this);
