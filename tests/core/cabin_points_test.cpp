@@ -1,7 +1,8 @@
 #include "response/cabin_points.h"
 #include "response/near_field_cabin.h"
 #include "sheet/errors.h"
-#include "temporary_folder.h"
+#include "tests/core/measured_points.h"
+#include "tests/core/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,26 +13,15 @@
 
 namespace {
 
-struct TPair {
-    double Frequency;
-    double LevelDb;
-};
-
-TMeasuredCurve CurveOf(const std::vector<TPair> &pairs)
-{
-    TMeasuredCurve curve;
-    for (const TPair &pair : pairs)
-        curve.Points.push_back({ pair.Frequency, pair.LevelDb, std::nullopt });
-    return curve;
-}
+using TPair = std::pair<double, double>; // Hz, dB
 
 void ExpectPairs(const TMeasuredCurve &curve, const std::vector<TPair> &expected, double tolerance)
 {
     ASSERT_EQ(curve.Points.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(curve.Points[i].Frequency, expected[i].Frequency);
-        EXPECT_NEAR(curve.Points[i].LevelDb, expected[i].LevelDb, tolerance);
+        EXPECT_EQ(curve.Points[i].Frequency, expected[i].first);
+        EXPECT_NEAR(curve.Points[i].LevelDb, expected[i].second, tolerance);
         EXPECT_FALSE(curve.Points[i].PhaseDeg);
     }
 }

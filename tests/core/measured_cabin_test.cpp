@@ -8,7 +8,8 @@
 #include "response/response_model.h"
 #include "response/response_settings_reader.h"
 #include "sheet/design_sheet.h"
-#include "temporary_folder.h"
+#include "tests/core/measured_points.h"
+#include "tests/core/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -23,14 +24,6 @@ namespace {
 
 using enum TField;
 namespace Key = DesignExtraKey;
-
-TMeasuredCurve CurveOf(const std::vector<std::pair<double, double>> &pairs)
-{
-    TMeasuredCurve curve;
-    for (const auto &[frequency, level] : pairs)
-        curve.Points.push_back({ frequency, level, std::nullopt });
-    return curve;
-}
 
 // The car-type model sampled every 1/96 octave from 5 to 400 Hz, as a measurement file of it.
 TMeasuredCurve SampledModel(TExtended corner, TExtended limit)

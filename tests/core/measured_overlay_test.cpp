@@ -1,5 +1,6 @@
 #include "response/measured_overlay.h"
 #include "sheet/design_sheet.h"
+#include "tests/core/measured_points.h"
 
 #include <gtest/gtest.h>
 
@@ -8,14 +9,6 @@
 #include <vector>
 
 namespace {
-
-TMeasuredCurve CurveOf(const std::vector<std::pair<double, double>> &pairs)
-{
-    TMeasuredCurve curve;
-    for (const auto &[frequency, level] : pairs)
-        curve.Points.push_back({ frequency, level, std::nullopt });
-    return curve;
-}
 
 // A model whose in-car level is −20 dB at 10 Hz, 0 dB at 100 Hz and 200 Hz: 20·log10(f/10) − 20
 // between the first two.
