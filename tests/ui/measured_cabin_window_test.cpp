@@ -271,6 +271,12 @@ void TMeasuredCabinWindowTest::heldEndsAreNamedBesideTheFigures()
         "The measured cabin covers 20 to 100 Hz: in the shaded frequencies its level at the "
         "nearer end is held");
     QVERIFY(Control<QLabel>("LabelCabinHeld")->isVisible());
+    // The build sheet prints the figures of the same cabin.
+    const QStringList printed = FWindow->Print().Figures;
+    QVERIFY(printed.contains(Text("LabelCabinHeld")));
+    QVERIFY(printed.contains(BytesToText(Model().F3InCarText)));
+    QVERIFY(printed.contains(BytesToText(Model().PowerTexts.Spl)));
+    QVERIFY(Model().F3InCarText != ComputeResponse(FDesign->Sheet(), {}).F3InCarText);
 }
 
 // Measured 90, 95, 93 dB at 50, 80, 120 Hz: on the level chart moved to meet the in-car level
