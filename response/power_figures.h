@@ -75,9 +75,8 @@ struct TPowerReport {
 };
 
 // Over the frequencies of grid (ascending, Hz), refining the extremes between its points;
-// atOneWatt is inputs.System with 1 W along grid, cabinGains the cabin's gains there in dB
-// (inputs.Cabin's). Everything set in inputs is valid, as
-// TDriverSystem requires. Never raises.
+// atOneWatt is inputs.System with 1 W along grid, cabinGains inputs.Cabin's gains there in dB.
+// Everything set in inputs is valid, as TDriverSystem requires. Never raises.
 TPowerReport ComputePowerReport(const TPowerInputs &inputs, const std::vector<TExtended> &grid,
     const std::vector<TSystemPoint> &atOneWatt, const std::vector<TExtended> &cabinGains,
     char separator);

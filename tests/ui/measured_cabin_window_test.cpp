@@ -12,6 +12,8 @@
 #include "ui/response_window/form_response.h"
 #include "ui/response_window/frequency_chart.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QChartView>
 #include <QComboBox>
 #include <QFile>
@@ -20,6 +22,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <cmath>
 #include <memory>
@@ -42,6 +45,7 @@ private slots:
     void aCabinFileThatDoesNotReadChangesNothing();
     void anInCarAndANearFieldFileGiveTheirDifference();
     void theCarTypeForgetsTheMeasuredCabin();
+    void arrowsAndTheWheelOpenTheListWithoutChoosing();
     void pointsThatDoNotReadAreNamedAndTheCarTypeServes();
     void heldEndsAreNamedBesideTheFigures();
     void aMeasuredResponseIsDrawnMatchedAndAbsolute();
@@ -248,6 +252,24 @@ void TMeasuredCabinWindowTest::theCarTypeForgetsTheMeasuredCabin()
     const TVentedBoxResponse box(TVentedBox { 44, 0.414L, 59.47L, 64.77L, 42.84L, 7 });
     QTRY_VERIFY(std::abs(Curve("In the car", "ChartViewResponse").Points.front().y() -
                     static_cast<double>(box.LevelDb(10) + CabinGainDb(87, 10, 20))) < 1e-9);
+}
+
+void TMeasuredCabinWindowTest::arrowsAndTheWheelOpenTheListWithoutChoosing()
+{
+    auto *list = Control<QComboBox>("ComboBoxCabin");
+    list->setFocus();
+    for (const Qt::Key key : { Qt::Key_Down, Qt::Key_End, Qt::Key_Up }) {
+        QTest::keyClick(list, key);
+        QTRY_VERIFY(list->view()->isVisible());
+        list->hidePopup();
+        QTRY_VERIFY(!list->view()->isVisible());
+    }
+    QWheelEvent wheel(QPointF(5, 5), list->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(list, &wheel);
+    QCOMPARE(list->currentIndex(), 0);
+    QVERIFY(FTitles.empty());
+    QCOMPARE(FDesign->Extras().Text(Key::CabinPoints), "");
 }
 
 void TMeasuredCabinWindowTest::pointsThatDoNotReadAreNamedAndTheCarTypeServes()

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -124,6 +125,7 @@ TExtrasPanel::TExtrasPanel(
         [this] { RunGuarded(FDialogs.ShowError, FOpenDriverLibrary); });
     connect(ComboBoxSubsonicOrder, &QComboBox::activated, this, &TExtrasPanel::SubsonicOrderChosen);
     connect(ComboBoxCabin, &QComboBox::activated, this, &TExtrasPanel::CabinChosen);
+    ComboBoxCabin->installEventFilter(this);
     FExtras.AddObserver(this);
     ExtrasChanged();
 }
@@ -157,6 +159,35 @@ void TExtrasPanel::SubsonicOrderChosen(int index)
         FExtras.SetText(Key::SubsonicOrder,
             std::string(SubsonicOrders.at(static_cast<std::size_t>(index)).second));
     });
+}
+
+bool TExtrasPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    bool taken = false;
+    RunGuarded(FDialogs.ShowError, [&] {
+        if (watched != ComboBoxCabin)
+            return;
+        if (event->type() == QEvent::Wheel) {
+            taken = true;
+            return;
+        }
+        if (event->type() != QEvent::KeyPress)
+            return;
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            ComboBoxCabin->showPopup();
+            taken = true;
+            break;
+        default:
+            break;
+        }
+    });
+    return taken || QWidget::eventFilter(watched, event);
 }
 
 // A cabin cancelled or refused leaves the extras, and so the list, as they were.

@@ -39,6 +39,9 @@ private:
     };
 
     void ExtrasChanged() override;
+    // The cabin list's arrow keys and wheel open its popup instead of stepping: each item a step
+    // passed would open its files.
+    bool eventFilter(QObject *watched, QEvent *event) override;
     QLineEdit *AddEdit(const char *name, std::string_view key);
     void SubsonicOrderChosen(int index);
     void CabinChosen(int index);
