@@ -1,6 +1,7 @@
 #include "response/cabin.h"
 
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 TCabin::TCabin(TExtended cornerFrequency, TExtended limitDb) : FModel(cornerFrequency, limitDb) { }
@@ -22,9 +23,9 @@ TExtended TCabin::Ratio(TExtended frequency) const
 {
     if (!FMeasured)
         return FModel.Ratio(frequency);
-    // In double, as the curve's levels are: the extended type's pow costs the F3 search as much
-    // as all the rest of it.
-    return std::pow(10.0, FMeasured->At(static_cast<double>(frequency)) / 10);
+    // 10^(dB/10) in double, as the curve's levels are, and as e^(dB·ln10/10): the extended type's
+    // pow cost the F3 search as much as all the rest of it, and exp is cheaper than pow.
+    return std::exp(FMeasured->At(static_cast<double>(frequency)) * (std::numbers::ln10 / 10));
 }
 
 std::optional<std::pair<double, double>> TCabin::MeasuredRange() const
