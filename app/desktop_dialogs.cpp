@@ -94,6 +94,17 @@ std::optional<QString> ChooseDriverExportFile(QWidget *parent, const QString &pr
     return ChooseFileToWrite(parent, DriverFilter(), QStringLiteral("wdr"), proposal);
 }
 
+std::optional<QString> ChooseMeasurementFile(
+    QWidget *parent, const QString &title, const QString &startName)
+{
+    TFileDialog dialog(
+        parent, QStringLiteral("Measurements (*.txt *.frd *.csv *.dat);;All files (*)"));
+    dialog.setWindowTitle(title);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return dialog.Choose(startName);
+}
+
 std::optional<QString> ChooseDataFile(QWidget *parent, const QString &proposal)
 {
     return ChooseFileToWrite(parent, QStringLiteral("Tab-separated data (*.tsv);;All files (*)"),
@@ -153,6 +164,7 @@ TDialogs MakeDesktopDialogs()
     dialogs.ChooseImageFile = ChooseImageFile;
     dialogs.ChooseDriverFiles = ChooseDriverFiles;
     dialogs.ChooseDriverExportFile = ChooseDriverExportFile;
+    dialogs.ChooseMeasurementFile = ChooseMeasurementFile;
     dialogs.ChooseDataFile = ChooseDataFile;
     dialogs.ChoosePdfFile = ChoosePdfFile;
     dialogs.ConfirmReplace = AskToReplace;

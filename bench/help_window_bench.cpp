@@ -69,6 +69,8 @@ TDialogs FailingDialogs()
     dialogs.ChooseOpenFile = noFile;
     dialogs.ChooseSaveFile = noFile;
     dialogs.ChooseImageFile = noFile;
+    dialogs.ChooseMeasurementFile =
+        [](QWidget *, const QString &, const QString &) -> std::optional<QString> { std::abort(); };
     dialogs.ChooseDataFile = noFile;
     dialogs.ChoosePdfFile = noFile;
     dialogs.ChooseDriverFiles = [](QWidget *) -> QStringList { std::abort(); };

@@ -3,12 +3,15 @@
 // window's repaint, the response window's redraw and repaint), offscreen. Closed and open
 // alternate in blocks, so that both see the same machine; prints n and the quartiles in µs.
 // The design has the driver and amplifier data too, so that every chart and figure is there; the
-// open window may compare it with up to four saved copies of it.
-//   response_leave_probe [rounds per block] [blocks] [compared designs]
+// open window may compare it with up to four saved copies of it, and take a measured cabin in
+// place of the car type's: the Small CC's model every 1/24 octave.
+//   response_leave_probe [rounds per block] [blocks] [compared designs] [car-type|measured]
 #include "bench/quartile.h"
 #include "design/design.h"
 #include "design/design_extra_keys.h"
 #include "design/design_file.h"
+#include "response/cabin_gain.h"
+#include "response/cabin_points.h"
 #include "ui/appearance.h"
 #include "ui/dialogs.h"
 #include "ui/main_window/form_main.h"
@@ -28,6 +31,7 @@
 #endif
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -75,12 +79,26 @@ TDialogs SilentDialogs(const std::shared_ptr<std::optional<QString>> &openAnswer
     dialogs.ReplaceOrKeepBoth = [](QWidget *, const QString &, const QString &) {
         return TDuplicateDriver::Cancel;
     };
+    dialogs.ChooseMeasurementFile = [](QWidget *, const QString &, const QString &) {
+        return std::optional<QString>();
+    };
     dialogs.ChooseDataFile = none;
     dialogs.ChoosePdfFile = none;
     dialogs.ChooseDriverFiles = [](QWidget *) { return QStringList(); };
     dialogs.ChooseDriverExportFile = none;
     dialogs.RunModal = [](QDialog &) {};
     return dialogs;
+}
+
+// "10:19.99 10.29:19.95 ...", as a design keeps a measured cabin: from a file of 5 to 400 Hz,
+// as a measurement reaches beyond the plotted frequencies.
+std::string SampledSmallCcCabin()
+{
+    TMeasuredCurve curve;
+    for (double hertz = 5; hertz <= 400; hertz *= std::exp2(1.0 / 24))
+        curve.Points.push_back(
+            { hertz, static_cast<double>(CabinGainDb(87, hertz, 20)), std::nullopt });
+    return CabinPointsText(CabinCurveToKeep(curve));
 }
 
 void HandleEverything()
@@ -139,6 +157,7 @@ int main(int argc, char **argv)
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 50;
     const int blocks = argc > 2 ? std::atoi(argv[2]) : 10;
     const int compared = argc > 3 ? std::atoi(argv[3]) : 0;
+    const bool measuredCabin = argc > 4 && std::string(argv[4]) == "measured";
     PinAppearance();
     const auto openAnswer = std::make_shared<std::optional<QString>>();
     const TDialogs dialogs = SilentDialogs(openAnswer);
@@ -168,6 +187,8 @@ int main(int argc, char **argv)
              { Key::Re, "3.6" }, { Key::Qes, "0.45" }, { Key::Pe, "300" },
              { Key::AmplifierPower, "500" }, { Key::SubsonicFrequency, "25" } })
         form.Extras().SetText(key, text);
+    if (measuredCabin)
+        form.Extras().SetText(Key::CabinPoints, SampledSmallCcCabin());
     form.findChild<QAction *>("ResponseGraph")->trigger();
     QWidget *response = nullptr;
     for (QWidget *window : QApplication::topLevelWidgets())

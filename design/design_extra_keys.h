@@ -20,6 +20,12 @@ inline constexpr std::string_view SubsonicOrder = "Subsonic filter order";
 inline constexpr std::string_view QL = "QL";
 inline constexpr std::string_view CabinCorner = "Cabin corner (Hz)";
 inline constexpr std::string_view CabinGainLimit = "Cabin gain limit (dB)";
+// A measured cabin in place of the car type's: the file it was read from, with the near-field
+// file when it came from an in-car and a near-field measurement, and a copy of its gain
+// (CabinPointsText), which is what the model reads.
+inline constexpr std::string_view CabinFile = "Cabin file";
+inline constexpr std::string_view CabinNearFieldFile = "Cabin near-field file";
+inline constexpr std::string_view CabinPoints = "Cabin points";
 // The build window's choices: the drivers' hole and depth, the outer dimensions fixed (the rest
 // follow), a second front panel ("on"), the port ("Round" or "Slot") with the slot's gap and its
 // width (not set: SlotShapeFor's default), the material's density, and which system of units

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -163,6 +164,14 @@ TFileError TooLarge(const std::string &fileName)
 
 } // namespace
 
+bool CoversTheBass(const std::vector<TMeasuredPoint> &points)
+{
+    const auto inBass = [](const TMeasuredPoint &point) {
+        return point.Frequency >= 10 && point.Frequency <= 200;
+    };
+    return std::count_if(points.begin(), points.end(), inBass) >= 2;
+}
+
 TMeasuredCurve ParseMeasuredCurve(std::string_view text, const std::string &fileName)
 {
     if (text.size() > MaxMeasuredCurveBytes)
@@ -199,10 +208,7 @@ TMeasuredCurve ParseMeasuredCurve(std::string_view text, const std::string &file
         curve.Points.push_back(*point);
     }
 
-    const auto inBass = [](const TMeasuredPoint &point) {
-        return point.Frequency >= 10 && point.Frequency <= 200;
-    };
-    if (std::count_if(curve.Points.begin(), curve.Points.end(), inBass) < 2)
+    if (!CoversTheBass(curve.Points))
         throw CannotRead(fileName, "fewer than 2 points between 10 and 200 Hz");
     return curve;
 }
@@ -217,9 +223,12 @@ TMeasuredCurve ReadMeasuredCurve(const std::string &fileName)
     return ParseMeasuredCurve(ReadRegularFile(fileName, MaxMeasuredCurveBytes), fileName);
 }
 
-double MeasuredGainAt(const TMeasuredCurve &curve, double hertz)
+namespace {
+
+// logOf(i): log10 of the i-th point's frequency.
+template<typename TLogOf>
+double GainAt(const std::vector<TMeasuredPoint> &points, double hertz, const TLogOf &logOf)
 {
-    const std::vector<TMeasuredPoint> &points = curve.Points;
     // No curve adds nothing.
     if (points.empty())
         return 0;
@@ -229,13 +238,34 @@ double MeasuredGainAt(const TMeasuredCurve &curve, double hertz)
         return points.back().LevelDb;
     const auto above = std::upper_bound(points.begin(), points.end(), hertz,
         [](double frequency, const TMeasuredPoint &point) { return frequency < point.Frequency; });
-    const TMeasuredPoint &low = *(above - 1);
-    const TMeasuredPoint &high = *above;
-    const double span = std::log10(high.Frequency) - std::log10(low.Frequency);
+    const auto high = static_cast<std::size_t>(above - points.begin());
+    const std::size_t low = high - 1;
+    const double span = logOf(high) - logOf(low);
     // Two frequencies a rounding apart have one logarithm.
     if (!(span > 0))
-        return low.LevelDb;
-    const double t = std::clamp((std::log10(hertz) - std::log10(low.Frequency)) / span, 0.0, 1.0);
+        return points[low].LevelDb;
+    const double t = std::clamp((std::log10(hertz) - logOf(low)) / span, 0.0, 1.0);
     // std::lerp, unlike low + t·(high − low), cannot overflow between finite levels.
-    return std::lerp(low.LevelDb, high.LevelDb, t);
+    return std::lerp(points[low].LevelDb, points[high].LevelDb, t);
+}
+
+} // namespace
+
+double MeasuredGainAt(const TMeasuredCurve &curve, double hertz)
+{
+    const std::vector<TMeasuredPoint> &points = curve.Points;
+    return GainAt(
+        points, hertz, [&points](std::size_t i) { return std::log10(points[i].Frequency); });
+}
+
+TMeasuredGain::TMeasuredGain(TMeasuredCurve curve) : FCurve(std::move(curve))
+{
+    FLogFrequencies.reserve(FCurve.Points.size());
+    for (const TMeasuredPoint &point : FCurve.Points)
+        FLogFrequencies.push_back(std::log10(point.Frequency));
+}
+
+double TMeasuredGain::At(double hertz) const
+{
+    return GainAt(FCurve.Points, hertz, [this](std::size_t i) { return FLogFrequencies[i]; });
 }

@@ -20,6 +20,9 @@ struct TMeasuredCurve {
     std::vector<TMeasuredPoint> Points;
 };
 
+// Whether at least 2 of the points lie between 10 and 200 Hz, as a curve's must.
+bool CoversTheBass(const std::vector<TMeasuredPoint> &points);
+
 // Text of frequency and level lines, and optionally phase, as measurement programs export it:
 // blank lines and lines beginning with '*', '#', ';' or an ASCII letter are comments; the
 // columns are parted by blanks (spaces, tabs), a comma or a semicolon; a decimal comma reads
@@ -36,3 +39,17 @@ TMeasuredCurve ReadMeasuredCurve(const std::string &fileName);
 // The level at hertz: linear in dB over log10 frequency between the points, the nearest end's
 // level outside them.
 double MeasuredGainAt(const TMeasuredCurve &curve, double hertz);
+
+// The same for many frequencies: the points' logarithms are worked out once, and each answer is
+// MeasuredGainAt's to the bit.
+class TMeasuredGain {
+public:
+    explicit TMeasuredGain(TMeasuredCurve curve);
+
+    double At(double hertz) const;
+    const TMeasuredCurve &Curve() const { return FCurve; }
+
+private:
+    TMeasuredCurve FCurve;
+    std::vector<double> FLogFrequencies; // log10 of each point's
+};

@@ -176,8 +176,7 @@ public:
         const std::vector<TSystemPoint> &atOneWatt, const std::vector<TExtended> &cabinGains,
         char separator)
         : FInputs(inputs), FGrid(grid), FSeparator(separator), FPerWatt(AtOneWatt(inputs.System)),
-          FPoints(atOneWatt), FCabinGains(cabinGains),
-          FCabin(inputs.CabinCorner, inputs.CabinGainLimit)
+          FPoints(atOneWatt), FCabinGains(cabinGains), FCabin(inputs.Cabin)
     {
         if (FPerWatt.HasExcursion() && !grid.empty())
             SampleLimitExcursion();
@@ -447,7 +446,7 @@ private:
     TDriverSystemModel FPerWatt; // the design at 1 W, its subsonic filter included
     const std::vector<TSystemPoint> &FPoints; // FPerWatt along FGrid
     const std::vector<TExtended> &FCabinGains; // FCabin along FGrid
-    TCabinGain FCabin;
+    const TCabin &FCabin;
     std::optional<TPeak> FLoudest;
     std::vector<TExtended> FLimitGrid; // Hz, from LimitSearchLowHz; empty without the cone's data
     std::vector<TExtended> FLimitValues; // the excursion per watt there, mm

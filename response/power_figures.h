@@ -1,5 +1,6 @@
 #pragma once
 
+#include "response/cabin.h"
 #include "response/driver_system.h"
 #include "sheet/extended.h"
 
@@ -65,8 +66,7 @@ struct TPowerInputs {
     std::optional<TExtended> Xmax; // mm
     std::optional<TExtended> Pe; // W, one driver's
     int SubsonicOrder = 4; // the order the filter advice is for
-    TExtended CabinCorner = 0; // Hz
-    TExtended CabinGainLimit = 0; // dB
+    TCabin Cabin { 0, 0 }; // the in-car figures' gain; this one adds nothing
 };
 
 struct TPowerReport {
@@ -75,9 +75,8 @@ struct TPowerReport {
 };
 
 // Over the frequencies of grid (ascending, Hz), refining the extremes between its points;
-// atOneWatt is inputs.System with 1 W along grid, cabinGains the cabin's gains there in dB
-// (CabinGainDb with inputs' corner and limit). Everything set in inputs is valid, as
-// TDriverSystem requires. Never raises.
+// atOneWatt is inputs.System with 1 W along grid, cabinGains inputs.Cabin's gains there in dB.
+// Everything set in inputs is valid, as TDriverSystem requires. Never raises.
 TPowerReport ComputePowerReport(const TPowerInputs &inputs, const std::vector<TExtended> &grid,
     const std::vector<TSystemPoint> &atOneWatt, const std::vector<TExtended> &cabinGains,
     char separator);

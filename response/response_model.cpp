@@ -1,6 +1,6 @@
 #include "response/response_model.h"
 
-#include "response/cabin_gain.h"
+#include "response/cabin.h"
 #include "response/driver_system.h"
 #include "response/port_advice.h"
 #include "response/port_to_cut.h"
@@ -10,9 +10,11 @@
 #include "response/slot_size.h"
 #include "response/vented_box.h"
 #include "sheet/design_sheet.h"
+#include "sheet/number_format.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -62,9 +64,10 @@ const std::vector<TExtended> &ResponseGrid()
 
 std::string SettingsProblem(const TResponseSettings &settings)
 {
-    if (!(settings.QL > 0) || !(settings.CabinCorner > 0))
+    if (!(settings.QL > 0) || (!settings.MeasuredCabin && !(settings.CabinCorner > 0)))
         return "QL and ft must be above zero to see the response";
-    if (!(settings.CabinGainLimit >= 0 && settings.CabinGainLimit <= CabinGainLimitMaxDb))
+    if (!settings.MeasuredCabin &&
+        !(settings.CabinGainLimit >= 0 && settings.CabinGainLimit <= CabinGainLimitMaxDb))
         return "The cabin gain limit must be 0 to " + FormatFixed(CabinGainLimitMaxDb, 0, '.') +
             " dB to see the response";
     return {};
@@ -116,7 +119,7 @@ TDriverSystem AtOneWatt(TDriverSystem system)
 }
 
 // The cabin's gain at each frequency of grid, the same for every tuning.
-std::vector<TExtended> CabinGainsAlong(const std::vector<TExtended> &grid, const TCabinGain &cabin)
+std::vector<TExtended> CabinGainsAlong(const std::vector<TExtended> &grid, const TCabin &cabin)
 {
     std::vector<TExtended> gains;
     gains.reserve(grid.size());
@@ -156,24 +159,44 @@ std::vector<TCurvePoint> CurveFor(const TDriverSystem &system,
     return curve;
 }
 
-TPowerInputs PowerInputsOf(const TDriverSystem &system, const TResponseSettings &settings)
+TPowerInputs PowerInputsOf(
+    const TDriverSystem &system, const TResponseSettings &settings, const TCabin &cabin)
 {
-    return { system, settings.Xmax, settings.Pe, settings.SubsonicOrder, settings.CabinCorner,
-        settings.CabinGainLimit };
+    return { system, settings.Xmax, settings.Pe, settings.SubsonicOrder, cabin };
+}
+
+// The bands of the plotted frequencies where the measured cabin holds an end, and the note.
+void SayTheHeldEnds(TResponse &response, const TCabin &cabin, char separator)
+{
+    const std::optional<std::pair<double, double>> range = cabin.MeasuredRange();
+    if (!range)
+        return;
+    const double low = static_cast<double>(ResponseLowHz);
+    const double high = static_cast<double>(ResponseHighHz);
+    if (range->first > low)
+        response.CabinHeldBands.emplace_back(low, std::min(range->first, high));
+    if (range->second < high)
+        response.CabinHeldBands.emplace_back(std::max(range->second, low), high);
+    if (!response.CabinHeldBands.empty())
+        response.CabinHeldNote = "The measured cabin covers " +
+            FormatGeneralNumber(range->first, separator) + " to " +
+            FormatGeneralNumber(range->second, separator) +
+            " Hz: in the shaded frequencies its level at the nearer end is held";
 }
 
 // The slot the box is built with, in place of the sheet's round port: the system's port is the
 // slot's equivalent diameter, so the curves' air speed is the slot's. Its default width needs the
 // air the port moves, which does not depend on the port: one report without a port gives it.
 std::optional<TPortShape> BuildTheSlot(TDriverSystem &system, const TResponseSettings &settings,
-    const std::vector<TExtended> &grid, const std::vector<TExtended> &cabinGains)
+    const TCabin &cabin, const std::vector<TExtended> &grid,
+    const std::vector<TExtended> &cabinGains)
 {
     system.PortDiameter.reset();
     if (!settings.SlotHeight)
         return std::nullopt;
     std::optional<double> minPortDiameter;
     if (!settings.SlotWidth)
-        minPortDiameter = ComputePowerReport(PowerInputsOf(system, settings), grid,
+        minPortDiameter = ComputePowerReport(PowerInputsOf(system, settings, cabin), grid,
             TDriverSystemModel(AtOneWatt(system)).Along(grid), cabinGains, '.')
                               .Figures.MinPortDiameter;
     const TPortShape slot =
@@ -205,6 +228,13 @@ void SayTheSlot(TResponse &response, const TDriverSystem &system, char separator
 }
 
 } // namespace
+
+TCabin CabinOf(const TResponseSettings &settings)
+{
+    if (settings.MeasuredCabin)
+        return TCabin(std::make_shared<const TMeasuredGain>(*settings.MeasuredCabin));
+    return TCabin(settings.CabinCorner, settings.CabinGainLimit);
+}
 
 TResponse ComputeResponse(const TDesignSheet &sheet, const TResponseSettings &settings)
 {
@@ -250,10 +280,11 @@ TResponse ComputeResponse(const TDesignSheet &sheet, const TResponseSettings &se
     }
 
     const std::vector<TExtended> &grid = ResponseGrid();
-    const TCabinGain cabin(settings.CabinCorner, settings.CabinGainLimit);
+    const TCabin cabin = CabinOf(settings);
     const std::vector<TExtended> cabinGains = CabinGainsAlong(grid, cabin);
+    SayTheHeldEnds(response, cabin, separator);
     if (settings.Slot)
-        response.Slot = BuildTheSlot(system, settings, grid, cabinGains);
+        response.Slot = BuildTheSlot(system, settings, cabin, grid, cabinGains);
     const std::vector<TSystemPoint> atOneWatt = TDriverSystemModel(AtOneWatt(system)).Along(grid);
     response.Curve = CurveFor(system, atOneWatt, cabinGains, grid);
     const TDriverSystemModel model(system);
@@ -288,8 +319,8 @@ TResponse ComputeResponse(const TDesignSheet &sheet, const TResponseSettings &se
             CurveFor(cut, TDriverSystemModel(AtOneWatt(cut)).Along(grid), cabinGains, grid);
     }
 
-    const TPowerReport report =
-        ComputePowerReport(PowerInputsOf(system, settings), grid, atOneWatt, cabinGains, separator);
+    const TPowerReport report = ComputePowerReport(
+        PowerInputsOf(system, settings, cabin), grid, atOneWatt, cabinGains, separator);
     response.PowerFigures = report.Figures;
     response.PowerTexts = report.Texts;
     if (settings.Slot)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "response/cabin.h"
 #include "response/cabin_gain.h"
 #include "response/curve_point.h"
 #include "response/f3_search.h"
@@ -9,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TDesignSheet;
@@ -26,6 +28,8 @@ struct TResponseSettings {
     TExtended QL = 7; // box losses, > 0
     TExtended CabinCorner = CabinCornerHz[1]; // ft, Hz, > 0; the reset sheet's Small CC
     TExtended CabinGainLimit = DefaultCabinGainLimitDb; // Gmax, dB, 0..40
+    // Measured, it takes the place of the car type's corner and limit (CabinOf).
+    std::optional<TMeasuredCurve> MeasuredCabin {};
     std::optional<TExtended> Sd {}; // cm², one cone
     std::optional<TExtended> Xmax {}; // mm, one way
     std::optional<TExtended> Re {}; // ohm, one voice coil
@@ -40,6 +44,9 @@ struct TResponseSettings {
     std::optional<TExtended> SlotWidth {}; // cm
     std::vector<std::string> Problems {};
 };
+
+// The cabin every in-car figure adds: the measured one when there is one, else the car type's.
+TCabin CabinOf(const TResponseSettings &settings);
 
 // Which of the points' values hold something.
 struct TCurveContents {
@@ -61,6 +68,13 @@ struct TResponse {
     std::optional<double> XmaxLine; // mm, when the excursion is there and Xmax reads
     TF3 F3FreeSpace;
     TF3 F3InCar;
+    // Where a measured cabin has no points, between ResponseLowHz and its first or from its last
+    // to ResponseHighHz: its gain is held at that end there. Empty when it covers them.
+    std::vector<std::pair<double, double>> CabinHeldBands;
+    std::string CabinHeldNote; // says so; empty without a band
+    // A measurement drawn beside the curves (MeasuredOverlay): the window's own, which sets it
+    // after ComputeResponse; never saved.
+    std::vector<TCurvePoint> Measured;
     std::optional<double> TargetMarker; // Hz, the sheet's F-3dB when it reads
     std::optional<double> FcMarker; // Hz, the sheet's Fc when it reads
     std::string TargetText;

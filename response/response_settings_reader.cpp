@@ -3,6 +3,7 @@
 #include "design/design.h"
 #include "design/design_extra_keys.h"
 #include "design/port_type.h"
+#include "response/cabin_points.h"
 #include "response/response_texts.h"
 #include "sheet/design_sheet.h"
 #include "sheet/errors.h"
@@ -78,11 +79,10 @@ public:
         return fallback;
     }
 
+    void Note(std::string sentence) { FProblems.push_back(std::move(sentence)); }
     std::vector<std::string> TakeProblems() { return std::move(FProblems); }
 
 private:
-    void Note(std::string sentence) { FProblems.push_back(std::move(sentence)); }
-
     const TDesignSheet &FSheet;
     const TDesignExtras &FExtras;
     std::vector<std::string> FProblems;
@@ -118,6 +118,13 @@ TResponseSettings ReadResponseSettings(const TDesign &design)
     if (const auto limit = reader.Read({ Key::CabinGainLimit, "the cabin gain limit",
             "to set the cabin's gain", false, 0, true, CabinGainLimitMaxDb, " dB" }))
         settings.CabinGainLimit = *limit;
+    if (const std::string points = design.Extras().Text(Key::CabinPoints); !points.empty()) {
+        settings.MeasuredCabin = ParseCabinPoints(points);
+        if (!settings.MeasuredCabin)
+            reader.Note(
+                "The measured cabin's points in the design do not read: the car type's cabin "
+                "is used");
+    }
     settings.Slot = design.Extras().Text(Key::PortType) == SlotPortType;
     if (settings.Slot) {
         settings.SlotHeight =

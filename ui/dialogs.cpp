@@ -15,6 +15,7 @@ void RequireAllDialogs(const TDialogs &dialogs)
     require(bool(dialogs.ChooseImageFile), "ChooseImageFile");
     require(bool(dialogs.ChooseDriverFiles), "ChooseDriverFiles");
     require(bool(dialogs.ChooseDriverExportFile), "ChooseDriverExportFile");
+    require(bool(dialogs.ChooseMeasurementFile), "ChooseMeasurementFile");
     require(bool(dialogs.ChooseDataFile), "ChooseDataFile");
     require(bool(dialogs.ChoosePdfFile), "ChoosePdfFile");
     require(bool(dialogs.ConfirmReplace), "ConfirmReplace");

@@ -31,6 +31,10 @@ struct TDialogs {
     std::function<QStringList(QWidget *parent)> ChooseDriverFiles;
     std::function<std::optional<QString>(QWidget *parent, const QString &proposal)>
         ChooseDriverExportFile;
+    // A measurement to read (text, .frd), the dialog's title saying which one.
+    std::function<std::optional<QString>(
+        QWidget *parent, const QString &title, const QString &startName)>
+        ChooseMeasurementFile;
     // A tab-separated data file (.tsv).
     std::function<std::optional<QString>(QWidget *parent, const QString &proposal)> ChooseDataFile;
     std::function<std::optional<QString>(QWidget *parent, const QString &proposal)> ChoosePdfFile;

@@ -73,10 +73,11 @@ TEST(TDesignExtraKeysTest, KeysAreTheAgreedOnesInFileOrder)
 {
     const std::vector<std::string_view> expected { "Sd (cm2)", "Xmax (mm)", "Re (ohm)", "Qes",
         "Pe (W)", "Amplifier power (W)", "Subsonic filter (Hz)", "Subsonic filter order", "QL",
-        "Cabin corner (Hz)", "Cabin gain limit (dB)", "Cut-out diameter (mm)",
-        "Mounting depth (mm)", "Outer width (mm)", "Outer height (mm)", "Outer depth (mm)",
-        "Double baffle", "Port type", "Slot height (cm)", "Slot width (cm)", "Density (kg/m3)",
-        "Units", "Library frame diameter (mm)", "Library mounting depth (mm)" };
+        "Cabin corner (Hz)", "Cabin gain limit (dB)", "Cabin file", "Cabin near-field file",
+        "Cabin points", "Cut-out diameter (mm)", "Mounting depth (mm)", "Outer width (mm)",
+        "Outer height (mm)", "Outer depth (mm)", "Double baffle", "Port type", "Slot height (cm)",
+        "Slot width (cm)", "Density (kg/m3)", "Units", "Library frame diameter (mm)",
+        "Library mounting depth (mm)" };
     const std::span<const std::string_view> keys = DesignExtraKeys();
     EXPECT_EQ(std::vector<std::string_view>(keys.begin(), keys.end()), expected);
 }

@@ -223,6 +223,22 @@ TEST(MeasuredCurveGain, IsLinearInLevelOverLogFrequencyAndHeldAtTheEnds)
 TEST(MeasuredCurveGain, NoCurveAddsNothing)
 {
     EXPECT_EQ(MeasuredGainAt(TMeasuredCurve {}, 50), 0);
+    EXPECT_EQ(TMeasuredGain(TMeasuredCurve {}).At(50), 0);
+}
+
+// Its logarithms worked out once, it must still give the function's value exactly, or the
+// in-car F3 would depend on which of them asked.
+TEST(MeasuredCurveGain, TheObjectGivesTheFunctionsGainToTheBit)
+{
+    TMeasuredCurve curve;
+    for (double f = 9.7; f < 400; f *= 1.0293)
+        curve.Points.push_back({ f, 20 * std::sin(f / 7), std::nullopt });
+    curve.Points.push_back({ std::nextafter(curve.Points.back().Frequency, 1e9), 3, std::nullopt });
+    const TMeasuredGain gain(curve);
+    for (double f = 1; f < 1000; f *= 1.0071)
+        EXPECT_EQ(gain.At(f), MeasuredGainAt(curve, f)) << f;
+    for (const TMeasuredPoint &point : curve.Points)
+        EXPECT_EQ(gain.At(point.Frequency), MeasuredGainAt(curve, point.Frequency));
 }
 
 } // namespace

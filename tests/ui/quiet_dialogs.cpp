@@ -33,6 +33,9 @@ TDialogs QuietDialogs(TErrorSink showError)
     dialogs.ChooseImageFile = nothingChosen;
     dialogs.ChooseDriverFiles = [](QWidget *) { return QStringList(); };
     dialogs.ChooseDriverExportFile = nothingChosen;
+    dialogs.ChooseMeasurementFile = [](QWidget *, const QString &, const QString &) {
+        return std::optional<QString>();
+    };
     dialogs.ChooseDataFile = nothingChosen;
     dialogs.ChoosePdfFile = nothingChosen;
     dialogs.ConfirmReplace = [](QWidget *, const QString &) { return false; };

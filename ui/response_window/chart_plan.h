@@ -30,6 +30,9 @@ struct TChartPlan {
     TValueSpan Span { 0, 1 }; // what the value axis must hold
     // Vertical lines over the whole value axis, at a frequency or none.
     std::vector<std::pair<TCurveId, std::optional<double>>> Markers;
+    // Frequency bands shaded behind the curves, from low to high Hz: where a measured cabin
+    // holds its ends.
+    std::vector<std::pair<double, double>> Shaded;
     double Low = 0; // the value axis
     double High = 1;
     double Step = 1;

@@ -2,11 +2,17 @@
 
 #include "design/design_extra_keys.h"
 #include "ui/byte_text.h"
+#include "ui/dialogs.h"
+#include "ui/guard.h"
 #include "ui/layout_pieces.h"
+#include "ui/response_window/cabin_files.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,6 +44,10 @@ int SubsonicOrderIndex(const std::string &text)
     return DefaultSubsonicOrderIndex;
 }
 
+// The cabin's choices by list index, as CabinSourceOf numbers them.
+constexpr std::array<const char *, 3> CabinChoices { "By car type", "Measured...",
+    "In car, near field..." };
+
 QGroupBox *Group(const char *name, const char *title, QFormLayout *rows)
 {
     auto *group = new QGroupBox(QString::fromUtf8(title));
@@ -49,9 +59,8 @@ QGroupBox *Group(const char *name, const char *title, QFormLayout *rows)
 } // namespace
 
 TExtrasPanel::TExtrasPanel(
-    TDesignExtras &extras, TErrorSink showError, std::function<void()> openDriverLibrary)
-    : FExtras(extras), FShowError(std::move(showError)),
-      FOpenDriverLibrary(std::move(openDriverLibrary))
+    TDesignExtras &extras, const TDialogs &dialogs, std::function<void()> openDriverLibrary)
+    : FExtras(extras), FDialogs(dialogs), FOpenDriverLibrary(std::move(openDriverLibrary))
 {
     EditSd = AddEdit("EditSd", Key::Sd);
     EditXmax = AddEdit("EditXmax", Key::Xmax);
@@ -65,6 +74,12 @@ TExtrasPanel::TExtrasPanel(
         ComboBoxSubsonicOrder->addItem(QString::fromLatin1(item));
     EditSubsonicFrequency = AddEdit("EditSubsonicFrequency", Key::SubsonicFrequency);
     EditQL = AddEdit("EditQL", Key::QL);
+    ComboBoxCabin = new QComboBox;
+    ComboBoxCabin->setObjectName("ComboBoxCabin");
+    for (const char *item : CabinChoices)
+        ComboBoxCabin->addItem(QString::fromLatin1(item));
+    LabelCabinFile = PlainLabel("LabelCabinFile");
+    LabelCabinFile->setWordWrap(true);
     EditCabinCorner = AddEdit("EditCabinCorner", Key::CabinCorner);
     EditCabinGainLimit = AddEdit("EditCabinGainLimit", Key::CabinGainLimit);
 
@@ -86,6 +101,8 @@ TExtrasPanel::TExtrasPanel(
         PlainLabel("LabelSubsonicOrder", "Subsonic filter order"), ComboBoxSubsonicOrder);
     auto *cabin = new QFormLayout;
     cabin->addRow(PlainLabel("LabelQL", "Box losses QL"), EditQL);
+    cabin->addRow(PlainLabel("LabelCabin", "Cabin"), ComboBoxCabin);
+    cabin->addRow(LabelCabinFile);
     cabin->addRow(PlainLabel("LabelCabinCorner", "Cabin corner (Hz)"), EditCabinCorner);
     cabin->addRow(PlainLabel("LabelCabinGainLimit", "Cabin gain limit (dB)"), EditCabinGainLimit);
 
@@ -102,10 +119,13 @@ TExtrasPanel::TExtrasPanel(
     ComboBoxSubsonicOrder->setToolTip("A Butterworth high-pass ahead of the amplifier");
     EditSubsonicFrequency->setToolTip("The subsonic filter's corner; empty: no filter");
 
+    ComboBoxCabin->setToolTip("The car type's cabin, or one you measured");
     ButtonDriverLibrary->setToolTip("Take a driver's values from your driver library");
     connect(ButtonDriverLibrary, &QPushButton::clicked, this,
-        [this] { RunGuarded(FShowError, FOpenDriverLibrary); });
+        [this] { RunGuarded(FDialogs.ShowError, FOpenDriverLibrary); });
     connect(ComboBoxSubsonicOrder, &QComboBox::activated, this, &TExtrasPanel::SubsonicOrderChosen);
+    connect(ComboBoxCabin, &QComboBox::activated, this, &TExtrasPanel::CabinChosen);
+    ComboBoxCabin->installEventFilter(this);
     FExtras.AddObserver(this);
     ExtrasChanged();
 }
@@ -128,17 +148,85 @@ QLineEdit *TExtrasPanel::AddEdit(const char *name, std::string_view key)
     edit->setObjectName(name);
     FEdits.push_back({ edit, key });
     connect(edit, &QLineEdit::textEdited, this, [this, key](const QString &text) {
-        RunGuarded(FShowError, [&] { FExtras.SetText(key, TextToBytes(text)); });
+        RunGuarded(FDialogs.ShowError, [&] { FExtras.SetText(key, TextToBytes(text)); });
     });
     return edit;
 }
 
 void TExtrasPanel::SubsonicOrderChosen(int index)
 {
-    RunGuarded(FShowError, [&] {
+    RunGuarded(FDialogs.ShowError, [&] {
         FExtras.SetText(Key::SubsonicOrder,
             std::string(SubsonicOrders.at(static_cast<std::size_t>(index)).second));
     });
+}
+
+bool TExtrasPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    bool taken = false;
+    RunGuarded(FDialogs.ShowError, [&] {
+        if (watched != ComboBoxCabin)
+            return;
+        if (event->type() == QEvent::Wheel) {
+            taken = true;
+            return;
+        }
+        if (event->type() != QEvent::KeyPress)
+            return;
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            ComboBoxCabin->showPopup();
+            taken = true;
+            break;
+        default:
+            break;
+        }
+    });
+    return taken || QWidget::eventFilter(watched, event);
+}
+
+// A cabin cancelled or refused leaves the extras, and so the list, as they were.
+void TExtrasPanel::CabinChosen(int index)
+{
+    RunGuarded(FDialogs.ShowError, [&] {
+        const auto choice = static_cast<TCabinSource>(index);
+        if (choice == TCabinSource::Measured)
+            OpenMeasuredCabin(this, FDialogs, FExtras);
+        else if (choice == TCabinSource::InCarLessNearField)
+            OpenInCarAndNearFieldCabin(this, FDialogs, FExtras);
+        else
+            UseTheCarTypesCabin(FExtras);
+    });
+    RunGuarded(FDialogs.ShowError, [this] { ShowCabin(); });
+}
+
+void TExtrasPanel::ShowCabin()
+{
+    const TCabinSource source = CabinSourceOf(FExtras);
+    {
+        const QSignalBlocker blocker(ComboBoxCabin);
+        ComboBoxCabin->setCurrentIndex(static_cast<int>(source));
+    }
+    const QString file = QFile::decodeName(QByteArray::fromStdString(FExtras.Text(Key::CabinFile)));
+    const QString nearField =
+        QFile::decodeName(QByteArray::fromStdString(FExtras.Text(Key::CabinNearFieldFile)));
+    QString shown;
+    if (source == TCabinSource::Measured)
+        shown = QFileInfo(file).fileName();
+    else if (source == TCabinSource::InCarLessNearField)
+        shown = QFileInfo(file).fileName() + " less " + QFileInfo(nearField).fileName();
+    LabelCabinFile->setText(shown);
+    LabelCabinFile->setToolTip(
+        source == TCabinSource::InCarLessNearField ? file + "\n" + nearField : file);
+    LabelCabinFile->setVisible(!shown.isEmpty());
+    const bool carType = source == TCabinSource::CarType;
+    EditCabinCorner->setEnabled(carType);
+    EditCabinGainLimit->setEnabled(carType);
 }
 
 void TExtrasPanel::ExtrasChanged()
@@ -150,6 +238,10 @@ void TExtrasPanel::ExtrasChanged()
             bound.Edit->setText(text);
         }
     }
-    const QSignalBlocker blocker(ComboBoxSubsonicOrder);
-    ComboBoxSubsonicOrder->setCurrentIndex(SubsonicOrderIndex(FExtras.Text(Key::SubsonicOrder)));
+    {
+        const QSignalBlocker blocker(ComboBoxSubsonicOrder);
+        ComboBoxSubsonicOrder->setCurrentIndex(
+            SubsonicOrderIndex(FExtras.Text(Key::SubsonicOrder)));
+    }
+    ShowCabin();
 }

@@ -6,6 +6,8 @@
 #include "response/cabin_gain.h"
 #include "response/chart_image_name.h"
 #include "response/compared_note.h"
+#include "response/measured_curve.h"
+#include "response/measured_overlay.h"
 #include "response/response_data_text.h"
 #include "response/response_settings_reader.h"
 #include "response/saved_design_response.h"
@@ -32,6 +34,8 @@
 #include <QGraphicsLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
@@ -111,7 +115,7 @@ TFormResponse::TFormResponse(
             return new TQuantityChart("SPL (dB)",
                 { { "SPL", &TCurvePoint::SplDb, SplColour },
                     { "SPL in the car", &TCurvePoint::SplInCarDb, InCarColour } },
-                false);
+                false, std::nullopt, &TCurvePoint::SplDb);
         },
         "ChartViewSpl", "SPL", [](const TResponse &response) { return response.Has.Spl; },
         TChartPower::Amplifiers);
@@ -161,6 +165,7 @@ TFormResponse::TFormResponse(
     LabelTarget = AddFigure(*figures, "LabelTarget", FFiguresWidth);
     LabelF3FreeSpace = AddFigure(*figures, "LabelF3FreeSpace", FFiguresWidth);
     LabelF3InCar = AddFigure(*figures, "LabelF3InCar", FFiguresWidth);
+    LabelCabinHeld = AddFigure(*figures, "LabelCabinHeld", FFiguresWidth);
     LabelPortCheck = AddFigure(*figures, "LabelPortCheck", FFiguresWidth);
     LabelExcursion = AddFigure(*figures, "LabelExcursion", FFiguresWidth);
     LabelSubsonic = AddFigure(*figures, "LabelSubsonic", FFiguresWidth);
@@ -199,10 +204,10 @@ TFormResponse::TFormResponse(
     middle->addWidget(TabWidgetCharts, 1);
     middle->addWidget(LabelNotOnThisChart);
     middle->addLayout(comparing);
+    middle->addLayout(MeasurementRows());
     middle->addLayout(buttons);
 
-    PanelExtras =
-        new TExtrasPanel(FDesign.Extras(), FDialogs.ShowError, std::move(openDriverLibrary));
+    PanelExtras = new TExtrasPanel(FDesign.Extras(), FDialogs, std::move(openDriverLibrary));
     PanelExtras->setObjectName("PanelExtras");
     PanelExtras->setFixedWidth(FInputsWidth);
     PanelExtras->ShowDefault(
@@ -235,7 +240,14 @@ TFormResponse::TFormResponse(
         &TFormResponse::ButtonRemoveComparedClick);
     connect(ListCompared, &QListWidget::currentRowChanged, this,
         [this] { ButtonRemoveCompared->setEnabled(ListCompared->currentRow() >= 0); });
+    connect(ButtonCompareMeasurement, &QPushButton::clicked, this,
+        &TFormResponse::ButtonCompareMeasurementClick);
+    connect(ButtonRemoveMeasurement, &QPushButton::clicked, this,
+        &TFormResponse::ButtonRemoveMeasurementClick);
+    connect(EditMatchFrequency, &QLineEdit::textEdited, this,
+        [this] { RunGuarded(FDialogs.ShowError, [this] { MarkStale(); }); });
     ShowCompared();
+    ShowMeasurement();
     FDesign.Sheet().AddObserver(this);
     FDesign.Extras().AddObserver(this);
 }
@@ -244,6 +256,41 @@ TFormResponse::~TFormResponse()
 {
     FDesign.Extras().RemoveObserver(this);
     FDesign.Sheet().RemoveObserver(this);
+}
+
+// A measured response beside the model, the window's own, in a row under the compared designs;
+// where the levels meet, and its removal, in a row of their own that shows only with one, so
+// that the charts keep their least width.
+QVBoxLayout *TFormResponse::MeasurementRows()
+{
+    auto *first = new QHBoxLayout;
+    ButtonCompareMeasurement =
+        AddNamedButton(*first, "ButtonCompareMeasurement", "Compare with m&easurement...");
+    ButtonCompareMeasurement->setToolTip("Draw a measured response beside these, dotted");
+    LabelMeasurement = PlainLabel("LabelMeasurement");
+    // A long name gives way, never the charts' width.
+    LabelMeasurement->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    first->addWidget(LabelMeasurement, 1);
+    PanelMatch = new QWidget;
+    PanelMatch->setObjectName("PanelMatch");
+    auto *second = new QHBoxLayout(PanelMatch);
+    second->setContentsMargins(0, 0, 0, 0);
+    LabelMatchFrequency = PlainLabel("LabelMatchFrequency", "Level matched at (Hz)");
+    second->addWidget(LabelMatchFrequency);
+    EditMatchFrequency = new QLineEdit;
+    EditMatchFrequency->setObjectName("EditMatchFrequency");
+    EditMatchFrequency->setPlaceholderText(
+        BytesToText(FDesign.Sheet().FormatGeneral(DefaultMatchHz)));
+    EditMatchFrequency->setToolTip("Where the measured level meets the level in the car");
+    EditMatchFrequency->setFixedWidth(FScale.MapX(60));
+    LabelMatchFrequency->setBuddy(EditMatchFrequency);
+    second->addWidget(EditMatchFrequency);
+    second->addStretch();
+    ButtonRemoveMeasurement = AddNamedButton(*second, "ButtonRemoveMeasurement", "Remo&ve");
+    auto *rows = new QVBoxLayout;
+    rows->addLayout(first);
+    rows->addWidget(PanelMatch);
+    return rows;
 }
 
 void TFormResponse::AddChart(std::function<TFrequencyChart *()> make, const char *name,
@@ -338,6 +385,7 @@ void TFormResponse::Redraw()
         FStale = false;
         const TResponseSettings settings = ReadResponseSettings(FDesign);
         FResponse = ComputeResponse(FDesign.Sheet(), settings);
+        OverlayTheMeasurement();
         FPortSize = QuietPortBeyondTheBox(FDesign, settings, FResponse)
                         .value_or(FResponse.PowerTexts.PortSize);
         ++FRevision;
@@ -357,10 +405,10 @@ std::vector<std::pair<TFigureLabel *, std::string>> TFormResponse::Figures() con
     return { { LabelNote, FResponse.Note },
         { LabelInputNotes, JoinTexts(FResponse.InputNotes, "\n") },
         { LabelTarget, FResponse.TargetText }, { LabelF3FreeSpace, FResponse.F3FreeSpaceText },
-        { LabelF3InCar, FResponse.F3InCarText }, { LabelPortCheck, FResponse.PortText },
-        { LabelExcursion, power.Excursion }, { LabelSubsonic, power.Subsonic },
-        { LabelPortVelocity, power.PortVelocity }, { LabelPortSize, FPortSize },
-        { LabelPower, power.Power }, { LabelSpl, power.Spl } };
+        { LabelF3InCar, FResponse.F3InCarText }, { LabelCabinHeld, FResponse.CabinHeldNote },
+        { LabelPortCheck, FResponse.PortText }, { LabelExcursion, power.Excursion },
+        { LabelSubsonic, power.Subsonic }, { LabelPortVelocity, power.PortVelocity },
+        { LabelPortSize, FPortSize }, { LabelPower, power.Power }, { LabelSpl, power.Spl } };
 }
 
 void TFormResponse::ShowFigures()
@@ -548,4 +596,45 @@ void TFormResponse::ShowCompared()
     }
     ButtonCompare->setEnabled(FCompared.size() < MostComparedDesigns);
     ButtonRemoveCompared->setEnabled(ListCompared->currentRow() >= 0);
+}
+
+void TFormResponse::ButtonCompareMeasurementClick()
+{
+    RunGuarded(FDialogs.ShowError, [this] {
+        const std::optional<QString> fileName =
+            FDialogs.ChooseMeasurementFile(this, "Open a measured response", FMeasurementName);
+        if (!fileName)
+            return;
+        FMeasurement = ReadMeasuredCurve(QFile::encodeName(*fileName).toStdString());
+        FMeasurementName = *fileName;
+        ShowMeasurement();
+        Redraw();
+    });
+}
+
+void TFormResponse::ButtonRemoveMeasurementClick()
+{
+    RunGuarded(FDialogs.ShowError, [this] {
+        FMeasurement.reset();
+        ShowMeasurement();
+        Redraw();
+    });
+}
+
+void TFormResponse::ShowMeasurement()
+{
+    LabelMeasurement->setText(FMeasurement ? QFileInfo(FMeasurementName).fileName() : QString());
+    LabelMeasurement->setToolTip(FMeasurement ? FMeasurementName : QString());
+    PanelMatch->setVisible(FMeasurement.has_value());
+}
+
+void TFormResponse::OverlayTheMeasurement()
+{
+    if (!FMeasurement)
+        return;
+    const TMatchFrequency match =
+        ReadMatchFrequency(FDesign.Sheet(), TextToBytes(EditMatchFrequency->text()));
+    if (!match.Problem.empty())
+        FResponse.InputNotes.push_back(match.Problem);
+    FResponse.Measured = MeasuredOverlay(*FMeasurement, FResponse.Curve, match.Hertz);
 }

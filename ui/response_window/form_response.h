@@ -14,10 +14,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+class QVBoxLayout;
+class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QScrollArea;
@@ -39,7 +43,9 @@ struct TDialogs;
 // redraw works the response out, draws the figures and the chart in view; the others are drawn
 // when shown.
 // Up to four saved designs may be compared with it, drawn dashed on every chart; they are read
-// once, each on a sheet of its own, and belong to this window, not to the design.
+// once, each on a sheet of its own, and belong to this window, not to the design. So does a
+// measured response, drawn dotted on the level chart, matched to the in-car level at the
+// frequency the user picks, and on the SPL chart as measured.
 class TFormResponse : public TResponseWindow,
                       private TSheetObserver,
                       private TDesignExtrasObserver {
@@ -94,6 +100,12 @@ private:
     void ButtonCompareClick();
     void ButtonRemoveComparedClick();
     void ShowCompared();
+    void ButtonCompareMeasurementClick();
+    void ButtonRemoveMeasurementClick();
+    void ShowMeasurement();
+    QVBoxLayout *MeasurementRows();
+    // The measurement's curve and what is wrong with the matching frequency, into FResponse.
+    void OverlayTheMeasurement();
     QStringList PrintedFigures() const;
     QList<TPrintedChart> PrintedCharts();
 
@@ -114,6 +126,8 @@ private:
     std::vector<TChartTab> FCharts; // by tab index
     std::vector<TComparedDesign> FCompared; // in the order they were added
     QString FLastComparedName;
+    std::optional<TMeasuredCurve> FMeasurement;
+    QString FMeasurementName; // the file it was read from
 
     QTabWidget *TabWidgetCharts;
     TWrappingLabel *LabelNotOnThisChart;
@@ -125,6 +139,7 @@ private:
     TFigureLabel *LabelTarget;
     TFigureLabel *LabelF3FreeSpace;
     TFigureLabel *LabelF3InCar;
+    TFigureLabel *LabelCabinHeld;
     TFigureLabel *LabelPortCheck;
     TFigureLabel *LabelExcursion;
     TFigureLabel *LabelSubsonic;
@@ -139,4 +154,10 @@ private:
     QListWidget *ListCompared;
     QPushButton *ButtonCompare;
     QPushButton *ButtonRemoveCompared;
+    QPushButton *ButtonCompareMeasurement;
+    QLabel *LabelMeasurement;
+    QWidget *PanelMatch;
+    QLabel *LabelMatchFrequency;
+    QLineEdit *EditMatchFrequency;
+    QPushButton *ButtonRemoveMeasurement;
 };

@@ -30,6 +30,8 @@ constexpr double CutLightening = 0.55;
 // One per compared design, apart from the colours of the open design's curves.
 const QColor ComparedColours[MostComparedDesigns] = { QColor(0xe6, 0x7e, 0x22),
     QColor(0x27, 0xae, 0x60), QColor(0xb7, 0x95, 0x0b), QColor(0xc2, 0x18, 0x5b) };
+// Behind the grid where a measured cabin holds its ends: light enough for the grid to show.
+const QColor ShadedColour(0x80, 0x80, 0x80, 0x30);
 
 double LowHz()
 {
@@ -77,7 +79,11 @@ void TFrequencyChart::ShowResponse(
         // area are there for what draws, prints or reads the chart next.
         chart()->layout()->activate();
     }
-    FPlan = Plan(response, compared, LabelsThatFit());
+    TChartPlan plan = Plan(response, compared, LabelsThatFit());
+    // The shading is drawn with the grid, into the background's cache.
+    if (plan.Shaded != FPlan.Shaded)
+        resetCachedContent();
+    FPlan = std::move(plan);
     Apply(FPlan);
 }
 
@@ -156,6 +162,9 @@ void TFrequencyChart::drawBackground(QPainter *painter, const QRectF &rect)
     const auto x = [&](double hertz) {
         return plot.left() + plot.width() * std::log10(hertz / LowHz()) / decades;
     };
+    for (const auto &[low, high] : FPlan.Shaded)
+        painter->fillRect(
+            QRectF(QPointF(x(low), plot.top()), QPointF(x(high), plot.bottom())), ShadedColour);
     // As the log axis's own grid: its powers of ten solid, the eight steps between dashed.
     for (double decade = LowHz(); decade <= HighHz(); decade *= 10)
         for (int step = 1; step <= 9 && decade * step <= HighHz(); ++step) {
@@ -261,6 +270,20 @@ void TFrequencyChart::PlanLimit(
     plan.Span.High = std::max(plan.Span.High, *value);
 }
 
+TCurveId TFrequencyChart::AddMeasuredCurve(double TCurvePoint::*value)
+{
+    const TCurveId id = AddCurve("Measured", MeasuredPen());
+    FMeasured = { id, value };
+    return id;
+}
+
+void TFrequencyChart::PlanMeasurements(TChartPlan &plan, const TResponse &response) const
+{
+    if (FMeasured)
+        PlanCurve(plan, FMeasured->first, response.Measured, FMeasured->second);
+    plan.Shaded = response.CabinHeldBands;
+}
+
 void TFrequencyChart::AddComparedSeries(const std::vector<double TCurvePoint::*> &values)
 {
     FComparedValues = values;
@@ -350,6 +373,13 @@ QPen ComparedPen(std::size_t colour, std::size_t value)
 {
     QPen pen(ComparedColours[colour], 1.5);
     pen.setStyle(value == 0 ? Qt::DashLine : Qt::DotLine);
+    return pen;
+}
+
+QPen MeasuredPen()
+{
+    QPen pen(QColor(0x20, 0x20, 0x20), 1.5);
+    pen.setStyle(Qt::DotLine);
     return pen;
 }
 

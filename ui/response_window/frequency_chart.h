@@ -81,6 +81,10 @@ protected:
         double TCurvePoint::*value);
     // A horizontal line at value across the plot, hidden without one, within the span.
     static void PlanLimit(TChartPlan &plan, TCurveId limit, const std::optional<double> &value);
+    // The measurement beside the curves (TResponse::Measured), dotted, of this value.
+    TCurveId AddMeasuredCurve(double TCurvePoint::*value);
+    // Plans it, and shades where the measured cabin holds its ends.
+    void PlanMeasurements(TChartPlan &plan, const TResponse &response) const;
     // Makes the compared designs' curves of these values, the first in the legend with the
     // design's name, the others dashed otherwise; run once, after the chart's own curves.
     void AddComparedSeries(const std::vector<double TCurvePoint::*> &values);
@@ -111,6 +115,7 @@ private:
     std::vector<bool> FInLegend; // by curve
     TChartPlan FPlan; // the one shown
     std::vector<double TCurvePoint::*> FComparedValues;
+    std::optional<std::pair<TCurveId, double TCurvePoint::*>> FMeasured;
     // By compared design's colour, then by value.
     std::array<std::vector<TCurveId>, MostComparedDesigns> FComparedCurves;
 };
@@ -125,3 +130,4 @@ QPen CutPen(const QColor &colour);
 QPen MarkerPen(const QColor &colour);
 // A compared design's pen: its colour, dashed for its first value, dotted for the others.
 QPen ComparedPen(std::size_t colour, std::size_t value);
+QPen MeasuredPen();

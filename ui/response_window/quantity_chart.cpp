@@ -19,8 +19,9 @@ const QColor LimitColour(0x80, 0x80, 0x80);
 } // namespace
 
 TQuantityChart::TQuantityChart(const QString &valueTitle, const std::vector<TQuantityCurve> &curves,
-    bool fromZero, const std::optional<TQuantityLimit> &limit)
-    : TFrequencyChart(valueTitle), FCurveKinds(curves), FFromZero(fromZero), FLimit(limit)
+    bool fromZero, const std::optional<TQuantityLimit> &limit, double TCurvePoint::*measured)
+    : TFrequencyChart(valueTitle), FCurveKinds(curves), FFromZero(fromZero), FLimit(limit),
+      FMeasuredValue(measured)
 {
 }
 
@@ -34,6 +35,8 @@ void TQuantityChart::AddCurves()
             CutPen(FCurveKinds[i].Colour), i == 0);
     if (FLimit)
         FLimitLine = AddCurve(FLimit->Name, MarkerPen(LimitColour));
+    if (FMeasuredValue)
+        AddMeasuredCurve(FMeasuredValue);
     std::vector<double TCurvePoint::*> values;
     for (const TQuantityCurve &curve : FCurveKinds)
         values.push_back(curve.Value);
@@ -50,6 +53,8 @@ TChartPlan TQuantityChart::PlanCurves(
         PlanCurve(plan, curve.Cut, response.CutCurve, curve.Value);
     }
     PlanCompared(plan, compared);
+    if (FMeasuredValue)
+        PlanMeasurements(plan, response);
     if (FLimitLine)
         PlanLimit(plan, *FLimitLine, FLimit->Of(response));
     if (!(plan.Span.Low <= plan.Span.High))

@@ -25,11 +25,13 @@ struct TQuantityLimit {
 
 // A chart of quantities at the amplifier's power (SPL, excursion, port air velocity, group
 // delay, impedance), its value axis in steps of 1, 2 or 5 times a power of ten that fit the
-// plot's height, from zero for what cannot fall below it.
+// plot's height, from zero for what cannot fall below it; a measurement beside them when the
+// chart has a value for it.
 class TQuantityChart : public TFrequencyChart {
 public:
     TQuantityChart(const QString &valueTitle, const std::vector<TQuantityCurve> &curves,
-        bool fromZero, const std::optional<TQuantityLimit> &limit = std::nullopt);
+        bool fromZero, const std::optional<TQuantityLimit> &limit = std::nullopt,
+        double TCurvePoint::*measured = nullptr);
 
 protected:
     void AddCurves() override;
@@ -49,4 +51,5 @@ private:
     bool FFromZero;
     std::optional<TQuantityLimit> FLimit;
     std::optional<TCurveId> FLimitLine;
+    double TCurvePoint::*FMeasuredValue; // the measurement's, drawn when not null
 };

@@ -34,6 +34,7 @@ void TResponseChart::AddCurves()
     FInCarCut = AddCurve("In the car as cut", CutPen(InCarColour), false);
     FTargetMarker = AddCurve("F-3dB target", MarkerPen(QColor(0x2e, 0x8b, 0x57)));
     FFcMarker = AddCurve("Fc", MarkerPen(QColor(0x80, 0x80, 0x80)));
+    AddMeasuredCurve(&TCurvePoint::InCarDb);
     AddComparedSeries({ &TCurvePoint::FreeSpaceDb, &TCurvePoint::InCarDb });
 }
 
@@ -47,6 +48,7 @@ TChartPlan TResponseChart::PlanCurves(
     PlanCurve(plan, FFreeSpaceCut, response.CutCurve, &TCurvePoint::FreeSpaceDb);
     PlanCurve(plan, FInCarCut, response.CutCurve, &TCurvePoint::InCarDb);
     PlanCompared(plan, compared);
+    PlanMeasurements(plan, response);
     plan.Span.Low = std::max(LowestFloorDb, std::floor(plan.Span.Low / LevelStepDb) * LevelStepDb);
     plan.Span.High =
         std::min(HighestCeilingDb, std::ceil(plan.Span.High / LevelStepDb) * LevelStepDb);

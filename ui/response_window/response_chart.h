@@ -4,7 +4,7 @@
 
 // The box's own level, free space and in the car, as designed and as cut, with vertical
 // markers at the sheet's F-3dB target and at Fc; a compared design's free space dashed, its in
-// the car dotted.
+// the car dotted; a measurement dotted, its level matched to the in-car curve.
 class TResponseChart : public TFrequencyChart {
 public:
     TResponseChart();
