@@ -71,7 +71,8 @@ struct TApplicationFont {
     {
         if (pointSize == 0)
             return;
-        QFont font = ReferenceFont();
+        // Debian's desktop font, wider than the reference one's metrics.
+        QFont font(QStringLiteral("DejaVu Sans"));
         font.setPointSize(pointSize);
         QApplication::setFont(font);
     }
@@ -175,12 +176,16 @@ void TWindowFitTest::OpensWithEverythingWholeOnTheScreen_data()
     QTest::addColumn<TWindowKind>("kind");
     QTest::addColumn<int>("screen");
     QTest::addColumn<int>("pointSize"); // 0: the reference font
+    // At 16 pt a 1024 x 600 screen holds what 640 x 375 hold at the reference font: the window,
+    // its buttons and labels still fit, but a chart's legend or the cut list may not be whole.
+    QTest::addColumn<bool>("contentWhole");
     const std::pair<const char *, TWindowKind> windows[] = { { "response", TWindowKind::Response },
         { "build", TWindowKind::Build }, { "driver library", TWindowKind::DriverLibrary } };
     for (const auto &[name, kind] : windows) {
-        QTest::addRow("%s on 1024 x 600", name) << kind << int(SmallScreen) << 0;
-        QTest::addRow("%s at scale 2", name) << kind << int(ScaledScreen) << 0;
-        QTest::addRow("%s at 16 pt", name) << kind << int(Desktop) << 16;
+        QTest::addRow("%s on 1024 x 600", name) << kind << int(SmallScreen) << 0 << true;
+        QTest::addRow("%s at scale 2", name) << kind << int(ScaledScreen) << 0 << true;
+        QTest::addRow("%s at 16 pt", name) << kind << int(Desktop) << 16 << true;
+        QTest::addRow("%s at 16 pt on 1024 x 600", name) << kind << int(SmallScreen) << 16 << false;
     }
 }
 
@@ -189,6 +194,7 @@ void TWindowFitTest::OpensWithEverythingWholeOnTheScreen()
     QFETCH(TWindowKind, kind);
     QFETCH(int, screen);
     QFETCH(int, pointSize);
+    QFETCH(bool, contentWhole);
     const TApplicationFont font(pointSize);
     std::unique_ptr<QWidget> window = MakeWindow(kind);
     QScreen *target = TestScreen(screen);
@@ -206,6 +212,8 @@ void TWindowFitTest::OpensWithEverythingWholeOnTheScreen()
         qPrintable(Describe(*window, window->frameGeometry())));
     VerifyButtonsOnTheScreen(*window);
     VerifyLabelsWhole(*window);
+    if (!contentWhole)
+        return;
     VerifyNoSideScrolling(*window);
     VerifyTabsAndLegendsWhole(*window);
 }

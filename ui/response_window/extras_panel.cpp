@@ -78,6 +78,10 @@ TExtrasPanel::TExtrasPanel(
     ComboBoxCabin->setObjectName("ComboBoxCabin");
     for (const char *item : CabinChoices)
         ComboBoxCabin->addItem(QString::fromLatin1(item));
+    // Its longest choice must not hold the panel wide on a small screen: the list it opens
+    // shows every choice whole.
+    ComboBoxCabin->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ComboBoxCabin->setMinimumContentsLength(8);
     LabelCabinFile = PlainLabel("LabelCabinFile");
     LabelCabinFile->setWordWrap(true);
     EditCabinCorner = AddEdit("EditCabinCorner", Key::CabinCorner);

@@ -65,6 +65,7 @@ constexpr int ChartsHeight = 320;
 // down to these, so that the window and all its buttons fit.
 constexpr int LeastFiguresWidth = 120;
 constexpr int LeastChartsWidth = 300;
+constexpr int LeastChartsHeight = 200;
 
 TFigureLabel *AddFigure(QVBoxLayout &layout, const char *name, int columnWidth)
 {
@@ -201,6 +202,7 @@ TFormResponse::TFormResponse(
     LabelNotOnThisChart = new TWrappingLabel("LabelNotOnThisChart");
     LabelNotOnThisChart->hide();
     auto *middle = new QVBoxLayout;
+    FMiddleColumn = middle;
     middle->addWidget(TabWidgetCharts, 1);
     middle->addWidget(LabelNotOnThisChart);
     middle->addLayout(comparing);
@@ -341,27 +343,46 @@ void TFormResponse::showEvent(QShowEvent *event)
 
 void TFormResponse::FitColumnsToScreen()
 {
-    // The columns' own widths, and room for the scroll bar a long text brings. The inputs keep
-    // theirs: a panel cut at its side would hide its values and its button.
-    const int scrollBarWidth = ScrollAreaFigures->verticalScrollBar()->sizeHint().width();
+    // The columns' own widths, each with room for the scroll bar a long text brings.
     SetFiguresWidth(FFiguresWidth);
-    ScrollAreaInputs->setMinimumWidth(FInputsWidth + scrollBarWidth);
-    TabWidgetCharts->setMinimumWidth(FChartsWidth);
+    SetInputsWidth(FInputsWidth);
+    TabWidgetCharts->setMinimumSize(FChartsWidth, FScale.MapY(ChartsHeight));
     layout()->activate();
-    const int excess = minimumSizeHint().width() - AvailableClientSize(*this).width();
-    if (excess <= 0)
-        return;
-    // Each gives in proportion to its room above its least width, so that neither the figures
-    // nor the charts' legends are squeezed alone; the figures wrap rather than scroll sideways.
-    const int figuresRoom = FFiguresWidth - LeastFiguresWidth;
-    const int chartsRoom = std::max(0, FChartsWidth - LeastChartsWidth);
-    const int fromFigures = std::min(figuresRoom,
-        std::max(excess - chartsRoom, excess * figuresRoom / (figuresRoom + chartsRoom)));
-    SetFiguresWidth(FFiguresWidth - fromFigures);
-    TabWidgetCharts->setMinimumWidth(
-        std::max(LeastChartsWidth, FChartsWidth - (excess - fromFigures)));
+    const QSize available = AvailableClientSize(*this);
+    if (const int excess = minimumSizeHint().height() - available.height(); excess > 0)
+        TabWidgetCharts->setMinimumHeight(
+            std::max(LeastChartsHeight, FScale.MapY(ChartsHeight) - excess));
+    // First the inputs, which a larger font made wider than their values need, never below what
+    // shows each value whole.
+    if (const int excess = minimumSizeHint().width() - available.width(); excess > 0) {
+        SetInputsWidth(std::max(PanelExtras->minimumSizeHint().width(), FInputsWidth - excess));
+        layout()->activate();
+    }
+    if (const int excess = minimumSizeHint().width() - available.width(); excess > 0) {
+        // Then each of the others in proportion to its room above its least width, so that
+        // neither the figures nor the charts' legends are squeezed alone; the figures wrap
+        // rather than scroll sideways. The buttons under the charts may hold their column
+        // wider than the charts' least.
+        TabWidgetCharts->setMinimumWidth(LeastChartsWidth);
+        layout()->activate();
+        const int chartsLeast = FMiddleColumn->minimumSize().width();
+        const int figuresRoom = FFiguresWidth - LeastFiguresWidth;
+        const int chartsRoom = std::max(0, FChartsWidth - chartsLeast);
+        const int fromFigures = std::min(figuresRoom,
+            std::max(excess - chartsRoom, excess * figuresRoom / (figuresRoom + chartsRoom)));
+        SetFiguresWidth(FFiguresWidth - fromFigures);
+        TabWidgetCharts->setMinimumWidth(
+            std::max(LeastChartsWidth, FChartsWidth - (excess - fromFigures)));
+    }
     // The window's own minimum follows its layout's only once the layout has run again.
     layout()->activate();
+}
+
+void TFormResponse::SetInputsWidth(int width)
+{
+    PanelExtras->setFixedWidth(width);
+    ScrollAreaInputs->setMinimumWidth(
+        width + ScrollAreaInputs->verticalScrollBar()->sizeHint().width());
 }
 
 void TFormResponse::SetFiguresWidth(int width)

@@ -84,6 +84,7 @@ private:
     void FitColumnsToScreen();
     // The figures' column, its scroll bar left out, and the figures wrapped to it.
     void SetFiguresWidth(int width);
+    void SetInputsWidth(int width);
     void Redraw();
     // The figures in the column's order, each with the label that shows it.
     std::vector<std::pair<TFigureLabel *, std::string>> Figures() const;
@@ -133,6 +134,7 @@ private:
     TWrappingLabel *LabelNotOnThisChart;
     QScrollArea *ScrollAreaFigures;
     QSpacerItem *FFiguresSpacer;
+    QVBoxLayout *FMiddleColumn; // the charts and the rows of buttons under them
     QScrollArea *ScrollAreaInputs;
     TFigureLabel *LabelNote;
     TFigureLabel *LabelInputNotes;
