@@ -52,14 +52,6 @@ std::vector<TExtended> LogSpacedGrid()
     return grid;
 }
 
-// The plotted frequencies are the same for every design: worked out on the first call and only
-// read after that (a function's static is initialised once, also with several threads).
-const std::vector<TExtended> &ResponseGrid()
-{
-    static const std::vector<TExtended> grid = LogSpacedGrid();
-    return grid;
-}
-
 std::string SettingsProblem(const TResponseSettings &settings)
 {
     if (!(settings.QL > 0) || !(settings.CabinCorner > 0))
@@ -205,6 +197,14 @@ void SayTheSlot(TResponse &response, const TDriverSystem &system, char separator
 }
 
 } // namespace
+
+// Worked out on the first call and only read after that (a function's static is initialised
+// once, also with several threads).
+const std::vector<TExtended> &ResponseGrid()
+{
+    static const std::vector<TExtended> grid = LogSpacedGrid();
+    return grid;
+}
 
 TResponse ComputeResponse(const TDesignSheet &sheet, const TResponseSettings &settings)
 {

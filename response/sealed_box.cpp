@@ -51,6 +51,15 @@ TExtended TSealedBoxResponse::PowerRatio(TExtended frequency) const
     return x2 * x2 / (real * real + x2 * FInverseQ2);
 }
 
+// With u = 1/x², 1/|G|² = u² - (2 - 1/Q²)·u + 1, least at u = 1 - 1/(2Q²) when that is positive.
+TExtended SealedPeakDb(const TSealedBox &box)
+{
+    const TExtended q2 = SealedQtc(box) * SealedQtc(box);
+    if (!(2 * q2 > 1))
+        return 0;
+    return 10 * std::log10(4 * q2 * q2 / (4 * q2 - 1));
+}
+
 TDriverSystem SealedSystem(TDriverSystem system, TExtended vb)
 {
     system.Vb = vb;

@@ -43,6 +43,10 @@ private:
     TExtended FInverseQ2; // 1/Qtc²
 };
 
+// The highest level above the passband, dB: 10·log10(4·Qtc⁴/(4·Qtc² - 1)) where Qtc > 1/√2,
+// at f = fc/√(1 - 1/(2·Qtc²)); none below, where the level only rises towards 0 dB.
+TExtended SealedPeakDb(const TSealedBox &box);
+
 // The same drivers, drive and filter in the sealed box of vb litres: the circuit without its port
 // (Fb = 0), so that SPL, excursion and impedance come from the one model the vented box uses.
 TDriverSystem SealedSystem(TDriverSystem system, TExtended vb);
