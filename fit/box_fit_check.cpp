@@ -96,7 +96,7 @@ bool TBoxFitCheck::WithinTheSpace(const TBuildPlan &plan) const
         within(plan.Outer.Depth, FSpace.Depth);
 }
 
-std::optional<TBuildPlan> TBoxFitCheck::Plan(const TBuildTexts &chosen, bool sealed) const
+std::optional<TFittedBuild> TBoxFitCheck::Plan(const TBuildTexts &chosen, bool sealed) const
 {
     const std::array<std::optional<double>, 3> given { FSpace.Width, FSpace.Height, FSpace.Depth };
     const bool allGiven = given[Width] && given[Height] && given[Depth];
@@ -104,9 +104,12 @@ std::optional<TBuildPlan> TBoxFitCheck::Plan(const TBuildTexts &chosen, bool sea
         if (!allGiven && free != Depth)
             break;
         TBuildTexts texts = chosen;
-        texts.OuterWidth = Text(free == Width && allGiven ? std::nullopt : given[Width]);
-        texts.OuterHeight = Text(free == Height && allGiven ? std::nullopt : given[Height]);
-        texts.OuterDepth = Text(free == Depth && allGiven ? std::nullopt : given[Depth]);
+        const auto fixed = [&](TSide side) {
+            return side == free && allGiven ? std::nullopt : given[side];
+        };
+        texts.OuterWidth = Text(fixed(Width));
+        texts.OuterHeight = Text(fixed(Height));
+        texts.OuterDepth = Text(fixed(Depth));
         const TBuildPlan plan = PlanBuild(FSheet, texts);
         if (!plan.Problem.empty() || !WithinTheSpace(plan))
             continue;
@@ -114,12 +117,12 @@ std::optional<TBuildPlan> TBoxFitCheck::Plan(const TBuildTexts &chosen, bool sea
         const std::size_t checked = sealed ? 2 : plan.Checks.size();
         if (std::all_of(plan.Checks.begin(), plan.Checks.begin() + static_cast<long>(checked),
                 [](const TCheck &check) { return check.Passed; }))
-            return plan;
+            return TFittedBuild { plan, { fixed(Width), fixed(Height), fixed(Depth) } };
     }
     return std::nullopt;
 }
 
-std::optional<TBuildPlan> TBoxFitCheck::Ported(
+std::optional<TFittedBuild> TBoxFitCheck::Ported(
     TExtended netVolume, TExtended tuning, const TPortShape &port) const
 {
     using enum TField;
@@ -136,7 +139,7 @@ std::optional<TBuildPlan> TBoxFitCheck::Ported(
     return Plan(texts, false);
 }
 
-std::optional<TBuildPlan> TBoxFitCheck::Sealed(TExtended netVolume) const
+std::optional<TFittedBuild> TBoxFitCheck::Sealed(TExtended netVolume) const
 {
     using enum TField;
     const std::string speaker = FSheet.Text(EditSpeakerVolume);

@@ -10,6 +10,12 @@
 
 class TDesign;
 
+// The build window's box for one design, and the outer sides it was given fixed.
+struct TFittedBuild {
+    TBuildPlan Plan;
+    TFitSpace FixedSides; // mm
+};
+
 // Whether a box fits the space, by the build window's own plan and checks: the design's driver
 // sizes, mounting depth, drivers' volume, material and double baffle, the outer sides the space
 // gives fixed, the rest from the volume as the build window sizes them. With all three sides
@@ -21,10 +27,10 @@ public:
 
     // The plan of a ported box, its port of shape (cm) cut for the tuning; none when it does not
     // fit.
-    std::optional<TBuildPlan> Ported(
+    std::optional<TFittedBuild> Ported(
         TExtended netVolume, TExtended tuning, const TPortShape &port) const;
     // A sealed box: its plan's port check is left aside.
-    std::optional<TBuildPlan> Sealed(TExtended netVolume) const;
+    std::optional<TFittedBuild> Sealed(TExtended netVolume) const;
 
     // Whether the port (cm) cut to length for the tuning in netVolume could pass the build
     // window's check in the largest box the space holds: a round port straight through the
@@ -40,7 +46,7 @@ public:
     const TWalls &Walls() const { return FWalls; }
 
 private:
-    std::optional<TBuildPlan> Plan(const TBuildTexts &chosen, bool sealed) const;
+    std::optional<TFittedBuild> Plan(const TBuildTexts &chosen, bool sealed) const;
     bool WithinTheSpace(const TBuildPlan &plan) const;
 
     mutable TDesignSheet FSheet; // the design's build fields, the box's own written per check

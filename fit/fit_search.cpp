@@ -26,12 +26,14 @@ constexpr TExtended PeakStepsPerOctave = 24;
 constexpr TExtended BoundHeadroom = 1.1L;
 constexpr int BoundHalvings = 16; // the bounds only order the tunings
 
+// Rounded to hundredths: the box written into the sheet is the box checked.
 std::vector<TExtended> LogSpaced(TExtended low, TExtended high, int count)
 {
     std::vector<TExtended> values;
     values.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
-        values.push_back(low * std::pow(high / low, TExtended(i) / (count - 1)));
+        values.push_back(
+            std::round(low * std::pow(high / low, TExtended(i) / (count - 1)) * 100) / 100);
     return values;
 }
 
@@ -248,10 +250,11 @@ private:
         safer.Cut = PortToCut(*port, box.Tuning, box.NetVolume);
         if (!safer.Cut.Tunes)
             return std::nullopt;
-        std::optional<TBuildPlan> plan = FCheck.Ported(box.NetVolume, box.Tuning, *port);
-        if (!plan)
+        std::optional<TFittedBuild> build = FCheck.Ported(box.NetVolume, box.Tuning, *port);
+        if (!build)
             return std::nullopt;
-        safer.Plan = std::move(*plan);
+        safer.Plan = std::move(build->Plan);
+        safer.FixedSides = build->FixedSides;
         safer.Subsonic = *filter;
         system.Subsonic = *filter;
         const TDriverSystemModel filtered(system);
@@ -362,8 +365,8 @@ private:
             filter->Order ? &filtered : nullptr);
         if (best && !(box.F3InCar.Frequency < best->F3InCar.Frequency))
             return std::nullopt;
-        std::optional<TBuildPlan> plan = FCheck.Ported(volume, tuning, *port);
-        if (!plan) {
+        std::optional<TFittedBuild> build = FCheck.Ported(volume, tuning, *port);
+        if (!build) {
             if (!port->Slot) // a slot as wide as the inside needs no side wall: no order
                 failed.push_back({ area, cut.Length });
             return std::nullopt;
@@ -374,7 +377,8 @@ private:
         box.Port = *port;
         box.Cut = cut;
         box.SplInCarAt30Hz = SplInCar(system);
-        box.Plan = std::move(*plan);
+        box.Plan = std::move(build->Plan);
+        box.FixedSides = build->FixedSides;
         return box;
     }
 
@@ -393,8 +397,8 @@ private:
             SubsonicCornerFor(TDriverSystemModel(perWattSystem), XmaxPerWatt(), FilterOrder()));
         if (!filter)
             return std::nullopt;
-        std::optional<TBuildPlan> plan = FCheck.Sealed(volume);
-        if (!plan)
+        std::optional<TFittedBuild> build = FCheck.Sealed(volume);
+        if (!build)
             return std::nullopt;
         system.Subsonic = *filter;
         const TDriverSystemModel filtered(system);
@@ -405,7 +409,8 @@ private:
             filter->Order ? &filtered : nullptr);
         box.Subsonic = *filter;
         box.SplInCarAt30Hz = SplInCar(system);
-        box.Plan = std::move(*plan);
+        box.Plan = std::move(build->Plan);
+        box.FixedSides = build->FixedSides;
         return box;
     }
 

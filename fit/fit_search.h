@@ -12,8 +12,9 @@
 
 class TDesign;
 
-// How finely the searches look: net volumes and tunings, log-spaced, then a finer grid of
-// RefineSteps × RefineSteps around the best between its neighbours.
+// How finely the searches look: net volumes and tunings, log-spaced and rounded to hundredths as
+// the sheet shows them, then a finer grid of RefineSteps × RefineSteps around the best between
+// its neighbours.
 inline constexpr int FitVolumeSteps = 100;
 inline constexpr int FitTuningSteps = 100;
 inline constexpr int FitRefineSteps = 11;
@@ -36,6 +37,7 @@ struct TFitBox {
     TPortCut Cut; // the port to cut for the tuning
     TExtended SplInCarAt30Hz = 0; // dB at the amplifier's power
     TBuildPlan Plan; // the build window's box for it
+    TFitSpace FixedSides; // the outer sides, mm, the plan was given fixed; the rest follow
 };
 
 struct TTradeOffPoint {
