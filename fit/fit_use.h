@@ -15,6 +15,8 @@ struct TDesignSnapshot {
     std::vector<int> Selected; // the lists' selections, -1 for an edit
     std::vector<bool> Locked;
     std::vector<std::string> Extras; // by DesignExtraKeys' order
+
+    bool operator==(const TDesignSnapshot &) const = default;
 };
 
 TDesignSnapshot TakeSnapshot(const TDesign &design);

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,12 @@ const TFitCase Cases[] = {
     { "two stiff 12-inch with a slot", "59.47", "44", "0.414", 2, 2, "480", "14", "0.45", "400",
         { 1000, 450, 550 }, 2, TFitPort::Slot },
 };
+
+// Named by its name alone, not its bytes, in the test's name.
+void PrintTo(const TFitCase &c, std::ostream *out)
+{
+    *out << c.Name;
+}
 
 constexpr double Thickness = 22; // mm, the sheet's 2.2 cm
 
