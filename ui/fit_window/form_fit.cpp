@@ -207,8 +207,10 @@ void TFormFit::ExtrasChanged()
     InputsChanged();
 }
 
+// The box shown is for what was there before: not to be used until the search has caught up.
 void TFormFit::InputsChanged()
 {
+    ButtonUse->setEnabled(false);
     FStepTimer.stop();
     if (isVisible())
         FPauseTimer.start();
@@ -251,6 +253,7 @@ void TFormFit::StartSearch()
     FSealed = {};
     FPortedBinding.reset();
     FSealedBinding.reset();
+    FProblem.clear();
     const std::optional<TFitRequest> request = ReadRequest(FProblem);
     FInputs = ReadFitInputs(FDesign);
     if (FProblem.empty())
@@ -354,10 +357,14 @@ void TFormFit::ButtonUseClick()
         if (!FPorted.Best)
             return;
         const TFitBox box = *FPorted.Best;
+        const bool byKeyboard = ButtonUse->hasFocus();
         FBefore = TakeSnapshot(FDesign);
         UseFitBox(FDesign, box, FRequest);
         FUsed = TakeSnapshot(FDesign);
         ShowBackState();
+        // Use waits for the search of the design it changed; the way back is the next key.
+        if (byKeyboard)
+            ButtonBack->setFocus();
     });
 }
 
