@@ -60,8 +60,9 @@ QSize TFitChart::sizeHint() const
 
 QSize TFitChart::minimumSizeHint() const
 {
+    // Small enough for the column beside the entries on a small screen at a scale of two.
     const int line = fontMetrics().height();
-    return { 16 * line, 8 * line };
+    return { 8 * line, 6 * line };
 }
 
 void TFitChart::paintEvent(QPaintEvent *)
