@@ -121,13 +121,10 @@ TFormFit::TFormFit(TDesign &design, const TDialogs &dialogs) : FDesign(design), 
     inputs->addLayout(form);
     LabelDesign = AddFigure(*inputs, "LabelDesign");
     inputs->addStretch();
-    auto *side = new QVBoxLayout;
-    side->addWidget(ScrollingColumn(inputPanel, "ScrollAreaInputs"), 1);
+    QVBoxLayout *side = nullptr;
+    QWidget *sidePanel = EntriesColumn(inputPanel, scale.MapX(InputPanelWidth), side);
     ButtonUse = AddNamedButton(*side, "ButtonUse", "&Use this box");
     ButtonBack = AddNamedButton(*side, "ButtonBack", "&Back to my box");
-    auto *sidePanel = new QWidget;
-    sidePanel->setLayout(side);
-    sidePanel->setFixedWidth(scale.MapX(InputPanelWidth));
 
     auto *figuresPanel = new QWidget;
     figuresPanel->setObjectName("PanelFigures");
