@@ -68,17 +68,13 @@ void WholeAnswer(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(PortedSearch)
-    ->Arg(500)
-    ->Arg(200)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(15)
-    ->ComputeStatistics("q1", [](const std::vector<double> &v) { return Quartile(v, 0.25); })
-    ->ComputeStatistics("q3", [](const std::vector<double> &v) { return Quartile(v, 0.75); });
-BENCHMARK(WholeAnswer)
-    ->Arg(500)
-    ->Arg(200)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(9)
-    ->ComputeStatistics("q1", [](const std::vector<double> &v) { return Quartile(v, 0.25); })
-    ->ComputeStatistics("q3", [](const std::vector<double> &v) { return Quartile(v, 0.75); });
+// At both powers, in milliseconds, with the quartiles beside the median.
+void AtBothPowers(benchmark::internal::Benchmark *runs)
+{
+    runs->Arg(500)->Arg(200)->Unit(benchmark::kMillisecond);
+    runs->ComputeStatistics("q1", [](const std::vector<double> &v) { return Quartile(v, 0.25); });
+    runs->ComputeStatistics("q3", [](const std::vector<double> &v) { return Quartile(v, 0.75); });
+}
+
+BENCHMARK(PortedSearch)->Apply(AtBothPowers)->Repetitions(15);
+BENCHMARK(WholeAnswer)->Apply(AtBothPowers)->Repetitions(9);
