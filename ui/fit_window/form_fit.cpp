@@ -164,9 +164,11 @@ TFormFit::TFormFit(TDesign &design, const TDialogs &dialogs) : FDesign(design), 
         [this] { RunGuarded(FDialogs.ShowError, [this] { NextStep(); }); });
     for (QLineEdit *edit : { EditSpaceWidth, EditSpaceHeight, EditSpaceDepth, EditSlotHeight,
              EditPortAirLimit, EditPeakLimit })
-        connect(edit, &QLineEdit::textChanged, this, [this] { InputsChanged(); });
+        connect(edit, &QLineEdit::textChanged, this,
+            [this] { RunGuarded(FDialogs.ShowError, [this] { InputsChanged(); }); });
     for (QComboBox *list : { ComboBoxPort, ComboBoxSubsonic })
-        connect(list, &QComboBox::currentIndexChanged, this, [this] { InputsChanged(); });
+        connect(list, &QComboBox::currentIndexChanged, this,
+            [this] { RunGuarded(FDialogs.ShowError, [this] { InputsChanged(); }); });
     connect(ButtonUse, &QPushButton::clicked, this, &TFormFit::ButtonUseClick);
     connect(ButtonBack, &QPushButton::clicked, this, &TFormFit::ButtonBackClick);
     FDesign.Sheet().AddObserver(this);
@@ -185,7 +187,7 @@ void TFormFit::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous()) {
-        StartSearch();
+        RunGuarded(FDialogs.ShowError, [this] { StartSearch(); });
         layout()->activate();
         KeepWithinScreen(*this);
     }
