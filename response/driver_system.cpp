@@ -140,7 +140,9 @@ TExtended TDriverSystemModel::StaticExcursionMm() const
     if (!HasExcursion())
         return 0;
     const TExtended source = std::sqrt(*FSystem.Power * FRae / FSystem.Drivers); // |Pg|, H = 1
-    return Sqrt2 * source * FCas / (*FSystem.Sd * SquareCmToSquareM) * MToMm;
+    // A sealed box's air is a spring beside the suspension: 1 + α = 1 + N·CAS/CAB.
+    const TExtended stiffening = FMapInverse == 0 ? 1 + FSystem.Drivers * FCas / FCab : 1;
+    return Sqrt2 * source * FCas / (*FSystem.Sd * SquareCmToSquareM) * MToMm / stiffening;
 }
 
 TSystemPoint TDriverSystemModel::At(TExtended frequency) const

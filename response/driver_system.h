@@ -91,7 +91,8 @@ public:
     // |H(f)| of the subsonic filter alone: 1 without one.
     TExtended FilterGain(TExtended frequency) const;
     // What ExcursionMm tends to as the frequency falls to zero, the filter aside: the
-    // suspension alone holds the cone, x0 = √2·|Pg|·CAS/Sd. 0 without HasExcursion.
+    // suspension alone holds the cone, x0 = √2·|Pg|·CAS/Sd, and in a sealed box the air behind
+    // it too, x0/(1 + α). 0 without HasExcursion.
     TExtended StaticExcursionMm() const;
 
 private:

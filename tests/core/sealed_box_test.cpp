@@ -1,5 +1,7 @@
 #include "response/cabin_gain.h"
 #include "response/driver_system.h"
+#include "response/power_figures.h"
+#include "response/response_model.h"
 #include "response/sealed_box.h"
 
 #include <gtest/gtest.h>
@@ -164,6 +166,7 @@ TEST(SealedBox, CircuitSplAndExcursionAtTheEndsMatchTheMechanics)
         const TExtended still = std::sqrt(2.0L) * force * m.Cms / (1 + Alpha(c)) * 1e3L;
         const TSystemPoint slow = model.FlowsAt(1e-3L);
         EXPECT_NEAR(static_cast<double>(slow.ExcursionMm / still), 1, 1e-6);
+        EXPECT_NEAR(static_cast<double>(model.StaticExcursionMm() / still), 1, 1e-12);
         EXPECT_EQ(slow.PortFlow, 0);
         EXPECT_EQ(slow.PortVelocity, 0);
         EXPECT_EQ(model.At(Fc(c)).ExcursionMm, model.FlowsAt(Fc(c)).ExcursionMm);
@@ -182,6 +185,34 @@ TEST(SealedBox, PeakIsTheHighestLevel)
         for (TExtended f = 10; f < 2000; f *= 1.0001L)
             highest = std::max(highest, response.LevelDb(f));
         EXPECT_NEAR(static_cast<double>(SealedPeakDb(box)), static_cast<double>(highest), 1e-6);
+    }
+}
+
+// The power report of a sealed box: the cone's limit from the stiffness of both springs, where
+// a box of Qtc 0.707 holds the cone most below fc; no port and no tuning to speak of.
+TEST(SealedBox, PowerReportGivesTheConesLimitAndNoPort)
+{
+    for (const TCase &c : Cases) {
+        SCOPED_TRACE(c.Name);
+        const TExtended vb = *SealedVolumeFor(c.Qts, c.Drivers * c.Vas);
+        TDriverSystem system = SystemOf({ c.Name, c.Drivers, c.Fs, c.Qts, c.Qes, c.Vas, vb });
+        TDriverSystem perWatt = system;
+        perWatt.Power = 1;
+        const TExtended xmax = 10;
+        const TPowerReport report = ComputePowerReport({ system, xmax, std::nullopt, 4, 87, 20 },
+            ResponseGrid(), TDriverSystemModel(perWatt).Along(ResponseGrid()),
+            std::vector<TExtended>(ResponseGrid().size(), 0), '.');
+        const TMechanics m = MechanicsOf(perWatt);
+        const TExtended alpha = c.Drivers * c.Vas / vb;
+        const TExtended still = std::sqrt(2.0L) * m.Bl * m.Drive / *system.Re * m.Cms / (1 + alpha);
+        ASSERT_TRUE(report.Figures.ExcursionPowerLimit);
+        EXPECT_NEAR(*report.Figures.ExcursionPowerLimit /
+                static_cast<double>(std::pow(xmax / (still * 1e3L), 2)),
+            1, 0.01);
+        EXPECT_FALSE(report.Figures.MinPortDiameter);
+        EXPECT_FALSE(report.Figures.PeakPortVelocity);
+        EXPECT_FALSE(report.Figures.SplInCarAtTuningDb);
+        EXPECT_EQ(report.Texts.PortSize, "");
     }
 }
 
