@@ -136,40 +136,52 @@ std::string FitBoxLine(const std::string &kind, const std::optional<TFitBox> &bo
     return line + ", " + Fixed(box->SplInCarAt30Hz, 1, separator) + " dB at 30 Hz in the car";
 }
 
-namespace {
-
-template<typename TSearch>
-TFitBinding BindingFor(
-    const TFitRequest &request, const std::vector<TFitLimit> &limits, const TSearch &search)
+TFitAnswerSteps::TFitAnswerSteps(const TDesign &design, const TFitRequest &request)
+    : FDesign(design), FRequest(request), FInputs(ReadFitInputs(design))
 {
-    const auto f3Of = [](const TFitSearch &found) -> std::optional<TExtended> {
+    FAnswer.Problem = FInputs.Problem;
+    if (!FAnswer.Problem.empty())
+        return;
+    FSteps.push_back([this] { FAnswer.Ported = SearchPorted(FDesign, FInputs, FRequest); });
+    FSteps.push_back([this] { FAnswer.Sealed = SearchSealed(FDesign, FInputs, FRequest); });
+    AddBindingSteps(PortedLimits(), true);
+    AddBindingSteps(SealedLimits(), false);
+}
+
+void TFitAnswerSteps::AddBindingSteps(const std::vector<TFitLimit> &limits, bool ported)
+{
+    const auto f3Of = [this, ported](const TFitRequest &asked) -> std::optional<TExtended> {
+        const TFitSearch found = ported ? SearchPorted(FDesign, FInputs, asked, CoarseFitGrid)
+                                        : SearchSealed(FDesign, FInputs, asked, CoarseFitGrid);
         if (!found.Best)
             return std::nullopt;
         return found.Best->F3InCar.Frequency;
     };
-    std::vector<TLoosened> loosened;
+    FSteps.push_back([this, f3Of] {
+        FCoarseF3 = f3Of(FRequest);
+        FLoosened.clear();
+    });
     for (const TFitLimit limit : limits)
-        if (const std::optional<TFitRequest> looser = Loosened(request, limit))
-            loosened.push_back({ limit, f3Of(search(*looser)) });
-    return BindingOf(f3Of(search(request)), loosened);
+        if (const std::optional<TFitRequest> looser = Loosened(FRequest, limit))
+            FSteps.push_back([this, f3Of, limit, looser] {
+                FLoosened.push_back({ limit, f3Of(*looser) });
+            });
+    FSteps.push_back([this, ported] {
+        (ported ? FAnswer.PortedBinding : FAnswer.SealedBinding) = BindingOf(FCoarseF3, FLoosened);
+        (ported ? FPortedBindingKnown : FSealedBindingKnown) = true;
+    });
 }
 
-} // namespace
+void TFitAnswerSteps::Step()
+{
+    if (!Done())
+        FSteps[FNext++]();
+}
 
 TFitAnswer AnswerFit(const TDesign &design, const TFitRequest &request)
 {
-    TFitAnswer answer;
-    const TFitInputs inputs = ReadFitInputs(design);
-    answer.Problem = inputs.Problem;
-    if (!answer.Problem.empty())
-        return answer;
-    answer.Ported = SearchPorted(design, inputs, request);
-    answer.Sealed = SearchSealed(design, inputs, request);
-    answer.PortedBinding = BindingFor(request, PortedLimits(), [&](const TFitRequest &asked) {
-        return SearchPorted(design, inputs, asked, CoarseFitGrid);
-    });
-    answer.SealedBinding = BindingFor(request, SealedLimits(), [&](const TFitRequest &asked) {
-        return SearchSealed(design, inputs, asked, CoarseFitGrid);
-    });
-    return answer;
+    TFitAnswerSteps steps(design, request);
+    while (!steps.Done())
+        steps.Step();
+    return steps.Answer();
 }

@@ -4,6 +4,8 @@
 #include "fit/fit_request.h"
 #include "fit/fit_search.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,8 +51,7 @@ std::string BindingSentence(const TFitRequest &request, const TFitBinding &bindi
 // beyond the range; "Ported: no box fits the space within the limits" without one.
 std::string FitBoxLine(const std::string &kind, const std::optional<TFitBox> &box, char separator);
 
-// The whole answer at once, as the tests and the benchmark ask it; the window asks for its
-// parts in turn, so that typing goes on between them.
+// Everything the answer gives: the boxes, then what binds each.
 struct TFitAnswer {
     std::string Problem; // a value the search needs; nothing else is set then
     TFitSearch Ported;
@@ -58,6 +59,39 @@ struct TFitAnswer {
     TFitBinding PortedBinding;
     TFitBinding SealedBinding;
 };
+
+// The answer one search at a time, the ported box first and what binds last, so that a window
+// can handle the events waiting between them. The design must outlive the steps and stay as it
+// is meanwhile.
+class TFitAnswerSteps {
+public:
+    TFitAnswerSteps(const TDesign &design, const TFitRequest &request);
+
+    bool Done() const { return FNext >= FSteps.size(); }
+    void Step(); // the next search; nothing once done
+    const TFitAnswer &Answer() const { return FAnswer; }
+    bool HasPorted() const { return FNext > 0; }
+    bool HasSealed() const { return FNext > 1; }
+    bool KnowsPortedBinding() const { return FPortedBindingKnown; }
+    bool KnowsSealedBinding() const { return FSealedBindingKnown; }
+
+private:
+    // Steps that loosen each limit on the coarse grid and then tell which binds.
+    void AddBindingSteps(const std::vector<TFitLimit> &limits, bool ported);
+
+    const TDesign &FDesign;
+    TFitRequest FRequest;
+    TFitInputs FInputs;
+    TFitAnswer FAnswer;
+    std::vector<std::function<void()>> FSteps;
+    std::size_t FNext = 0;
+    std::optional<TExtended> FCoarseF3;
+    std::vector<TLoosened> FLoosened;
+    bool FPortedBindingKnown = false;
+    bool FSealedBindingKnown = false;
+};
+
+// The whole answer at once, as the tests and the benchmark ask it.
 TFitAnswer AnswerFit(const TDesign &design, const TFitRequest &request);
 
 // The coarse grid the loosened searches and their base use.

@@ -241,60 +241,30 @@ std::optional<TFitRequest> TFormFit::ReadRequest(std::string &problem) const
     return request;
 }
 
-// The answer in steps, the ported box first, each step one search: what binds comes last.
+// The answer in steps, each one search, with the events waiting handled between them.
 void TFormFit::StartSearch()
 {
     FPauseTimer.stop();
     FStepTimer.stop();
-    FSteps.clear();
-    FNextStep = 0;
-    FPorted = {};
-    FSealed = {};
-    FPortedBinding.reset();
-    FSealedBinding.reset();
+    FSteps.reset();
     FProblem.clear();
     const std::optional<TFitRequest> request = ReadRequest(FProblem);
-    FInputs = ReadFitInputs(FDesign);
-    if (FProblem.empty())
-        FProblem = FInputs.Problem;
-    if (!request || !FProblem.empty()) {
-        ShowAnswer();
-        return;
+    if (request) {
+        FRequest = *request;
+        FSteps = std::make_unique<TFitAnswerSteps>(FDesign, FRequest);
+        FProblem = FSteps->Answer().Problem;
     }
-    FRequest = *request;
-    FSteps.push_back([this] { FPorted = SearchPorted(FDesign, FInputs, FRequest); });
-    FSteps.push_back([this] { FSealed = SearchSealed(FDesign, FInputs, FRequest); });
-    const auto addBinding = [this](const std::vector<TFitLimit> &limits, bool ported,
-                                std::optional<TFitBinding> &binding) {
-        const auto search = [this, ported](const TFitRequest &asked) {
-            const TFitSearch found = ported ? SearchPorted(FDesign, FInputs, asked, CoarseFitGrid)
-                                            : SearchSealed(FDesign, FInputs, asked, CoarseFitGrid);
-            return found.Best ? std::optional<TExtended>(found.Best->F3InCar.Frequency)
-                              : std::nullopt;
-        };
-        FSteps.push_back([this, search] {
-            FCoarseF3 = search(FRequest);
-            FLoosened.clear();
-        });
-        for (const TFitLimit limit : limits)
-            if (const std::optional<TFitRequest> looser = Loosened(FRequest, limit))
-                FSteps.push_back([this, search, limit, looser] {
-                    FLoosened.push_back({ limit, search(*looser) });
-                });
-        FSteps.push_back([this, &binding] { binding = BindingOf(FCoarseF3, FLoosened); });
-    };
-    addBinding(PortedLimits(), true, FPortedBinding);
-    addBinding(SealedLimits(), false, FSealedBinding);
+    if (!FProblem.empty())
+        FSteps.reset();
     NextStep();
 }
 
 void TFormFit::NextStep()
 {
-    if (FNextStep >= FSteps.size())
-        return;
-    FSteps[FNextStep++]();
+    if (FSteps)
+        FSteps->Step();
     ShowAnswer();
-    if (FNextStep < FSteps.size())
+    if (FSteps && !FSteps->Done())
         FStepTimer.start();
 }
 
@@ -309,31 +279,34 @@ void TFormFit::ShowAnswer()
             "; amplifier " + FDesign.Extras().Text(Key::AmplifierPower) + " W; material " +
             sheet.Text(TField::EditThickness) + " cm");
     ShowFigure(*LabelProblem, FProblem);
-    const bool searched = FProblem.empty() && FNextStep > 0;
-    const bool sealedDone = FProblem.empty() && FNextStep > 1;
-    ShowFigure(*LabelPorted, searched ? FitBoxLine("Ported", FPorted.Best, separator) : "");
+    const TFitSearch none;
+    const bool ported = FSteps && FSteps->HasPorted();
+    const bool sealed = FSteps && FSteps->HasSealed();
+    const TFitSearch &portedBoxes = ported ? FSteps->Answer().Ported : none;
+    const TFitSearch &sealedBoxes = sealed ? FSteps->Answer().Sealed : none;
+    ShowFigure(*LabelPorted, ported ? FitBoxLine("Ported", portedBoxes.Best, separator) : "");
     ShowFigure(*LabelPortedBuild,
-        searched && FPorted.Best ? BuildLine(*FPorted.Best, separator) : std::string());
-    const auto bindingText = [&](const std::optional<TFitBinding> &binding, bool found) {
-        if (!found || !FProblem.empty())
+        portedBoxes.Best ? BuildLine(*portedBoxes.Best, separator) : std::string());
+    const auto bindingText = [&](const TFitSearch &boxes, bool known, const TFitBinding &binding) {
+        if (!boxes.Best)
             return std::string();
-        return binding ? BindingSentence(FRequest, *binding, separator)
-                       : std::string("Working out which limit binds...");
+        return known ? BindingSentence(FRequest, binding, separator)
+                     : std::string("Working out which limit binds...");
     };
-    ShowFigure(
-        *LabelPortedBinding, searched ? bindingText(FPortedBinding, FPorted.Best.has_value()) : "");
-    ShowFigure(*LabelSealed, sealedDone ? FitBoxLine("Sealed", FSealed.Best, separator) : "");
+    ShowFigure(*LabelPortedBinding,
+        bindingText(portedBoxes, FSteps && FSteps->KnowsPortedBinding(),
+            FSteps ? FSteps->Answer().PortedBinding : TFitBinding {}));
+    ShowFigure(*LabelSealed, sealed ? FitBoxLine("Sealed", sealedBoxes.Best, separator) : "");
     ShowFigure(*LabelSealedBinding,
-        sealedDone ? bindingText(FSealedBinding, FSealed.Best.has_value()) : "");
+        bindingText(sealedBoxes, FSteps && FSteps->KnowsSealedBinding(),
+            FSteps ? FSteps->Answer().SealedBinding : TFitBinding {}));
     ShowFigure(*LabelSearched,
-        searched ? std::to_string(FPorted.Candidates) + " ported boxes looked at, " +
-                std::to_string(FPorted.Checked) + " of them against every limit"
-                 : std::string());
-    ChartTradeOff->Show({ searched ? FPorted.TradeOff : std::vector<TTradeOffPoint> {},
-                            searched ? ChosenPoint(FPorted) : std::nullopt },
-        { sealedDone ? FSealed.TradeOff : std::vector<TTradeOffPoint> {},
-            sealedDone ? ChosenPoint(FSealed) : std::nullopt });
-    ButtonUse->setEnabled(searched && FPorted.Best.has_value());
+        ported ? std::to_string(portedBoxes.Candidates) + " ported boxes looked at, " +
+                std::to_string(portedBoxes.Checked) + " of them against every limit"
+               : std::string());
+    ChartTradeOff->Show({ portedBoxes.TradeOff, ChosenPoint(portedBoxes) },
+        { sealedBoxes.TradeOff, ChosenPoint(sealedBoxes) });
+    ButtonUse->setEnabled(portedBoxes.Best.has_value());
     ShowBackState();
 }
 
@@ -353,9 +326,9 @@ void TFormFit::ShowBackState()
 void TFormFit::ButtonUseClick()
 {
     RunGuarded(FDialogs.ShowError, [this] {
-        if (!FPorted.Best)
+        if (!FSteps || !FSteps->Answer().Ported.Best)
             return;
-        const TFitBox box = *FPorted.Best;
+        const TFitBox box = *FSteps->Answer().Ported.Best;
         const bool byKeyboard = ButtonUse->hasFocus();
         FBefore = TakeSnapshot(FDesign);
         UseFitBox(FDesign, box, FRequest);

@@ -2,7 +2,6 @@
 
 #include "design/design_extras.h"
 #include "fit/fit_answer.h"
-#include "fit/fit_inputs.h"
 #include "fit/fit_request.h"
 #include "fit/fit_use.h"
 #include "sheet/sheet_observer.h"
@@ -10,10 +9,9 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 class QComboBox;
 class QLineEdit;
@@ -56,17 +54,9 @@ private:
     const TDialogs &FDialogs;
     QTimer FPauseTimer; // coalesces a burst of changes into one search
     QTimer FStepTimer; // runs the answer's next step once the events waiting are handled
-    std::vector<std::function<void()>> FSteps;
-    std::size_t FNextStep = 0;
     TFitRequest FRequest;
-    TFitInputs FInputs;
-    std::string FProblem;
-    TFitSearch FPorted;
-    TFitSearch FSealed;
-    std::optional<TFitBinding> FPortedBinding;
-    std::optional<TFitBinding> FSealedBinding;
-    std::optional<TExtended> FCoarseF3;
-    std::vector<TLoosened> FLoosened;
+    std::string FProblem; // an entry of the window's that does not read, or the design's
+    std::unique_ptr<TFitAnswerSteps> FSteps; // none while there is a problem
     std::optional<TDesignSnapshot> FBefore; // the design before "Use this box"
     std::optional<TDesignSnapshot> FUsed; // and as it left it
 
