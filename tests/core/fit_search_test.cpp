@@ -312,6 +312,35 @@ INSTANTIATE_TEST_SUITE_P(Drivers, FitSearchTest, testing::ValuesIn(Cases),
         return name;
     });
 
+// The window shows each part as it comes: the ported box first, the sealed one next, what binds
+// last; all of it as the answer at once gives it.
+TEST(FitAnswerTest, StepsGiveThePortedBoxFirstAndWhatBindsLast)
+{
+    TDesign design;
+    Fill(design, Cases[0]);
+    const TFitRequest request = RequestOf(Cases[0]);
+    TFitAnswerSteps steps(design, request);
+    EXPECT_FALSE(steps.HasPorted());
+    steps.Step();
+    EXPECT_TRUE(steps.HasPorted());
+    EXPECT_TRUE(steps.Answer().Ported.Best);
+    EXPECT_FALSE(steps.HasSealed());
+    steps.Step();
+    EXPECT_TRUE(steps.HasSealed());
+    EXPECT_FALSE(steps.KnowsPortedBinding());
+    int left = 0;
+    for (; !steps.Done(); ++left)
+        steps.Step();
+    // A coarse base and one loosened search per limit, then the verdict, for either kind.
+    EXPECT_EQ(left, (1 + 4 + 1) + (1 + 3 + 1));
+    EXPECT_TRUE(steps.KnowsPortedBinding());
+    EXPECT_TRUE(steps.KnowsSealedBinding());
+    const TFitAnswer whole = AnswerFit(design, request);
+    EXPECT_EQ(steps.Answer().Ported.Best->NetVolume, whole.Ported.Best->NetVolume);
+    EXPECT_EQ(steps.Answer().PortedBinding.Limit, whole.PortedBinding.Limit);
+    EXPECT_EQ(steps.Answer().SealedBinding.GainHz, whole.SealedBinding.GainHz);
+}
+
 TEST(FitAnswerTest, ASpaceTooSmallForAnyBoxSaysSo)
 {
     TDesign design;
