@@ -138,6 +138,13 @@ void TFormFitTest::namesAnEntryThatDoesNotReadBesideTheFigures()
     Type("EditSpaceWidth", "900");
     QTRY_VERIFY_WITH_TIMEOUT(Control<QLabel>("LabelPorted")->isVisible(), AnswerMs);
     QVERIFY(!Control<QLabel>("LabelProblem")->isVisible());
+
+    // The gap counts for a slot alone.
+    Type("EditSlotHeight", "0");
+    QTRY_VERIFY_WITH_TIMEOUT(Control<QPushButton>("ButtonUse")->isEnabled(), AnswerMs);
+    Control<QComboBox>("ComboBoxPort")->setCurrentIndex(1);
+    QTRY_COMPARE_WITH_TIMEOUT(Text("LabelProblem"),
+        QStringLiteral("The slot height must be above zero to fit the space"), AnswerMs);
 }
 
 void TFormFitTest::namesTheDriverValueItNeeds()

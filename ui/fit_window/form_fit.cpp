@@ -229,8 +229,10 @@ std::optional<TFitRequest> TFormFit::ReadRequest(std::string &problem) const
     request.Space = { read(EditSpaceWidth, "the outer width"),
         read(EditSpaceHeight, "the outer height"), read(EditSpaceDepth, "the outer depth") };
     request.Port = ComboBoxPort->currentIndex() == 1 ? TFitPort::Slot : TFitPort::Round;
-    if (const std::optional<double> gap = read(EditSlotHeight, "the slot height"))
-        request.SlotHeight = *gap;
+    // A round port needs no gap: what it says does not matter then.
+    if (request.Port == TFitPort::Slot)
+        if (const std::optional<double> gap = read(EditSlotHeight, "the slot height"))
+            request.SlotHeight = *gap;
     request.SubsonicOrder = SubsonicOrders[std::max(0, ComboBoxSubsonic->currentIndex())];
     if (const std::optional<double> air = read(EditPortAirLimit, "the port air limit"))
         request.Limits.PortVelocity = *air;
