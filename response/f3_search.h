@@ -30,11 +30,14 @@ inline bool IsThreeDbDown(TExtended levelDb)
 TF3 FindF3(const std::function<TExtended(TExtended)> &levelDb, TExtended low, TExtended high);
 // The same search, told by isDown(f) whether the level at f is below -3 dB, for a caller that
 // can tell without working the level out in dB. isDown must give the same answer for the same
-// frequency every time. A template: it is called some 230 times a search.
-template<typename TIsDown> TF3 FindF3Where(const TIsDown &isDown, TExtended low, TExtended high)
+// frequency every time. A template: it is called some 230 times a search. A caller that needs
+// the point only to a share of the step may halve fewer times: 16 narrow it to 1/6 000 000 of
+// an octave.
+inline constexpr int F3FullHalvings = 80; // more than the 64 bits of the significand need
+template<typename TIsDown>
+TF3 FindF3Where(const TIsDown &isDown, TExtended low, TExtended high, int halvings = F3FullHalvings)
 {
     constexpr TExtended StepsPerOctave = 96;
-    constexpr int Halvings = 80; // more than the 64 bits of the significand need
     if (isDown(high))
         return { TF3Kind::AboveRange, high };
     const TExtended step = std::exp2(-1 / StepsPerOctave);
@@ -47,7 +50,7 @@ template<typename TIsDown> TF3 FindF3Where(const TIsDown &isDown, TExtended low,
             // that end's answer again), so the halvings left would change nothing.
             TExtended notDown = upper;
             TExtended down = lower;
-            for (int i = 0; i < Halvings; ++i) {
+            for (int i = 0; i < halvings; ++i) {
                 const TExtended middle = std::sqrt(notDown * down);
                 if (middle == notDown || middle == down)
                     break;

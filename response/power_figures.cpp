@@ -133,14 +133,6 @@ TExtended Root(TExtended value, int degree)
     return value;
 }
 
-// |H|² of the Butterworth high-pass: 1/(1 + (fc/f)^(2n)). So x·|H| ≤ Xmax at f wherever
-// fc ≥ f·((x/Xmax)² - 1)^(1/(2n)), x the excursion without the filter; 0 where x ≤ Xmax.
-TExtended CornerNeeded(TExtended frequency, TExtended excursion, TExtended xmax, int order)
-{
-    const TExtended ratio = excursion / xmax;
-    return ratio > 1 ? frequency * Root(ratio * ratio - 1, 2 * order) : 0;
-}
-
 // The frequencies below from, down to LimitSearchLowHz, ascending.
 std::vector<TExtended> FrequenciesBelow(TExtended from)
 {
@@ -188,8 +180,11 @@ public:
             const TExtended power = *FInputs.System.Power;
             if (FPerWatt.HasExcursion() && FInputs.Xmax)
                 WriteExcursion(power);
-            WritePort(power);
-            WriteSpl(power);
+            // A sealed box (Fb = 0) has neither a port nor a tuning to speak of.
+            if (FInputs.System.Fb > 0) {
+                WritePort(power);
+                WriteSpl(power);
+            }
         }
         WritePower();
         return FReport;
@@ -293,13 +288,13 @@ private:
         // Without the filter: the excursion with it over the filter's gain.
         const int order = FInputs.SubsonicOrder;
         const auto cornerAt = [this, perWatt, order](TExtended f) {
-            return CornerNeeded(
+            return SubsonicCornerNeeded(
                 f, FPerWatt.FlowsAt(f).ExcursionMm / FPerWatt.FilterGain(f), perWatt, order);
         };
         TSampled<decltype(cornerAt)> corners { FLimitGrid, {}, cornerAt };
         corners.Values.reserve(FLimitGrid.size());
         for (std::size_t i = 0; i < FLimitGrid.size(); ++i)
-            corners.Values.push_back(CornerNeeded(FLimitGrid[i],
+            corners.Values.push_back(SubsonicCornerNeeded(FLimitGrid[i],
                 FLimitValues[i] / FPerWatt.FilterGain(FLimitGrid[i]), perWatt, order));
         const TExtended corner = PeakOf(corners).Value;
         const std::string filter = "subsonic filter of order " + std::to_string(order);
@@ -325,9 +320,7 @@ private:
         const TExtended scale = std::sqrt(power);
         const TPeak flow = PeakOf(FlowAlong(
             FPoints, FGrid, [scale](const TSystemPoint &p) { return p.PortFlow * scale; }));
-        const TExtended area = std::numbers::sqrt2_v<TExtended> * flow.Value / PortVelocityLimit;
-        const TExtended diameter =
-            std::sqrt(4 * area / std::numbers::pi_v<TExtended>) * CentimetresPerMetre;
+        const TExtended diameter = QuietPortDiameter(flow.Value, PortVelocityLimit);
         FReport.Figures.MinPortDiameter = Figure(diameter);
         const TDriverSystem &system = FInputs.System;
         const TExtended shown = std::ceil(diameter * 10) / 10; // cm, as the sentence gives it
@@ -455,6 +448,18 @@ private:
 };
 
 } // namespace
+
+TExtended SubsonicCornerNeeded(TExtended frequency, TExtended excursion, TExtended xmax, int order)
+{
+    const TExtended ratio = excursion / xmax;
+    return ratio > 1 ? frequency * Root(ratio * ratio - 1, 2 * order) : 0;
+}
+
+TExtended QuietPortDiameter(TExtended flow, TExtended limit)
+{
+    const TExtended area = std::numbers::sqrt2_v<TExtended> * flow / limit;
+    return std::sqrt(4 * area / std::numbers::pi_v<TExtended>) * CentimetresPerMetre;
+}
 
 TPowerReport ComputePowerReport(const TPowerInputs &inputs, const std::vector<TExtended> &grid,
     const std::vector<TSystemPoint> &atOneWatt, const std::vector<TExtended> &cabinGains,

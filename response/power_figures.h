@@ -74,9 +74,19 @@ struct TPowerReport {
     TPowerTexts Texts;
 };
 
+// |H|² of the Butterworth high-pass of order n is 1/(1 + (fc/f)^(2n)). So x·|H| ≤ xmax at f
+// wherever fc ≥ f·((x/xmax)² - 1)^(1/(2n)), x the excursion without the filter: that corner, or
+// 0 where x ≤ xmax.
+TExtended SubsonicCornerNeeded(TExtended frequency, TExtended excursion, TExtended xmax, int order);
+
+// The round port (cm) whose air peaks at limit m/s where its flow peaks at flow m³/s RMS:
+// π(D/2)² = √2·flow/limit.
+TExtended QuietPortDiameter(TExtended flow, TExtended limit);
+
 // Over the frequencies of grid (ascending, Hz), refining the extremes between its points;
 // atOneWatt is inputs.System with 1 W along grid, cabinGains inputs.Cabin's gains there in dB.
-// Everything set in inputs is valid, as TDriverSystem requires. Never raises.
+// Everything set in inputs is valid, as TDriverSystem requires; for a sealed box (Fb = 0) the
+// port's and the SPL's figures stay unset. Never raises.
 TPowerReport ComputePowerReport(const TPowerInputs &inputs, const std::vector<TExtended> &grid,
     const std::vector<TSystemPoint> &atOneWatt, const std::vector<TExtended> &cabinGains,
     char separator);

@@ -54,14 +54,6 @@ std::vector<TExtended> LogSpacedGrid()
     return grid;
 }
 
-// The plotted frequencies are the same for every design: worked out on the first call and only
-// read after that (a function's static is initialised once, also with several threads).
-const std::vector<TExtended> &ResponseGrid()
-{
-    static const std::vector<TExtended> grid = LogSpacedGrid();
-    return grid;
-}
-
 std::string SettingsProblem(const TResponseSettings &settings)
 {
     if (!(settings.QL > 0) || (!settings.MeasuredCabin && !(settings.CabinCorner > 0)))
@@ -234,6 +226,14 @@ TCabin CabinOf(const TResponseSettings &settings)
     if (settings.MeasuredCabin)
         return TCabin(std::make_shared<const TMeasuredGain>(*settings.MeasuredCabin));
     return TCabin(settings.CabinCorner, settings.CabinGainLimit);
+}
+
+// Worked out on the first call and only read after that (a function's static is initialised
+// once, also with several threads).
+const std::vector<TExtended> &ResponseGrid()
+{
+    static const std::vector<TExtended> grid = LogSpacedGrid();
+    return grid;
 }
 
 TResponse ComputeResponse(const TDesignSheet &sheet, const TResponseSettings &settings)

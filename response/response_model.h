@@ -19,6 +19,9 @@ inline constexpr TExtended ResponseLowHz = 10;
 inline constexpr TExtended ResponseHighHz = 200;
 inline constexpr int ResponsePointCount = 201; // log-spaced, both ends included
 
+// The plotted frequencies, ResponseLowHz..ResponseHighHz, the same for every design.
+const std::vector<TExtended> &ResponseGrid();
+
 // What the design's extra values give the run, read (ReadResponseSettings) or set by a caller.
 // An optional one not set leaves out what needs it. Problems holds the plain-word sentences for
 // the driver and amplifier values missing and for every value that did not read or is out of

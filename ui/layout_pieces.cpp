@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QVBoxLayout>
 
 QPushButton *AddNamedButton(QBoxLayout &layout, const char *name, const char *caption)
 {
@@ -36,5 +37,15 @@ QScrollArea *ScrollingColumn(QWidget *panel, const char *name)
     column->setFrameShape(QFrame::NoFrame);
     column->setWidgetResizable(true);
     column->setWidget(panel);
+    return column;
+}
+
+QWidget *EntriesColumn(QWidget *entries, int width, QVBoxLayout *&buttons)
+{
+    buttons = new QVBoxLayout;
+    buttons->addWidget(ScrollingColumn(entries, "ScrollAreaInputs"), 1);
+    auto *column = new QWidget;
+    column->setLayout(buttons);
+    column->setFixedWidth(width);
     return column;
 }

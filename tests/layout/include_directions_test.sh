@@ -41,6 +41,11 @@ drivers/library.cpp        | "response/model.h"         | response/model.h
 construction/plan.cpp      | "response/model.h"         | ok
 construction/plan.cpp      | "drivers/library.h"        | ok
 construction/plan.cpp      | "ui/guard.h"               | ui/guard.h
+construction/plan.cpp      | "fit/search.h"             | fit/search.h
+fit/search.cpp             | "construction/plan.h"      | ok
+fit/search.cpp             | "search.h"                 | ok
+fit/search.cpp             | "ui/guard.h"               | ui/guard.h
+ui/guard.cpp               | "fit/search.h"             | ok
 rtf/reader.cpp             | "reader.h"                 | ok
 rtf/reader.cpp             | "sheet/field.h"            | sheet/field.h
 ui/guard.cpp               | "guard.h"                  | ok
@@ -68,6 +73,7 @@ tests/form_test.cpp        | "../app/dialogs.h"         | app/dialogs.h
 tests/form_test.cpp        | "../../app/dialogs.h"      | ok'
 
 for header in sheet/field.h files/writer.h design/design.h response/model.h rtf/reader.h \
+    fit/search.h \
     ui/guard.h ui/main_window/form.h ui/response_window/chart.h \
     ui/response_window/response_window_factory.h ui/help/help_window_factory.h \
     ui/help/form_help.h app/dialogs.h; do

@@ -1,4 +1,4 @@
-// The response, build and driver library windows on a small screen, on a screen at a scale of
+// The response, build, driver library and fit windows on a small screen, on a screen at a scale of
 // two and under a large desktop font: each opens within its screen with every button on it,
 // shows each text whole, and lets Tab and Shift+Tab leave its tables.
 #include "design/design.h"
@@ -10,6 +10,7 @@
 #include "ui/build_window/form_build.h"
 #include "ui/dialogs.h"
 #include "ui/driver_library/driver_library_factory.h"
+#include "ui/fit_window/fit_window_factory.h"
 #include "ui/response_window/form_response.h"
 #include "ui/screen_fit.h"
 
@@ -40,7 +41,7 @@ namespace Key = DesignExtraKey;
 
 namespace {
 
-enum class TWindowKind { Response, Build, DriverLibrary };
+enum class TWindowKind { Response, Build, DriverLibrary, Fit };
 
 // The screens of window_fit_test.json, by their names there: the offscreen platform lists them
 // in an order of its own.
@@ -167,6 +168,8 @@ std::unique_ptr<QWidget> TWindowFitTest::MakeWindow(TWindowKind kind)
     case TWindowKind::DriverLibrary:
         return std::unique_ptr<QWidget>(MakeDriverLibraryWindow(
             *FDesign, FDialogs, QFile::encodeName(FLibrary.path()).toStdString()));
+    case TWindowKind::Fit:
+        return std::unique_ptr<QWidget>(MakeFitWindow(*FDesign, FDialogs));
     }
     return nullptr;
 }
@@ -180,7 +183,8 @@ void TWindowFitTest::OpensWithEverythingWholeOnTheScreen_data()
     // its buttons and labels still fit, but a chart's legend or the cut list may not be whole.
     QTest::addColumn<bool>("contentWhole");
     const std::pair<const char *, TWindowKind> windows[] = { { "response", TWindowKind::Response },
-        { "build", TWindowKind::Build }, { "driver library", TWindowKind::DriverLibrary } };
+        { "build", TWindowKind::Build }, { "driver library", TWindowKind::DriverLibrary },
+        { "fit", TWindowKind::Fit } };
     for (const auto &[name, kind] : windows) {
         QTest::addRow("%s on 1024 x 600", name) << kind << int(SmallScreen) << 0 << true;
         QTest::addRow("%s at scale 2", name) << kind << int(ScaledScreen) << 0 << true;

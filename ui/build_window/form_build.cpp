@@ -173,15 +173,11 @@ TFormBuild::TFormBuild(TDesign &design, const TDialogs &dialogs, TResponsePrintS
     auto *inputs = new QVBoxLayout(inputPanel);
     inputs->addLayout(form);
     inputs->addStretch();
-    // The entries scroll where the window is too short for them, the buttons below never.
-    auto *side = new QVBoxLayout;
-    side->addWidget(ScrollingColumn(inputPanel, "ScrollAreaInputs"), 1);
+    QVBoxLayout *side = nullptr;
+    QWidget *sidePanel = EntriesColumn(inputPanel, scale.MapX(InputPanelWidth), side);
     ButtonCopyCutList = AddNamedButton(*side, "ButtonCopyCutList", "&Copy cut list");
     ButtonPrint = AddNamedButton(*side, "ButtonPrint", "&Print...");
     ButtonExportPdf = AddNamedButton(*side, "ButtonExportPdf", "Export P&DF...");
-    auto *sidePanel = new QWidget;
-    sidePanel->setLayout(side);
-    sidePanel->setFixedWidth(scale.MapX(InputPanelWidth));
 
     auto *figuresPanel = new QWidget;
     figuresPanel->setObjectName("PanelFigures");

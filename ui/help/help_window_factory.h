@@ -9,7 +9,12 @@
 struct TDialogs;
 
 // The numbered sections of the help document that a window's F1 opens at.
-enum class THelpSection { ResponseWindow = 10, BuildWindow = 12, DriverLibrary = 13 };
+enum class THelpSection {
+    ResponseWindow = 10,
+    BuildWindow = 12,
+    DriverLibrary = 13,
+    FitWindow = 16
+};
 
 // The help window as the rest of the program holds it.
 class THelpWindow : public QWidget {

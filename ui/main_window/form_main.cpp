@@ -7,6 +7,7 @@
 #include "ui/byte_text.h"
 #include "ui/dialogs.h"
 #include "ui/driver_library/driver_library_factory.h"
+#include "ui/fit_window/fit_window_factory.h"
 #include "ui/guard.h"
 #include "ui/help/help_window_factory.h"
 #include "ui/layout_scale.h"
@@ -325,6 +326,8 @@ void TFormMain::BuildMenusAndToolBar()
         AddCommand(view, "BuildSheet", "&Build sheet...", &TFormMain::BuildSheetClick);
     QAction *driverLibrary =
         AddCommand(view, "DriverLibrary", "&Driver library...", &TFormMain::DriverLibraryClick);
+    QAction *fitSpace =
+        AddCommand(view, "FitSpace", "&Fit the space...", &TFormMain::FitSpaceClick);
 
     QMenu *help = addMenu("Help", "&Help");
     AddCommand(help, "About", "&About...", &TFormMain::AboutClick);
@@ -342,6 +345,7 @@ void TFormMain::BuildMenusAndToolBar()
     response->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     buildSheet->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     driverLibrary->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    fitSpace->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     showHelp->setShortcuts(QKeySequence::HelpContents);
     // Qt's key scheme for X11 without a desktop's platform theme has no quit key, though the
     // Linux desktops all expect Ctrl+Q.
@@ -650,6 +654,14 @@ TResponsePrint TFormMain::ResponsePrint()
             FFormResponse, THelpSection::ResponseWindow, [this] { return NewResponseWindow(); });
     });
     return window ? window->Print() : TResponsePrint();
+}
+
+void TFormMain::FitSpaceClick()
+{
+    Guarded([&] {
+        ShowOnFirstUse(
+            FFormFit, THelpSection::FitWindow, [this] { return MakeFitWindow(FDesign, FDialogs); });
+    });
 }
 
 void TFormMain::DriverLibraryClick()

@@ -67,6 +67,7 @@ public slots:
     void ResponseClick();
     void BuildSheetClick();
     void DriverLibraryClick();
+    void FitSpaceClick();
 
 protected:
     bool event(QEvent *event) override;
@@ -116,6 +117,7 @@ private:
     std::unique_ptr<TResponseWindow> FFormResponse;
     std::unique_ptr<QWidget> FFormBuild;
     std::unique_ptr<QWidget> FFormDriverLibrary;
+    std::unique_ptr<QWidget> FFormFit;
     // What the groups lie on, in the window's scroll area.
     QWidget *FClient = nullptr;
     // Each control's place at the reference font, in its parent.
