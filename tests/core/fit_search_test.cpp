@@ -191,12 +191,11 @@ private:
     {
         TDriverSystem perWatt = system;
         perWatt.Power = 1;
-        const TPowerReport report =
-            ComputePowerReport({ system, FInputs.Xmax, std::nullopt,
-                                   FRequest.SubsonicOrder ? FRequest.SubsonicOrder : 4,
-                                   CabinOf(FSettings) },
-                ResponseGrid(), TDriverSystemModel(perWatt).Along(ResponseGrid()),
-                std::vector<TExtended>(ResponseGrid().size(), 0), '.');
+        const TPowerReport report = ComputePowerReport(
+            { system, FInputs.Xmax, std::nullopt,
+                FRequest.SubsonicOrder ? FRequest.SubsonicOrder : 4, CabinOf(FSettings) },
+            ResponseGrid(), TDriverSystemModel(perWatt).Along(ResponseGrid()),
+            std::vector<TExtended>(ResponseGrid().size(), 0), '.');
         const TPowerFigures &figures = report.Figures;
         const TExtended diameter = std::ceil(*figures.MinPortDiameter * 10) / 10;
         TPortShape port = RoundPortShape(diameter);
