@@ -81,7 +81,7 @@ TDriverSystemModel::TDriverSystemModel(const TDriverSystem &system) : FSystem(sy
     FRat = omegaS * FMas / system.Qts;
     FRae = system.Qes ? omegaS * FMas / *system.Qes : 0;
     FCab = system.Vb * LitresToCubicMetres / RhoC2;
-    FMap = 1 / (omegaB * omegaB * FCab);
+    FMapInverse = omegaB * omegaB * FCab;
     FRalInverse = omegaB * FCab / system.QL;
 }
 
@@ -116,7 +116,7 @@ TDriverSystemModel::TParts TDriverSystemModel::Parts(TExtended frequency, bool w
     parts.FilterGain2 = filter.Gain2;
     parts.FilterDelay = filter.Delay;
 
-    const TComplex yb(FRalInverse, omega * FCab - 1 / (omega * FMap));
+    const TComplex yb(FRalInverse, omega * FCab - FMapInverse / omega);
     const TComplex zad(FRat, omega * FMas - 1 / (omega * FCas));
     const TExtended n = FSystem.Drivers;
     parts.BoxAdmittance = yb;
@@ -125,7 +125,7 @@ TDriverSystemModel::TParts TDriverSystemModel::Parts(TExtended frequency, bool w
         return parts;
     // U0 ∝ s/D: its delay is -Re(d ln U0/ds) = Re(D'/D) with D' = Yb'·ZAD + Yb·ZAD', where
     // Yb' = CAB + 1/(ω²·MAP) and ZAD' = MAS + 1/(ω²·CAS) are real (1/s contributes nothing).
-    const TComplex slope = (FCab + 1 / (omega2 * FMap)) * zad + yb * (FMas + 1 / (omega2 * FCas));
+    const TComplex slope = (FCab + FMapInverse / omega2) * zad + yb * (FMas + 1 / (omega2 * FCas));
     parts.Delay = (slope * std::conj(parts.Denominator)).real() / std::norm(parts.Denominator);
     return parts;
 }
@@ -202,7 +202,7 @@ void TDriverSystemModel::AddFlows(
 {
     const TExtended n = FSystem.Drivers;
     const TExtended pressure = n * source / denominator; // |p| in the box
-    point.PortFlow = pressure / (parts.Omega * FMap);
+    point.PortFlow = pressure * FMapInverse / parts.Omega;
     if (HasExcursion()) {
         const TExtended coneFlow =
             source * std::sqrt(std::norm(parts.BoxAdmittance)) / denominator; // |Ud|

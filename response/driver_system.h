@@ -27,7 +27,7 @@ struct TDriverSystem {
     TExtended Qts = 0;
     TExtended Vas = 0; // litres, one driver's
     TExtended Vb = 0; // litres, the net box volume
-    TExtended Fb = 0; // Hz, the port tuning
+    TExtended Fb = 0; // Hz, the port tuning; 0: a sealed box, no port and no leak (QL unused)
     TExtended QL = 7; // box losses
     std::optional<TExtended> Qes {}; // with Power: SPL, port flow; with Re: impedance
     std::optional<TExtended> Re {}; // ohm, one voice coil's DC resistance
@@ -67,6 +67,7 @@ private:
 //   the source Pg = Eg·Bl/(Sd·Re) = H(f)·√(P·RAE/N), Eg = √(P·Re/N) times the filter's H;
 //   the box CAB = Vb/(ρc²), RAL = QL/(2πFb·CAB), MAP = 1/((2πFb)²·CAB) in parallel, seen by each
 //   of the N drivers as N times its impedance. No voice-coil inductance, no radiation mass.
+//   Fb = 0 is the limit of an endless port, MAP infinite: the sealed box, CAB alone, lossless.
 // Ud, one cone's volume velocity; U0 = N·Ud·jωCAB/Yb, what the box radiates (cones, port and
 // leak together: the flow into CAB); Up = N·Ud/(Yb·jωMAP).
 class TDriverSystemModel {
@@ -109,6 +110,6 @@ private:
     TExtended FRat; // N·s/m⁵, RAS + RAE
     TExtended FRae;
     TExtended FCab;
-    TExtended FMap;
-    TExtended FRalInverse; // 1/RAL: zero for a lossless box
+    TExtended FMapInverse; // 1/MAP: zero for a sealed box
+    TExtended FRalInverse; // 1/RAL: zero for a lossless or sealed box
 };
