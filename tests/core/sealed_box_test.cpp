@@ -170,6 +170,21 @@ TEST(SealedBox, CircuitSplAndExcursionAtTheEndsMatchTheMechanics)
     }
 }
 
+// The peak against the level itself, sampled finely around fc.
+TEST(SealedBox, PeakIsTheHighestLevel)
+{
+    for (const TExtended qtc : { 0.5L, 0.707L, 0.75L, 1.0L, 1.5L }) {
+        SCOPED_TRACE(static_cast<double>(qtc));
+        const TExtended vb = *SealedVolumeFor(0.4L, 50, qtc);
+        const TSealedBox box { 30, 0.4L, 50, vb };
+        const TSealedBoxResponse response(box);
+        TExtended highest = 0; // the level tends to 0 dB far above fc
+        for (TExtended f = 10; f < 2000; f *= 1.0001L)
+            highest = std::max(highest, response.LevelDb(f));
+        EXPECT_NEAR(static_cast<double>(SealedPeakDb(box)), static_cast<double>(highest), 1e-6);
+    }
+}
+
 TEST(SealedBox, VolumeForAQtcGivesThatQtc)
 {
     for (const TCase &c : Cases) {
