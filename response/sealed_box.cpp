@@ -51,6 +51,14 @@ TExtended TSealedBoxResponse::PowerRatio(TExtended frequency) const
     return x2 * x2 / (real * real + x2 * FInverseQ2);
 }
 
+TExtended SealedPeakDb(const TSealedBox &box)
+{
+    const TExtended qtc2 = SealedQtc(box) * SealedQtc(box);
+    if (!(qtc2 > 0.5L))
+        return 0;
+    return 20 * std::log10(qtc2 / std::sqrt(qtc2 - 0.25L));
+}
+
 TDriverSystem SealedSystem(TDriverSystem system, TExtended vb)
 {
     system.Vb = vb;
@@ -65,7 +73,7 @@ TF3 SealedF3FreeSpace(const TSealedBoxResponse &box)
         ResponseHighHz);
 }
 
-TF3 SealedF3InCar(const TSealedBoxResponse &box, const TCabinGain &cabin)
+TF3 SealedF3InCar(const TSealedBoxResponse &box, const TCabin &cabin)
 {
     return FindF3Where(
         [&box, &cabin](TExtended f) { return IsThreeDbDown(box.LevelDb(f) + cabin.Db(f)); },

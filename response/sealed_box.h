@@ -1,6 +1,6 @@
 #pragma once
 
-#include "response/cabin_gain.h"
+#include "response/cabin.h"
 #include "response/driver_system.h"
 #include "response/f3_search.h"
 #include "sheet/extended.h"
@@ -43,6 +43,10 @@ private:
     TExtended FInverseQ2; // 1/Qtc²
 };
 
+// The level's peak above the passband, dB: 20·log10(Qtc²/√(Qtc² - 1/4)) near fc for Qtc above
+// 1/√2; 0 at and below it, where the level only rises towards its passband.
+TExtended SealedPeakDb(const TSealedBox &box);
+
 // The same drivers, drive and filter in the sealed box of vb litres: the circuit without its port
 // (Fb = 0), so that SPL, excursion and impedance come from the one model the vented box uses.
 TDriverSystem SealedSystem(TDriverSystem system, TExtended vb);
@@ -50,4 +54,4 @@ TDriverSystem SealedSystem(TDriverSystem system, TExtended vb);
 // The box's -3 dB point over the response window's range, in free space and with the cabin's
 // gain added as the vented box's in-car F3 adds it.
 TF3 SealedF3FreeSpace(const TSealedBoxResponse &box);
-TF3 SealedF3InCar(const TSealedBoxResponse &box, const TCabinGain &cabin);
+TF3 SealedF3InCar(const TSealedBoxResponse &box, const TCabin &cabin);
