@@ -54,14 +54,6 @@ std::vector<TExtended> LogSpacedGrid()
     return grid;
 }
 
-// The plotted frequencies are the same for every design: worked out on the first call and only
-// read after that (a function's static is initialised once, also with several threads).
-const std::vector<TExtended> &ResponseGrid()
-{
-    static const std::vector<TExtended> grid = LogSpacedGrid();
-    return grid;
-}
-
 std::string SettingsProblem(const TResponseSettings &settings)
 {
     if (!(settings.QL > 0) || (!settings.MeasuredCabin && !(settings.CabinCorner > 0)))
@@ -229,6 +221,14 @@ void SayTheSlot(TResponse &response, const TDriverSystem &system, char separator
 
 } // namespace
 
+// Worked out on the first call and only read after that (a function's static is initialised
+// once, also with several threads).
+const std::vector<TExtended> &ResponseGrid()
+{
+    static const std::vector<TExtended> grid = LogSpacedGrid();
+    return grid;
+}
+
 TCabin CabinOf(const TResponseSettings &settings)
 {
     if (settings.MeasuredCabin)
@@ -278,6 +278,7 @@ TResponse ComputeResponse(const TDesignSheet &sheet, const TResponseSettings &se
             ") to see SPL, excursion, port air velocity and impedance");
         system.Qes.reset();
     }
+    response.System = system;
 
     const std::vector<TExtended> &grid = ResponseGrid();
     const TCabin cabin = CabinOf(settings);
