@@ -87,6 +87,7 @@ TDialogs SilentDialogs(const std::shared_ptr<std::optional<QString>> &openAnswer
     dialogs.ChooseDriverFiles = [](QWidget *) { return QStringList(); };
     dialogs.ChooseDriverExportFile = none;
     dialogs.RunModal = [](QDialog &) {};
+    dialogs.ShowReport = [](QWidget *, const QString &, const QString &) {};
     return dialogs;
 }
 
