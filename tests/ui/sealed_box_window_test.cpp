@@ -166,7 +166,9 @@ void TSealedBoxWindowTest::turnedOnAndOffLeavingTheDesignAsItWas()
     QTRY_VERIFY(Shown("Sealed 31.0 l"));
     const double byDefault = Vas / (std::pow(0.707 / Qts, 2) - 1);
     const TFrequencyChart::TShownCurve level = *Shown("Sealed 31.0 l");
-    QCOMPARE(level.Pen.style(), Qt::DashDotLine);
+    // A long dash and a dot, apart from the solid, dashed and dotted curves.
+    QCOMPARE(level.Pen.style(), Qt::CustomDashLine);
+    QCOMPARE(level.Pen.dashPattern().size(), 4);
     QCOMPARE(level.Points.size(), 201);
     for (const QPointF &point : level.Points)
         QVERIFY2(std::abs(point.y() - SealedLevelDb(point.x(), byDefault)) < 1e-9,

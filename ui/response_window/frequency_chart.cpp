@@ -403,7 +403,10 @@ QPen MeasuredPen()
 QPen SealedPen(std::size_t value)
 {
     QPen pen(SealedColour, 2);
-    pen.setStyle(value == 0 ? Qt::DashDotLine : Qt::DashDotDotLine);
+    if (value == 0)
+        pen.setDashPattern({ 8, 3, 1.5, 3 });
+    else
+        pen.setDashPattern({ 8, 3, 1.5, 3, 1.5, 3 });
     return pen;
 }
 

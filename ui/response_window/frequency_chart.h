@@ -138,5 +138,6 @@ QPen MarkerPen(const QColor &colour);
 // A compared design's pen: its colour, dashed for its first value, dotted for the others.
 QPen ComparedPen(std::size_t colour, std::size_t value);
 QPen MeasuredPen();
-// The sealed box's: dash-dot for its first value, dash-dot-dot for the others.
+// The sealed box's: a long dash and a dot for its first value, and two dots for the others; long
+// dashes, for each dash costs a stroke of its own.
 QPen SealedPen(std::size_t value);
