@@ -1,10 +1,10 @@
 #include "design/design.h"
-#include "design/design_extra_keys.h"
 #include "design/design_file.h"
 #include "response/cabin_gain.h"
 #include "sheet/design_sheet.h"
 #include "tests/ui/child_control.h"
 #include "tests/ui/quiet_dialogs.h"
+#include "tests/ui/response_window_inputs.h"
 #include "ui/dialogs.h"
 #include "ui/response_window/form_response.h"
 #include "ui/response_window/frequency_chart.h"
@@ -30,7 +30,6 @@
 #include <vector>
 
 using enum TField;
-namespace Key = DesignExtraKey;
 
 // The sealed box the response window draws beside the ported design: its curves on the charts
 // that have them, its legend entry and figures, its volume typed or by default, and that none of
@@ -85,15 +84,7 @@ void TSealedBoxWindowTest::init()
 {
     QVERIFY(FFolder.isValid());
     FDesign = std::make_unique<TDesign>();
-    FDesign->Sheet().SetDecimalSeparator('.');
-    for (const auto &[field, text] :
-        { std::pair { EditVas, "59.47" }, { EditFs, "44" }, { EditQts, "0.414" },
-            { EditNetVolume, "64.77" }, { EditFc, "42.84" }, { EditF3dB, "41.46" } })
-        FDesign->Sheet().SetText(field, text);
-    for (const auto &[key, text] :
-        { std::pair { Key::Sd, "480" }, { Key::Xmax, "12" }, { Key::Re, "4" }, { Key::Qes, "0.45" },
-            { Key::Pe, "300" }, { Key::AmplifierPower, "500" } })
-        FDesign->Extras().SetText(key, text);
+    SetTwelveInchExample(*FDesign);
     FErrors.clear();
     FDialogs = QuietDialogs([this](const std::string &message) { FErrors.push_back(message); });
     FWindow = std::make_unique<TFormResponse>(*FDesign, FDialogs, [] {});
@@ -110,10 +101,8 @@ void TSealedBoxWindowTest::cleanup()
 std::optional<TFrequencyChart::TShownCurve> TSealedBoxWindowTest::Shown(
     const QString &name, const char *chart) const
 {
-    const auto *view = dynamic_cast<const TFrequencyChart *>(Control<QChartView>(chart));
-    if (!view)
-        qFatal("%s is not a frequency chart", chart);
-    std::optional<TFrequencyChart::TShownCurve> curve = view->ShownCurve(name);
+    std::optional<TFrequencyChart::TShownCurve> curve =
+        FrequencyChart(*FWindow, chart).ShownCurve(name);
     if (curve && !curve->Visible)
         return std::nullopt;
     return curve;
@@ -130,13 +119,7 @@ QStringList TSealedBoxWindowTest::SealedCurves(const char *chart) const
 
 void TSealedBoxWindowTest::Type(const char *edit, const QString &text)
 {
-    auto *control = Control<QLineEdit>(edit);
-    control->setFocus();
-    control->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(control, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(control, text);
+    TypeOver(*Control<QLineEdit>(edit), text);
 }
 
 QByteArray TSealedBoxWindowTest::Saved(const char *name) const
