@@ -4,8 +4,10 @@
 // alternate in blocks, so that both see the same machine; prints n and the quartiles in µs.
 // The design has the driver and amplifier data too, so that every chart and figure is there; the
 // open window may compare it with up to four saved copies of it, and take a measured cabin in
-// place of the car type's: the Small CC's model every 1/24 octave.
+// place of the car type's: the Small CC's model every 1/24 octave; and draw the sealed box beside
+// it.
 //   response_leave_probe [rounds per block] [blocks] [compared designs] [car-type|measured]
+//   [ported|sealed]
 #include "bench/quartile.h"
 #include "design/design.h"
 #include "design/design_extra_keys.h"
@@ -18,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
@@ -87,6 +90,7 @@ TDialogs SilentDialogs(const std::shared_ptr<std::optional<QString>> &openAnswer
     dialogs.ChooseDriverFiles = [](QWidget *) { return QStringList(); };
     dialogs.ChooseDriverExportFile = none;
     dialogs.RunModal = [](QDialog &) {};
+    dialogs.ShowReport = [](QWidget *, const QString &, const QString &) {};
     return dialogs;
 }
 
@@ -158,6 +162,7 @@ int main(int argc, char **argv)
     const int blocks = argc > 2 ? std::atoi(argv[2]) : 10;
     const int compared = argc > 3 ? std::atoi(argv[3]) : 0;
     const bool measuredCabin = argc > 4 && std::string(argv[4]) == "measured";
+    const bool sealed = argc > 5 && std::string(argv[5]) == "sealed";
     PinAppearance();
     const auto openAnswer = std::make_shared<std::optional<QString>>();
     const TDialogs dialogs = SilentDialogs(openAnswer);
@@ -203,6 +208,8 @@ int main(int argc, char **argv)
         *openAnswer = fileName;
         QTest::mouseClick(response->findChild<QPushButton *>("ButtonCompare"), Qt::LeftButton);
     }
+    if (sealed)
+        response->findChild<QCheckBox *>("CheckBoxSealed")->click();
     HandleEverything();
     if (response->findChild<QListWidget *>("ListCompared")->count() != compared) {
         std::fprintf(stderr, "error: the window compares up to four designs, not %d\n", compared);

@@ -278,6 +278,7 @@ TResponse ComputeResponse(const TDesignSheet &sheet, const TResponseSettings &se
             ") to see SPL, excursion, port air velocity and impedance");
         system.Qes.reset();
     }
+    response.System = system;
 
     const std::vector<TExtended> &grid = ResponseGrid();
     const TCabin cabin = CabinOf(settings);

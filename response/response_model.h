@@ -3,6 +3,7 @@
 #include "response/cabin.h"
 #include "response/cabin_gain.h"
 #include "response/curve_point.h"
+#include "response/driver_system.h"
 #include "response/f3_search.h"
 #include "response/port_to_cut.h"
 #include "response/power_figures.h"
@@ -78,6 +79,13 @@ struct TResponse {
     // A measurement drawn beside the curves (MeasuredOverlay): the window's own, which sets it
     // after ComputeResponse; never saved.
     std::vector<TCurvePoint> Measured;
+    // The drivers, their drive and the box as the curves take them from the sheet and the
+    // settings, for what the window draws beside them; none with a note.
+    std::optional<TDriverSystem> System;
+    // A sealed box beside the curves (SealedCurve) and its legend's name: the window's own, as
+    // Measured is.
+    std::vector<TCurvePoint> Sealed;
+    std::string SealedName;
     std::optional<double> TargetMarker; // Hz, the sheet's F-3dB when it reads
     std::optional<double> FcMarker; // Hz, the sheet's Fc when it reads
     std::string TargetText;

@@ -74,7 +74,7 @@ TF3 SealedF3FreeSpace(const TSealedBoxResponse &box)
         ResponseHighHz);
 }
 
-TF3 SealedF3InCar(const TSealedBoxResponse &box, const TCabinGain &cabin)
+TF3 SealedF3InCar(const TSealedBoxResponse &box, const TCabin &cabin)
 {
     return FindF3Where(
         [&box, &cabin](TExtended f) { return IsThreeDbDown(box.LevelDb(f) + cabin.Db(f)); },

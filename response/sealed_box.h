@@ -1,6 +1,6 @@
 #pragma once
 
-#include "response/cabin_gain.h"
+#include "response/cabin.h"
 #include "response/driver_system.h"
 #include "response/f3_search.h"
 #include "sheet/extended.h"
@@ -54,4 +54,4 @@ TDriverSystem SealedSystem(TDriverSystem system, TExtended vb);
 // The box's -3 dB point over the response window's range, in free space and with the cabin's
 // gain added as the vented box's in-car F3 adds it.
 TF3 SealedF3FreeSpace(const TSealedBoxResponse &box);
-TF3 SealedF3InCar(const TSealedBoxResponse &box, const TCabinGain &cabin);
+TF3 SealedF3InCar(const TSealedBoxResponse &box, const TCabin &cabin);

@@ -1,4 +1,4 @@
-#include "response/cabin_gain.h"
+#include "response/cabin.h"
 #include "response/driver_system.h"
 #include "response/power_figures.h"
 #include "response/response_model.h"
@@ -199,9 +199,10 @@ TEST(SealedBox, PowerReportGivesTheConesLimitAndNoPort)
         TDriverSystem perWatt = system;
         perWatt.Power = 1;
         const TExtended xmax = 10;
-        const TPowerReport report = ComputePowerReport({ system, xmax, std::nullopt, 4, TCabin(87, 20) },
-            ResponseGrid(), TDriverSystemModel(perWatt).Along(ResponseGrid()),
-            std::vector<TExtended>(ResponseGrid().size(), 0), '.');
+        const TPowerReport report =
+            ComputePowerReport({ system, xmax, std::nullopt, 4, TCabin(87, 20) }, ResponseGrid(),
+                TDriverSystemModel(perWatt).Along(ResponseGrid()),
+                std::vector<TExtended>(ResponseGrid().size(), 0), '.');
         const TMechanics m = MechanicsOf(perWatt);
         const TExtended alpha = c.Drivers * c.Vas / vb;
         const TExtended still = std::sqrt(2.0L) * m.Bl * m.Drive / *system.Re * m.Cms / (1 + alpha);
@@ -251,7 +252,7 @@ TEST(SealedBox, F3InFreeSpaceAndInTheCar)
         static_cast<double>(Fc(butterworth) * std::pow(r / (1 - r), 0.25L)), 1e-6);
 
     const TExtended ft = 87;
-    const TF3 inCar = SealedF3InCar(response, TCabinGain(ft, 20));
+    const TF3 inCar = SealedF3InCar(response, TCabin(ft, 20));
     ASSERT_EQ(inCar.Kind, TF3Kind::Found);
     const auto inCarDb = [&](TExtended f) {
         const TExtended cabin = std::min(10 * std::log10(1 + std::pow(ft / f, 4)), 20.0L);

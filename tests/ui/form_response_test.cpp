@@ -9,6 +9,7 @@
 #include "tests/ui/child_control.h"
 #include "tests/ui/on_screen.h"
 #include "tests/ui/quiet_dialogs.h"
+#include "tests/ui/response_window_inputs.h"
 #include "ui/byte_text.h"
 #include "ui/dialogs.h"
 #include "ui/response_window/form_response.h"
@@ -266,13 +267,7 @@ QStringList TFormResponseTest::VisibleTabs() const
 // As the user types: the old text selected and typed over, key by key.
 void TFormResponseTest::Type(const char *edit, const QString &text)
 {
-    auto *control = Control<QLineEdit>(edit);
-    control->setFocus();
-    control->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(control, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(control, text);
+    TypeOver(*Control<QLineEdit>(edit), text);
 }
 
 // One 12-inch driver of 480 cm² with 12 mm Xmax, 4 Ω, Qes 0.45 and 300 W, on 500 W.

@@ -7,6 +7,7 @@
 #include "sheet/design_sheet.h"
 #include "tests/ui/child_control.h"
 #include "tests/ui/quiet_dialogs.h"
+#include "tests/ui/response_window_inputs.h"
 #include "ui/byte_text.h"
 #include "ui/dialogs.h"
 #include "ui/response_window/form_response.h"
@@ -76,16 +77,7 @@ void TMeasuredCabinWindowTest::init()
 {
     QVERIFY(FFolder.isValid());
     FDesign = std::make_unique<TDesign>();
-    FDesign->Sheet().SetDecimalSeparator('.');
-    // The 12-inch example, with the reset sheet's Small CC, and its driver and amplifier.
-    for (const auto &[field, text] :
-        { std::pair { EditVas, "59.47" }, { EditFs, "44" }, { EditQts, "0.414" },
-            { EditNetVolume, "64.77" }, { EditFc, "42.84" }, { EditF3dB, "41.46" } })
-        FDesign->Sheet().SetText(field, text);
-    for (const auto &[key, text] :
-        { std::pair { Key::Sd, "480" }, { Key::Xmax, "12" }, { Key::Re, "4" }, { Key::Qes, "0.45" },
-            { Key::Pe, "300" }, { Key::AmplifierPower, "500" } })
-        FDesign->Extras().SetText(key, text);
+    SetTwelveInchExample(*FDesign);
     FErrors.clear();
     FAnswers.clear();
     FTitles.clear();
@@ -131,10 +123,8 @@ void TMeasuredCabinWindowTest::ChooseCabin(int index)
 TFrequencyChart::TShownCurve TMeasuredCabinWindowTest::Curve(
     const char *name, const char *chart) const
 {
-    const auto *view = dynamic_cast<const TFrequencyChart *>(Control<QChartView>(chart));
-    if (!view)
-        qFatal("%s is not a frequency chart", chart);
-    const std::optional<TFrequencyChart::TShownCurve> curve = view->ShownCurve(name);
+    const std::optional<TFrequencyChart::TShownCurve> curve =
+        FrequencyChart(*FWindow, chart).ShownCurve(name);
     if (!curve)
         qFatal("no curve %s in %s", name, chart);
     return *curve;

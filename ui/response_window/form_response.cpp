@@ -10,7 +10,10 @@
 #include "response/measured_overlay.h"
 #include "response/response_data_text.h"
 #include "response/response_settings_reader.h"
+#include "response/response_texts.h"
 #include "response/saved_design_response.h"
+#include "response/sealed_response.h"
+#include "response/sealed_volume.h"
 #include "ui/appearance.h"
 #include "ui/byte_text.h"
 #include "ui/dialogs.h"
@@ -22,6 +25,7 @@
 #include "ui/response_window/quantity_chart.h"
 #include "ui/response_window/response_chart.h"
 #include "ui/response_window/response_image.h"
+#include "ui/response_window/sealed_panel.h"
 #include "ui/screen_fit.h"
 #include "ui/user_file_writer.h"
 #include "ui/wrapping_label.h"
@@ -174,6 +178,7 @@ TFormResponse::TFormResponse(
     LabelPortSize = AddFigure(*figures, "LabelPortSize", FFiguresWidth);
     LabelPower = AddFigure(*figures, "LabelPower", FFiguresWidth);
     LabelSpl = AddFigure(*figures, "LabelSpl", FFiguresWidth);
+    LabelSealed = AddFigure(*figures, "LabelSealed", FFiguresWidth);
     // The column's width even while every figure is hidden, which its scroll area asks for.
     const QMargins margins = figures->contentsMargins();
     FFiguresSpacer = new QSpacerItem(FFiguresWidth - margins.left() - margins.right(), 0,
@@ -220,6 +225,10 @@ TFormResponse::TFormResponse(
     auto *inputs = new QVBoxLayout(inputsPanel);
     inputs->setContentsMargins(0, 0, 0, 0);
     inputs->addWidget(PanelExtras);
+    PanelSealed = new TSealedPanel(FDialogs, [this] { MarkStale(); });
+    PanelSealed->setObjectName("PanelSealed");
+    PanelSealed->setFixedWidth(FInputsWidth);
+    inputs->addWidget(PanelSealed);
     inputs->addStretch();
 
     auto *layout = new QHBoxLayout(this);
@@ -355,7 +364,9 @@ void TFormResponse::FitColumnsToScreen()
     // First the inputs, which a larger font made wider than their values need, never below what
     // shows each value whole.
     if (const int excess = minimumSizeHint().width() - available.width(); excess > 0) {
-        SetInputsWidth(std::max(PanelExtras->minimumSizeHint().width(), FInputsWidth - excess));
+        const int least =
+            std::max(PanelExtras->minimumSizeHint().width(), PanelSealed->minimumSizeHint().width());
+        SetInputsWidth(std::max(least, FInputsWidth - excess));
         layout()->activate();
     }
     if (const int excess = minimumSizeHint().width() - available.width(); excess > 0) {
@@ -381,6 +392,7 @@ void TFormResponse::FitColumnsToScreen()
 void TFormResponse::SetInputsWidth(int width)
 {
     PanelExtras->setFixedWidth(width);
+    PanelSealed->setFixedWidth(width);
     ScrollAreaInputs->setMinimumWidth(
         width + ScrollAreaInputs->verticalScrollBar()->sizeHint().width());
 }
@@ -407,6 +419,7 @@ void TFormResponse::Redraw()
         const TResponseSettings settings = ReadResponseSettings(FDesign);
         FResponse = ComputeResponse(FDesign.Sheet(), settings);
         OverlayTheMeasurement();
+        OverlayTheSealedBox(settings);
         FPortSize = QuietPortBeyondTheBox(FDesign, settings, FResponse)
                         .value_or(FResponse.PowerTexts.PortSize);
         ++FRevision;
@@ -429,7 +442,8 @@ std::vector<std::pair<TFigureLabel *, std::string>> TFormResponse::Figures() con
         { LabelF3InCar, FResponse.F3InCarText }, { LabelCabinHeld, FResponse.CabinHeldNote },
         { LabelPortCheck, FResponse.PortText }, { LabelExcursion, power.Excursion },
         { LabelSubsonic, power.Subsonic }, { LabelPortVelocity, power.PortVelocity },
-        { LabelPortSize, FPortSize }, { LabelPower, power.Power }, { LabelSpl, power.Spl } };
+        { LabelPortSize, FPortSize }, { LabelPower, power.Power }, { LabelSpl, power.Spl },
+        { LabelSealed, FSealedFigures } };
 }
 
 void TFormResponse::ShowFigures()
@@ -658,4 +672,25 @@ void TFormResponse::OverlayTheMeasurement()
     if (!match.Problem.empty())
         FResponse.InputNotes.push_back(match.Problem);
     FResponse.Measured = MeasuredOverlay(*FMeasurement, FResponse.Curve, match.Hertz);
+}
+
+void TFormResponse::OverlayTheSealedBox(const TResponseSettings &settings)
+{
+    FSealedFigures.clear();
+    const std::optional<TDriverSystem> &system = FResponse.System;
+    const char separator = FDesign.Sheet().DecimalSeparator();
+    const std::optional<TExtended> byDefault = system ? DefaultSealedVolume(*system) : std::nullopt;
+    PanelSealed->ShowDefault(
+        byDefault ? BytesToText(FormatFixed(*byDefault, 1, separator)) : QString());
+    if (!system || !PanelSealed->IsOn())
+        return;
+    const TSealedVolume volume =
+        ReadSealedVolume(FDesign.Sheet(), *system, PanelSealed->VolumeText());
+    if (!volume.Litres) {
+        FResponse.InputNotes.push_back(volume.Problem);
+        return;
+    }
+    FResponse.Sealed = SealedCurve(*system, *volume.Litres, settings);
+    FResponse.SealedName = SealedName(*volume.Litres, separator);
+    FSealedFigures = SealedFiguresText(SealedFigures(*system, *volume.Litres, settings), separator);
 }

@@ -31,6 +31,7 @@ class TDesign;
 class TExtrasPanel;
 class TFigureLabel;
 class TFrequencyChart;
+class TSealedPanel;
 class TWrappingLabel;
 struct TDialogs;
 
@@ -45,7 +46,8 @@ struct TDialogs;
 // Up to four saved designs may be compared with it, drawn dashed on every chart; they are read
 // once, each on a sheet of its own, and belong to this window, not to the design. So does a
 // measured response, drawn dotted on the level chart, matched to the in-car level at the
-// frequency the user picks, and on the SPL chart as measured.
+// frequency the user picks, and on the SPL chart as measured; and so does a sealed box of the same
+// drivers, for comparison, with a line of its figures.
 class TFormResponse : public TResponseWindow,
                       private TSheetObserver,
                       private TDesignExtrasObserver {
@@ -107,6 +109,9 @@ private:
     QVBoxLayout *MeasurementRows();
     // The measurement's curve and what is wrong with the matching frequency, into FResponse.
     void OverlayTheMeasurement();
+    // The sealed box's curves and figures, or what is wrong with its volume, into FResponse;
+    // its default volume into its panel.
+    void OverlayTheSealedBox(const TResponseSettings &settings);
     QStringList PrintedFigures() const;
     QList<TPrintedChart> PrintedCharts();
 
@@ -129,6 +134,7 @@ private:
     QString FLastComparedName;
     std::optional<TMeasuredCurve> FMeasurement;
     QString FMeasurementName; // the file it was read from
+    std::string FSealedFigures; // the sealed box's line; empty while it is off
 
     QTabWidget *TabWidgetCharts;
     TWrappingLabel *LabelNotOnThisChart;
@@ -149,7 +155,9 @@ private:
     TFigureLabel *LabelPortSize;
     TFigureLabel *LabelPower;
     TFigureLabel *LabelSpl;
+    TFigureLabel *LabelSealed;
     TExtrasPanel *PanelExtras;
+    TSealedPanel *PanelSealed;
     QPushButton *ButtonSaveImage;
     QPushButton *ButtonCopyData;
     QPushButton *ButtonSaveData;

@@ -1,6 +1,7 @@
 #include "ui/response_window/frequency_chart.h"
 
 #include "response/response_model.h"
+#include "ui/byte_text.h"
 #include "ui/response_window/curve_layer.h"
 #include "ui/response_window/curve_points.h"
 
@@ -30,6 +31,8 @@ constexpr double CutLightening = 0.55;
 // One per compared design, apart from the colours of the open design's curves.
 const QColor ComparedColours[MostComparedDesigns] = { QColor(0xe6, 0x7e, 0x22),
     QColor(0x27, 0xae, 0x60), QColor(0xb7, 0x95, 0x0b), QColor(0xc2, 0x18, 0x5b) };
+// Apart from the design's curves and the compared designs' colours.
+const QColor SealedColour(0x6d, 0x4c, 0x41);
 // Behind the grid where a measured cabin holds its ends: light enough for the grid to show.
 const QColor ShadedColour(0x80, 0x80, 0x80, 0x30);
 
@@ -284,6 +287,20 @@ void TFrequencyChart::PlanMeasurements(TChartPlan &plan, const TResponse &respon
     plan.Shaded = response.CabinHeldBands;
 }
 
+void TFrequencyChart::AddSealedSeries(const std::vector<double TCurvePoint::*> &values)
+{
+    for (std::size_t value = 0; value < values.size(); ++value)
+        FSealed.emplace_back(AddCurve(QString(), SealedPen(value), value == 0), values[value]);
+}
+
+void TFrequencyChart::PlanSealed(TChartPlan &plan, const TResponse &response) const
+{
+    for (const auto &[id, value] : FSealed)
+        PlanCurve(plan, id, response.Sealed, value);
+    if (!FSealed.empty() && !response.Sealed.empty())
+        plan.Curves[FSealed.front().first].LegendName = BytesToText(response.SealedName);
+}
+
 void TFrequencyChart::AddComparedSeries(const std::vector<double TCurvePoint::*> &values)
 {
     FComparedValues = values;
@@ -380,6 +397,16 @@ QPen MeasuredPen()
 {
     QPen pen(QColor(0x20, 0x20, 0x20), 1.5);
     pen.setStyle(Qt::DotLine);
+    return pen;
+}
+
+QPen SealedPen(std::size_t value)
+{
+    QPen pen(SealedColour, 2);
+    if (value == 0)
+        pen.setDashPattern({ 8, 3, 1.5, 3 });
+    else
+        pen.setDashPattern({ 8, 3, 1.5, 3, 1.5, 3 });
     return pen;
 }
 

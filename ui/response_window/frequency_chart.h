@@ -34,7 +34,8 @@ struct TResponse;
 // series without points that gives it its entry in the legend. What a response shows is worked
 // out as a plan of its own (chart_plan.h), apart from the chart's widgets.
 // Saved designs compared with the open one are drawn dashed, each in a colour of its own under its
-// name, their curves as designed only. The axes and curves are made when the chart is first drawn,
+// name, their curves as designed only; a sealed box of the same drivers in a dash-dot line of its
+// own. The axes and curves are made when the chart is first drawn,
 // so that a chart in a tab never viewed costs the window's first open little more than its empty
 // view.
 class TFrequencyChart : public QChartView {
@@ -85,6 +86,11 @@ protected:
     TCurveId AddMeasuredCurve(double TCurvePoint::*value);
     // Plans it, and shades where the measured cabin holds its ends.
     void PlanMeasurements(TChartPlan &plan, const TResponse &response) const;
+    // The sealed box beside the curves (TResponse::Sealed) in a line of its own, of these
+    // values, the first in the legend under the response's name for it; run once.
+    void AddSealedSeries(const std::vector<double TCurvePoint::*> &values);
+    // Plans it; a value it lacks (NaN) stays hidden.
+    void PlanSealed(TChartPlan &plan, const TResponse &response) const;
     // Makes the compared designs' curves of these values, the first in the legend with the
     // design's name, the others dashed otherwise; run once, after the chart's own curves.
     void AddComparedSeries(const std::vector<double TCurvePoint::*> &values);
@@ -116,6 +122,7 @@ private:
     TChartPlan FPlan; // the one shown
     std::vector<double TCurvePoint::*> FComparedValues;
     std::optional<std::pair<TCurveId, double TCurvePoint::*>> FMeasured;
+    std::vector<std::pair<TCurveId, double TCurvePoint::*>> FSealed; // by value
     // By compared design's colour, then by value.
     std::array<std::vector<TCurveId>, MostComparedDesigns> FComparedCurves;
 };
@@ -131,3 +138,6 @@ QPen MarkerPen(const QColor &colour);
 // A compared design's pen: its colour, dashed for its first value, dotted for the others.
 QPen ComparedPen(std::size_t colour, std::size_t value);
 QPen MeasuredPen();
+// The sealed box's: a long dash and a dot for its first value, and two dots for the others; long
+// dashes, for each dash costs a stroke of its own.
+QPen SealedPen(std::size_t value);

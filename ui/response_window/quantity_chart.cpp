@@ -41,6 +41,7 @@ void TQuantityChart::AddCurves()
     for (const TQuantityCurve &curve : FCurveKinds)
         values.push_back(curve.Value);
     AddComparedSeries(values);
+    AddSealedSeries(values);
 }
 
 TChartPlan TQuantityChart::PlanCurves(
@@ -53,6 +54,7 @@ TChartPlan TQuantityChart::PlanCurves(
         PlanCurve(plan, curve.Cut, response.CutCurve, curve.Value);
     }
     PlanCompared(plan, compared);
+    PlanSealed(plan, response);
     if (FMeasuredValue)
         PlanMeasurements(plan, response);
     if (FLimitLine)

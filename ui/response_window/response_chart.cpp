@@ -36,6 +36,7 @@ void TResponseChart::AddCurves()
     FFcMarker = AddCurve("Fc", MarkerPen(QColor(0x80, 0x80, 0x80)));
     AddMeasuredCurve(&TCurvePoint::InCarDb);
     AddComparedSeries({ &TCurvePoint::FreeSpaceDb, &TCurvePoint::InCarDb });
+    AddSealedSeries({ &TCurvePoint::FreeSpaceDb, &TCurvePoint::InCarDb });
 }
 
 // The plan's span is the level axis's range in its finest steps.
@@ -48,6 +49,7 @@ TChartPlan TResponseChart::PlanCurves(
     PlanCurve(plan, FFreeSpaceCut, response.CutCurve, &TCurvePoint::FreeSpaceDb);
     PlanCurve(plan, FInCarCut, response.CutCurve, &TCurvePoint::InCarDb);
     PlanCompared(plan, compared);
+    PlanSealed(plan, response);
     PlanMeasurements(plan, response);
     plan.Span.Low = std::max(LowestFloorDb, std::floor(plan.Span.Low / LevelStepDb) * LevelStepDb);
     plan.Span.High =
