@@ -364,8 +364,8 @@ void TFormResponse::FitColumnsToScreen()
     // First the inputs, which a larger font made wider than their values need, never below what
     // shows each value whole.
     if (const int excess = minimumSizeHint().width() - available.width(); excess > 0) {
-        const int least =
-            std::max(PanelExtras->minimumSizeHint().width(), PanelSealed->minimumSizeHint().width());
+        const int least = std::max(
+            PanelExtras->minimumSizeHint().width(), PanelSealed->minimumSizeHint().width());
         SetInputsWidth(std::max(least, FInputsWidth - excess));
         layout()->activate();
     }
