@@ -19,19 +19,22 @@ double TickStep(double span)
     return 10 * power;
 }
 
-struct TRange {
-    double Low = 0;
-    double High = 1;
-};
+using TRange = TFitChart::TAxis;
 
 TRange RangeOf(const std::vector<const TFitChart::TSeries *> &series, double TTradeOffPoint::*value)
 {
     TRange range { INFINITY, -INFINITY };
-    for (const TFitChart::TSeries *one : series)
-        for (const TTradeOffPoint &point : one->Points) {
-            range.Low = std::min(range.Low, point.*value);
-            range.High = std::max(range.High, point.*value);
-        }
+    const auto take = [&range, value](const TTradeOffPoint &point) {
+        range.Low = std::min(range.Low, point.*value);
+        range.High = std::max(range.High, point.*value);
+    };
+    // The chosen box too: refined beyond the curve's grid, it may lie below the curve.
+    for (const TFitChart::TSeries *one : series) {
+        for (const TTradeOffPoint &point : one->Points)
+            take(point);
+        if (one->Chosen)
+            take(*one->Chosen);
+    }
     if (!(range.High > range.Low))
         return { range.Low - 1, range.Low + 1 };
     const double step = TickStep(range.High - range.Low);
@@ -50,6 +53,16 @@ void TFitChart::Show(TSeries ported, TSeries sealed)
     FPorted = std::move(ported);
     FSealed = std::move(sealed);
     update();
+}
+
+TFitChart::TAxis TFitChart::VolumeAxis() const
+{
+    return RangeOf({ &FPorted, &FSealed }, &TTradeOffPoint::NetVolume);
+}
+
+TFitChart::TAxis TFitChart::F3Axis() const
+{
+    return RangeOf({ &FPorted, &FSealed }, &TTradeOffPoint::F3InCar);
 }
 
 QSize TFitChart::sizeHint() const
@@ -81,8 +94,8 @@ void TFitChart::paintEvent(QPaintEvent *)
         painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("No box to chart"));
         return;
     }
-    const TRange volume = RangeOf({ &FPorted, &FSealed }, &TTradeOffPoint::NetVolume);
-    const TRange f3 = RangeOf({ &FPorted, &FSealed }, &TTradeOffPoint::F3InCar);
+    const TRange volume = VolumeAxis();
+    const TRange f3 = F3Axis();
     const auto at = [&](const TTradeOffPoint &point) {
         return QPointF(plot.left() +
                 (point.NetVolume - volume.Low) / (volume.High - volume.Low) * plot.width(),

@@ -19,6 +19,14 @@ public:
     };
     void Show(TSeries ported, TSeries sealed);
 
+    // The axes' ends, on round ticks, holding every point and the chosen boxes shown.
+    struct TAxis {
+        double Low = 0;
+        double High = 1;
+    };
+    TAxis VolumeAxis() const; // litres
+    TAxis F3Axis() const; // Hz
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
