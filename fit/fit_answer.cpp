@@ -1,6 +1,7 @@
 #include "fit/fit_answer.h"
 
 #include "response/response_texts.h"
+#include "response/sealed_response.h"
 
 #include <algorithm>
 
@@ -130,10 +131,12 @@ std::string FitBoxLine(const std::string &kind, const std::optional<TFitBox> &bo
     std::string line = kind + ": " + Fixed(box->NetVolume, 1, separator) + " l net";
     if (box->Tuning > 0)
         line += ", tuned to " + Fixed(box->Tuning, 1, separator) + " Hz";
-    line += box->F3InCar.Kind == TF3Kind::BelowRange
-        ? ", F3 in the car below " + Fixed(box->F3InCar.Frequency, 0, separator) + " Hz"
-        : ", F3 in the car " + Fixed(box->F3InCar.Frequency, 1, separator) + " Hz";
-    return line + ", " + Fixed(box->SplInCarAt30Hz, 1, separator) + " dB at 30 Hz in the car";
+    line += ", F3 in the car " + F3Figure(box->F3InCar, separator);
+    if (box->Subsonic.Order != 0)
+        line +=
+            " with its subsonic filter at " + Fixed(box->Subsonic.Frequency, 1, separator) + " Hz";
+    return line + ", " + Fixed(box->SplInCarAt30Hz, 1, separator) + " dB at " +
+        Fixed(SealedSplHz, 0, separator) + " Hz in the car";
 }
 
 TFitAnswerSteps::TFitAnswerSteps(const TDesign &design, const TFitRequest &request)

@@ -47,8 +47,10 @@ TFitBinding BindingOf(std::optional<TExtended> baseF3, const std::vector<TLoosen
 std::string BindingSentence(const TFitRequest &request, const TFitBinding &binding, char separator);
 
 // One line for a box: "Ported: 62.3 l net, tuned to 31.5 Hz, F3 in the car 24.1 Hz, 128.4 dB at
-// 30 Hz in the car"; "Sealed: ...", without the tuning; "F3 in the car below 10 Hz" when it lies
-// beyond the range; "Ported: no box fits the space within the limits" without one.
+// 30 Hz in the car"; "..., F3 in the car 26.0 Hz with its subsonic filter at 23.4 Hz, ..." where
+// the box needs one, the F3 then the filtered one, as the response window gives it after "Use
+// this box"; "Sealed: ...", without the tuning; "F3 in the car below 10 Hz" when it lies beyond
+// the range; "Ported: no box fits the space within the limits" without one.
 std::string FitBoxLine(const std::string &kind, const std::optional<TFitBox> &box, char separator);
 
 // Everything the answer gives: the boxes, then what binds each.

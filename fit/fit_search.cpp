@@ -5,10 +5,12 @@
 #include "fit/bracketed_limits.h"
 #include "fit/fit_inputs.h"
 #include "response/cabin_gain.h"
+#include "response/in_car_f3.h"
 #include "response/power_figures.h"
 #include "response/response_model.h"
 #include "response/response_settings_reader.h"
 #include "response/sealed_box.h"
+#include "response/sealed_response.h"
 #include "response/slot_size.h"
 #include "response/vented_box.h"
 
@@ -19,28 +21,34 @@
 namespace {
 
 constexpr TExtended DownRatio = 0.501187233627272285115L; // -3 dB, 10^-0.3, as a power ratio
-constexpr TExtended ComparedHz = 30; // where the SPL in the car is compared
 constexpr TExtended PeakStepsPerOctave = 24;
 // A bound's search starts this far above the last one found, the curves being smooth in the
 // tuning: from the top of the range only when the level is down already there.
 constexpr TExtended BoundHeadroom = 1.1L;
 constexpr int BoundHalvings = 16; // the bounds only order the tunings
 
-// Rounded to hundredths: the box written into the sheet is the box checked.
+// A whole number of steps of 1/perUnit, as the double the sheet reads back from its text: the
+// box written into the design is the box checked, and its figures are the response window's.
+TExtended AsWritten(TExtended steps, double perUnit)
+{
+    return static_cast<double>(steps) / perUnit;
+}
+
+// Rounded to hundredths.
 std::vector<TExtended> LogSpaced(TExtended low, TExtended high, int count)
 {
     std::vector<TExtended> values;
     values.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
-        values.push_back(
-            std::round(low * std::pow(high / low, TExtended(i) / (count - 1)) * 100) / 100);
+        values.push_back(AsWritten(
+            std::round(low * std::pow(high / low, TExtended(i) / (count - 1)) * 100), 100));
     return values;
 }
 
 // Rounded up to the tenth: a port a hair wider is quieter, a filter a hair higher safer.
 TExtended TenthUp(TExtended value)
 {
-    return std::ceil(value * 10) / 10;
+    return AsWritten(std::ceil(value * 10), 10);
 }
 
 // What the searches share: the inputs, the cabin and the build's check.
@@ -152,10 +160,11 @@ private:
         return system;
     }
 
-    // The in-car F3 of a level (a power ratio relative to the passband), the filter's gain and
-    // the cabin's added, looked for from high down.
+    // The in-car F3 that ranks the boxes: of a level (a power ratio relative to the passband),
+    // the filter's gain and the cabin's added, looked for from high down. A shortcut of InCarF3,
+    // which works out every F3 a box found shows.
     template<typename TLevel>
-    TF3 InCarF3(const TLevel &level, const TDriverSystemModel *filter,
+    TF3 RankingF3(const TLevel &level, const TDriverSystemModel *filter,
         TExtended high = ResponseHighHz, int halvings = F3FullHalvings) const
     {
         const auto down = [&](TExtended f) {
@@ -207,7 +216,7 @@ private:
 
     TExtended SplInCar(const TDriverSystem &system) const
     {
-        return TDriverSystemModel(system).SplAt(ComparedHz) + FCabin.Db(ComparedHz);
+        return TDriverSystemModel(system).SplAt(SealedSplHz) + FCabin.Db(SealedSplHz);
     }
 
     static TVentedBox BoxOf(const TDriverSystem &system)
@@ -257,12 +266,17 @@ private:
         safer.FixedSides = build->FixedSides;
         safer.Subsonic = *filter;
         system.Subsonic = *filter;
-        const TDriverSystemModel filtered(system);
-        const TVentedBoxResponse response(BoxOf(system));
-        safer.F3InCar = InCarF3([&response](TExtended f) { return response.PowerRatio(f); },
-            filter->Order ? &filtered : nullptr);
+        safer.F3InCar = ShownF3(safer);
         safer.SplInCarAt30Hz = SplInCar(system);
         return safer;
+    }
+
+    // The in-car F3 the windows show of the ported box with its filter.
+    TF3 ShownF3(const TFitBox &box) const
+    {
+        const TVentedBoxResponse response(BoxOf(SystemFor(box.NetVolume, box.Tuning)));
+        return InCarF3(
+            [&response](TExtended f) { return response.PowerRatio(f); }, FCabin, box.Subsonic);
     }
 
     // The best of the boxes found that the power report confirms: tried from the lowest F3 up.
@@ -302,7 +316,7 @@ private:
         TExtended high = ResponseHighHz;
         for (const TExtended tuning : tunings) {
             const TVentedBoxResponse box(BoxOf(SystemFor(volume, tuning)));
-            const TF3 f3 = InCarF3(
+            const TF3 f3 = RankingF3(
                 [&box](TExtended f) { return box.PowerRatio(f); }, nullptr, high, BoundHalvings);
             bounds.push_back(f3.Frequency);
             high = std::min(ResponseHighHz, f3.Frequency * BoundHeadroom);
@@ -321,6 +335,8 @@ private:
             if (box)
                 best = std::move(box);
         }
+        if (best)
+            best->F3InCar = ShownF3(*best);
         return best;
     }
 
@@ -361,7 +377,7 @@ private:
         system.Subsonic = *filter;
         const TDriverSystemModel filtered(system);
         TFitBox box;
-        box.F3InCar = InCarF3([&response](TExtended f) { return response.PowerRatio(f); },
+        box.F3InCar = RankingF3([&response](TExtended f) { return response.PowerRatio(f); },
             filter->Order ? &filtered : nullptr);
         if (best && !(box.F3InCar.Frequency < best->F3InCar.Frequency))
             return std::nullopt;
@@ -401,14 +417,14 @@ private:
         if (!build)
             return std::nullopt;
         system.Subsonic = *filter;
-        const TDriverSystemModel filtered(system);
-        const TSealedBoxResponse response(sealed);
+        const TSealedInCar inCar = SealedInCar(system, volume, FCabin);
+        if (!inCar.SplDb)
+            return std::nullopt;
         TFitBox box;
         box.NetVolume = volume;
-        box.F3InCar = InCarF3([&response](TExtended f) { return response.PowerRatio(f); },
-            filter->Order ? &filtered : nullptr);
+        box.F3InCar = inCar.F3;
         box.Subsonic = *filter;
-        box.SplInCarAt30Hz = SplInCar(system);
+        box.SplInCarAt30Hz = *inCar.SplDb;
         box.Plan = std::move(build->Plan);
         box.FixedSides = build->FixedSides;
         return box;

@@ -95,6 +95,8 @@ void CheckResponse(const TResponse &response)
     CheckFinite("XmaxLine", response.XmaxLine);
     CheckFinite("the free-space F3", response.F3FreeSpace.Frequency);
     CheckFinite("the in-car F3", response.F3InCar.Frequency);
+    if (response.F3InCarFiltered)
+        CheckFinite("the in-car F3 with the filter", response.F3InCarFiltered->Frequency);
     CheckFinite("TargetMarker", response.TargetMarker);
     CheckFinite("FcMarker", response.FcMarker);
     CheckFinite("LengthToCut", response.LengthToCut);

@@ -130,9 +130,14 @@ TDriverSystemModel::TParts TDriverSystemModel::Parts(TExtended frequency, bool w
     return parts;
 }
 
+TExtended SubsonicGain2(const TSubsonicFilter &filter, TExtended frequency)
+{
+    return FilterAt(filter, 2 * Pi * frequency).Gain2;
+}
+
 TExtended TDriverSystemModel::FilterGain(TExtended frequency) const
 {
-    return std::sqrt(FilterAt(FSystem.Subsonic, 2 * Pi * frequency).Gain2);
+    return std::sqrt(SubsonicGain2(FSystem.Subsonic, frequency));
 }
 
 TExtended TDriverSystemModel::StaticExcursionMm() const

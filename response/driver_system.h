@@ -17,6 +17,9 @@ struct TSubsonicFilter {
     TExtended Frequency = 0; // Hz
 };
 
+// |H(f)|² of the filter at frequency Hz: 1 without one.
+TExtended SubsonicGain2(const TSubsonicFilter &filter, TExtended frequency);
+
 // N identical drivers in one vented box with one round port, in the units the user types. The
 // first seven are the box's own and always needed; each optional one enables what needs it.
 // The caller checks: everything set is positive and finite, QL may be +infinity, Qes > Qts,

@@ -97,5 +97,8 @@ std::string FigureTableText(const TResponse &response, char separator)
     table.Add("Tuning as cut", response.TuningToCut, 1, "Hz");
     table.AddF3("F3 in free space", response.F3FreeSpace, response.F3FreeSpaceText);
     table.AddF3("F3 in the car", response.F3InCar, response.F3InCarText);
+    if (response.F3InCarFiltered)
+        table.AddF3("F3 in the car with the subsonic filter", *response.F3InCarFiltered,
+            response.F3InCarText);
     return table.Text();
 }

@@ -2,6 +2,7 @@
 
 #include "response/cabin.h"
 #include "response/driver_system.h"
+#include "response/in_car_f3.h"
 #include "response/port_advice.h"
 #include "response/port_to_cut.h"
 #include "response/port_tuning.h"
@@ -84,24 +85,6 @@ TDriverSystem SystemOf(const TDesignSheet &sheet, const TResponseSettings &setti
 TVentedBox BoxOf(const TDriverSystem &system)
 {
     return { system.Fs, system.Qts, system.Drivers * system.Vas, system.Vb, system.Fb, system.QL };
-}
-
-// Whether a level is below -3 dB (10^-0.3 as a power ratio). Its logarithm in the extended type
-// is most of the F3 search's time: the ratio decides where it is clearly above or below, and the
-// level in dB, as the curves show it, only near the edge, so that the answer is the same. The
-// ratio and the level come from the same numbers within a few units of the last of 64 bits
-// (1e-18): a ratio off the edge by 1e-12 of itself is off in dB by 4e-12, on the same side.
-template<typename TLevelDb> bool IsDown(TExtended powerRatio, const TLevelDb &levelDb)
-{
-    constexpr TExtended Edge = 0.501187233627272285115L; // 10^-0.3
-    constexpr TExtended Margin = 1e-12L;
-    constexpr TExtended ClearlyUp = Edge * (1 + Margin);
-    constexpr TExtended ClearlyDown = Edge * (1 - Margin);
-    if (powerRatio > ClearlyUp)
-        return false;
-    if (powerRatio < ClearlyDown)
-        return true;
-    return IsThreeDbDown(levelDb());
 }
 
 TDriverSystem AtOneWatt(TDriverSystem system)
@@ -329,15 +312,16 @@ TResponse ComputeResponse(const TDesignSheet &sheet, const TResponseSettings &se
 
     const TVentedBoxResponse box(BoxOf(system));
     const auto freeSpaceDown = [&box](TExtended f) {
-        return IsDown(box.PowerRatio(f), [&box, f] { return box.LevelDb(f); });
+        return IsDownByRatio(box.PowerRatio(f), [&box, f] { return box.LevelDb(f); });
     };
-    const auto inCarDown = [&box, &cabin](TExtended f) {
-        return IsDown(box.PowerRatio(f) * cabin.Ratio(f),
-            [&box, &cabin, f] { return box.LevelDb(f) + cabin.Db(f); });
-    };
+    const auto level = [&box](TExtended f) { return box.PowerRatio(f); };
     response.F3FreeSpace = FindF3Where(freeSpaceDown, ResponseLowHz, ResponseHighHz);
-    response.F3InCar = FindF3Where(inCarDown, ResponseLowHz, ResponseHighHz);
+    response.F3InCar = InCarF3(level, cabin, TSubsonicFilter {});
+    if (system.Subsonic.Order != 0)
+        response.F3InCarFiltered = InCarF3(level, cabin, system.Subsonic);
     response.F3FreeSpaceText = F3Sentence("in free space", response.F3FreeSpace, target, separator);
     response.F3InCarText = F3Sentence("in the car", response.F3InCar, target, separator);
+    if (response.F3InCarFiltered)
+        response.F3InCarText += FilteredF3Clause(*response.F3InCarFiltered, separator);
     return response;
 }

@@ -72,6 +72,7 @@ struct TResponse {
     std::optional<double> XmaxLine; // mm, when the excursion is there and Xmax reads
     TF3 F3FreeSpace;
     TF3 F3InCar;
+    std::optional<TF3> F3InCarFiltered; // with the design's subsonic filter; none without one
     // Where a measured cabin has no points, between ResponseLowHz and its first or from its last
     // to ResponseHighHz: its gain is held at that end there. Empty when it covers them.
     std::vector<std::pair<double, double>> CabinHeldBands;
@@ -90,7 +91,7 @@ struct TResponse {
     std::optional<double> FcMarker; // Hz, the sheet's Fc when it reads
     std::string TargetText;
     std::string F3FreeSpaceText; // empty with a note
-    std::string F3InCarText; // empty with a note
+    std::string F3InCarText; // empty with a note; with a filter, both F3s
     std::string PortText;
     std::optional<double> LengthToCut; // cm: the port (the round one or the slot) cut for Fc, as
                                        // PortText cuts it; unset where it cannot tune so high

@@ -54,20 +54,25 @@ std::string TargetSentence(const TSheetNumber &target, char separator)
     return "Target F-3dB: " + FormatFixed(target.Value, 1, separator) + " Hz";
 }
 
-std::string F3Sentence(
-    std::string_view where, const TF3 &f3, const TSheetNumber &target, char separator)
+std::string F3Figure(const TF3 &f3, char separator)
 {
-    std::string sentence = "Predicted F3 " + std::string(where) + ": ";
     switch (f3.Kind) {
     case TF3Kind::BelowRange:
-        return sentence + "below " + FormatFixed(f3.Frequency, 0, separator) + " Hz";
+        return "below " + FormatFixed(f3.Frequency, 0, separator) + " Hz";
     case TF3Kind::AboveRange:
-        return sentence + "above " + FormatFixed(f3.Frequency, 0, separator) + " Hz";
+        return "above " + FormatFixed(f3.Frequency, 0, separator) + " Hz";
     case TF3Kind::Found:
         break;
     }
-    sentence += FormatFixed(f3.Frequency, 1, separator) + " Hz";
-    if (target.Fault != TInputFault::None)
+    return FormatFixed(f3.Frequency, 1, separator) + " Hz";
+}
+
+std::string F3Sentence(
+    std::string_view where, const TF3 &f3, const TSheetNumber &target, char separator)
+{
+    const std::string sentence =
+        "Predicted F3 " + std::string(where) + ": " + F3Figure(f3, separator);
+    if (f3.Kind != TF3Kind::Found || target.Fault != TInputFault::None)
         return sentence;
     const TExtended difference = f3.Frequency - target.Value;
     const std::string distance = FormatFixed(std::fabs(difference), 1, separator);
@@ -75,4 +80,9 @@ std::string F3Sentence(
         return sentence + ", on the target";
     return sentence + ", " + distance + " Hz " + (difference > 0 ? "above" : "below") +
         " the target";
+}
+
+std::string FilteredF3Clause(const TF3 &f3, char separator)
+{
+    return "; with the subsonic filter " + F3Figure(f3, separator);
 }

@@ -23,3 +23,8 @@ std::string TargetSentence(const TSheetNumber &target, char separator);
 // "in the car"; the comparison is left out when the target does not read.
 std::string F3Sentence(
     std::string_view where, const TF3 &f3, const TSheetNumber &target, char separator);
+// The F3 as a figure: "41.7 Hz", or "below 10 Hz", "above 200 Hz" where it lies beyond the range.
+std::string F3Figure(const TF3 &f3, char separator);
+// What F3Sentence adds for the F3 with the design's subsonic filter: "; with the subsonic filter
+// 24.5 Hz".
+std::string FilteredF3Clause(const TF3 &f3, char separator);

@@ -73,10 +73,3 @@ TF3 SealedF3FreeSpace(const TSealedBoxResponse &box)
     return FindF3Where([&box](TExtended f) { return IsThreeDbDown(box.LevelDb(f)); }, ResponseLowHz,
         ResponseHighHz);
 }
-
-TF3 SealedF3InCar(const TSealedBoxResponse &box, const TCabin &cabin)
-{
-    return FindF3Where(
-        [&box, &cabin](TExtended f) { return IsThreeDbDown(box.LevelDb(f) + cabin.Db(f)); },
-        ResponseLowHz, ResponseHighHz);
-}

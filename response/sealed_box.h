@@ -1,6 +1,5 @@
 #pragma once
 
-#include "response/cabin.h"
 #include "response/driver_system.h"
 #include "response/f3_search.h"
 #include "sheet/extended.h"
@@ -51,7 +50,5 @@ TExtended SealedPeakDb(const TSealedBox &box);
 // (Fb = 0), so that SPL, excursion and impedance come from the one model the vented box uses.
 TDriverSystem SealedSystem(TDriverSystem system, TExtended vb);
 
-// The box's -3 dB point over the response window's range, in free space and with the cabin's
-// gain added as the vented box's in-car F3 adds it.
+// The box's -3 dB point in free space over the response window's range; in the car, InCarF3.
 TF3 SealedF3FreeSpace(const TSealedBoxResponse &box);
-TF3 SealedF3InCar(const TSealedBoxResponse &box, const TCabin &cabin);

@@ -1,6 +1,7 @@
 #include "response/sealed_response.h"
 
 #include "response/cabin.h"
+#include "response/in_car_f3.h"
 #include "response/response_texts.h"
 #include "response/sealed_box.h"
 #include "sheet/number_format.h"
@@ -47,20 +48,19 @@ std::pair<TExtended, TExtended> PeakExcursion(const TDriverSystemModel &model)
     return { peak, grid[largest] };
 }
 
-std::string F3Text(const TF3 &f3, char separator)
-{
-    switch (f3.Kind) {
-    case TF3Kind::BelowRange:
-        return "below " + FormatFixed(f3.Frequency, 0, separator) + " Hz";
-    case TF3Kind::AboveRange:
-        return "above " + FormatFixed(f3.Frequency, 0, separator) + " Hz";
-    case TF3Kind::Found:
-        break;
-    }
-    return FormatFixed(f3.Frequency, 1, separator) + " Hz";
-}
-
 } // namespace
+
+TSealedInCar SealedInCar(const TDriverSystem &system, TExtended vb, const TCabin &cabin)
+{
+    const TSealedBoxResponse level(BoxOf(system, vb));
+    TSealedInCar inCar;
+    inCar.F3 =
+        InCarF3([&level](TExtended f) { return level.PowerRatio(f); }, cabin, system.Subsonic);
+    const TDriverSystemModel model(SealedSystem(system, vb));
+    if (model.HasSpl())
+        inCar.SplDb = model.SplAt(SealedSplHz) + cabin.Db(SealedSplHz);
+    return inCar;
+}
 
 TSealedFigures SealedFigures(
     const TDriverSystem &system, TExtended vb, const TResponseSettings &settings)
@@ -73,12 +73,19 @@ TSealedFigures SealedFigures(
     figures.Qtc = static_cast<double>(SealedQtc(box));
     figures.Fc = static_cast<double>(SealedFc(box));
     figures.F3FreeSpace = SealedF3FreeSpace(level);
-    figures.F3InCar = SealedF3InCar(level, cabin);
-    const TDriverSystemModel model(SealedSystem(system, vb));
-    if (!model.HasSpl())
+    const TSealedInCar inCar = SealedInCar(system, vb, cabin);
+    if (system.Subsonic.Order == 0) {
+        figures.F3InCar = inCar.F3;
+    } else {
+        figures.F3InCar = InCarF3(
+            [&level](TExtended f) { return level.PowerRatio(f); }, cabin, TSubsonicFilter {});
+        figures.F3InCarFiltered = inCar.F3;
+    }
+    if (!inCar.SplDb)
         return figures;
     figures.Power = static_cast<double>(*system.Power);
-    figures.SplInCarDb = static_cast<double>(model.SplAt(SealedSplHz) + cabin.Db(SealedSplHz));
+    figures.SplInCarDb = static_cast<double>(*inCar.SplDb);
+    const TDriverSystemModel model(SealedSystem(system, vb));
     if (model.HasExcursion()) {
         const auto [peak, at] = PeakExcursion(model);
         figures.PeakExcursionMm = static_cast<double>(peak);
@@ -98,7 +105,9 @@ std::string SealedFiguresText(const TSealedFigures &figures, char separator)
 {
     std::string text = SealedName(figures.Volume, separator) + " (Qtc " +
         FormatFixed(figures.Qtc, 2, separator) + "): F3 in the car " +
-        F3Text(figures.F3InCar, separator);
+        F3Figure(figures.F3InCar, separator);
+    if (figures.F3InCarFiltered)
+        text += ", with the subsonic filter " + F3Figure(*figures.F3InCarFiltered, separator);
     if (!figures.Power)
         return text;
     text += "; at " + FormatGeneralNumber(*figures.Power, separator) + " W ";

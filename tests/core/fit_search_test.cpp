@@ -417,6 +417,11 @@ TEST(FitAnswerTest, SentencesNameTheBindingLimitAndTheBoxes)
     EXPECT_EQ(FitBoxLine("Ported", box, '.'),
         "Ported: 62.3 l net, tuned to 31.5 Hz, F3 in the car 24.1 Hz, 128.4 dB at 30 Hz in the "
         "car");
+    box.Subsonic = { 4, 23.4L };
+    EXPECT_EQ(FitBoxLine("Ported", box, '.'),
+        "Ported: 62.3 l net, tuned to 31.5 Hz, F3 in the car 24.1 Hz with its subsonic filter at "
+        "23.4 Hz, 128.4 dB at 30 Hz in the car");
+    box.Subsonic = {};
     box.Tuning = 0;
     box.F3InCar = { TF3Kind::BelowRange, 10 };
     EXPECT_EQ(FitBoxLine("Sealed", box, ','),

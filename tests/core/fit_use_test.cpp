@@ -1,9 +1,14 @@
 #include "design/design.h"
 #include "design/design_extra_keys.h"
 #include "design/design_file.h"
+#include "fit/fit_answer.h"
 #include "fit/fit_inputs.h"
 #include "fit/fit_search.h"
 #include "fit/fit_use.h"
+#include "response/response_model.h"
+#include "response/response_settings_reader.h"
+#include "response/response_texts.h"
+#include "response/sealed_response.h"
 #include "sheet/design_sheet.h"
 #include "temporary_folder.h"
 
@@ -87,6 +92,43 @@ TEST_F(FitUseTest, UseThisBoxWritesTheBoxAndBackRestoresEveryByte)
     EXPECT_EQ(restored.Selected, snapshot.Selected);
     EXPECT_EQ(restored.Locked, snapshot.Locked);
     EXPECT_EQ(restored.Extras, snapshot.Extras);
+}
+
+// The figures a builder compares read the same in both windows: the response after "Use this
+// box" gives the ported box's F3 in the car with its filter to the bit, and the sealed box of
+// the same search, with its own filter, the fit's F3 and SPL at 30 Hz.
+TEST_F(FitUseTest, TheResponseAfterUseThisBoxGivesTheFitsFigures)
+{
+    const TFitInputs inputs = ReadFitInputs(Design);
+    const TFitSearch ported = SearchPorted(Design, inputs, Request);
+    const TFitSearch sealed = SearchSealed(Design, inputs, Request);
+    ASSERT_TRUE(ported.Best);
+    ASSERT_TRUE(sealed.Best);
+    const TFitBox &box = *ported.Best;
+    ASSERT_NE(box.Subsonic.Order, 0); // a box without a filter would not show the fault
+
+    UseFitBox(Design, box, Request);
+    const TResponseSettings settings = ReadResponseSettings(Design);
+    const TResponse response = ComputeResponse(Design.Sheet(), settings);
+    ASSERT_TRUE(response.F3InCarFiltered);
+    EXPECT_EQ(response.F3InCarFiltered->Kind, box.F3InCar.Kind);
+    EXPECT_EQ(response.F3InCarFiltered->Frequency, box.F3InCar.Frequency);
+    EXPECT_LT(response.F3InCar.Frequency, box.F3InCar.Frequency);
+    const std::string figure = F3Figure(box.F3InCar, ',');
+    EXPECT_TRUE(response.F3InCarText.ends_with("; with the subsonic filter " + figure))
+        << response.F3InCarText;
+    EXPECT_NE(FitBoxLine("Ported", box, ',').find("F3 in the car " + figure + " with its"),
+        std::string::npos);
+
+    ASSERT_TRUE(response.System);
+    TDriverSystem system = *response.System;
+    system.Subsonic = sealed.Best->Subsonic;
+    const TSealedFigures figures = SealedFigures(system, sealed.Best->NetVolume, settings);
+    const TF3 &sealedF3 = system.Subsonic.Order ? *figures.F3InCarFiltered : figures.F3InCar;
+    EXPECT_EQ(sealedF3.Kind, sealed.Best->F3InCar.Kind);
+    EXPECT_EQ(sealedF3.Frequency, sealed.Best->F3InCar.Frequency);
+    ASSERT_TRUE(figures.SplInCarDb);
+    EXPECT_EQ(*figures.SplInCarDb, static_cast<double>(sealed.Best->SplInCarAt30Hz));
 }
 
 } // namespace

@@ -313,7 +313,12 @@ TEST_F(PowerFigures, TheSubsonicFilterLeavesTheLevelCurvesTheBoxsOwn)
         EXPECT_GT(b.GroupDelayMs, a.GroupDelayMs);
     }
     EXPECT_EQ(filtered.F3FreeSpaceText, open.F3FreeSpaceText);
-    EXPECT_EQ(filtered.F3InCarText, open.F3InCarText);
+    // The box's own F3 in the car stays, and the one with the filter follows it.
+    EXPECT_EQ(filtered.F3InCar.Frequency, open.F3InCar.Frequency);
+    EXPECT_FALSE(open.F3InCarFiltered);
+    ASSERT_TRUE(filtered.F3InCarFiltered);
+    EXPECT_GT(filtered.F3InCarFiltered->Frequency, open.F3InCar.Frequency);
+    EXPECT_EQ(filtered.F3InCarText, open.F3InCarText + "; with the subsonic filter 24.5 Hz");
 }
 
 TEST_F(PowerFigures, CurvesAsCutFollowThePortsRealTuning)
@@ -514,6 +519,12 @@ TEST(FigureTable, EachFigureWithItsUnitRoundedToTheSafeSide)
             "Length to cut", false, 2 },
         { "no F3 sentence", [](TResponse &r) { r.F3InCarText.clear(); }, "F3 in the car", false,
             1 },
+        { "with a subsonic filter",
+            [](TResponse &r) {
+                r.F3InCarFiltered = TF3 { TF3Kind::Found, 24.46L };
+            },
+            "F3 in the car\tbelow 10\tHz\nF3 in the car with the subsonic filter\t24.5\tHz\n", true,
+            -1 },
     };
     for (const TCase &row : cases) {
         SCOPED_TRACE(row.Name);

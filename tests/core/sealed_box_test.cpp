@@ -1,5 +1,6 @@
 #include "response/cabin.h"
 #include "response/driver_system.h"
+#include "response/in_car_f3.h"
 #include "response/power_figures.h"
 #include "response/response_model.h"
 #include "response/sealed_box.h"
@@ -252,7 +253,8 @@ TEST(SealedBox, F3InFreeSpaceAndInTheCar)
         static_cast<double>(Fc(butterworth) * std::pow(r / (1 - r), 0.25L)), 1e-6);
 
     const TExtended ft = 87;
-    const TF3 inCar = SealedF3InCar(response, TCabin(ft, 20));
+    const TF3 inCar =
+        InCarF3([&response](TExtended f) { return response.PowerRatio(f); }, TCabin(ft, 20), {});
     ASSERT_EQ(inCar.Kind, TF3Kind::Found);
     const auto inCarDb = [&](TExtended f) {
         const TExtended cabin = std::min(10 * std::log10(1 + std::pow(ft / f, 4)), 20.0L);

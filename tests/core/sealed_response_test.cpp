@@ -120,6 +120,31 @@ TEST(SealedFigures, DefaultVolumeGivesTheButterworthQtcAndItsF3)
     }
 }
 
+// With the design's filter the line gives the F3 in the car with its loss beside the box's own:
+// the textbook level, the cabin and the Butterworth filter's -10·log10(1 + (fc/f)⁸) at -3 dB.
+TEST(SealedFigures, WithAFilterTheF3InTheCarTakesItsLoss)
+{
+    TDriverSystem system = Driver(1);
+    const TExtended vb = 30;
+    const TSealedFigures open = SealedFigures(system, vb, Settings());
+    EXPECT_FALSE(open.F3InCarFiltered);
+    system.Subsonic = { 4, 30 };
+    const TSealedFigures figures = SealedFigures(system, vb, Settings());
+    EXPECT_EQ(figures.F3InCar.Frequency, open.F3InCar.Frequency);
+    ASSERT_TRUE(figures.F3InCarFiltered);
+    ASSERT_EQ(figures.F3InCarFiltered->Kind, TF3Kind::Found);
+    const TExtended fc = 30 * std::sqrt(1 + 50 / vb);
+    const TExtended qtc = 0.4L * std::sqrt(1 + 50 / vb);
+    const auto filteredDb = [&](TExtended f) {
+        return SecondOrderDb(f, fc, qtc) + CabinDb(f) - 10 * std::log10(1 + std::pow(30 / f, 8));
+    };
+    const TExtended inCar = figures.F3InCarFiltered->Frequency;
+    EXPECT_GT(inCar, open.F3InCar.Frequency);
+    EXPECT_NEAR(static_cast<double>(filteredDb(inCar)), -3, 1e-6);
+    for (TExtended f = inCar * 1.01L; f < ResponseHighHz; f *= 1.01L)
+        EXPECT_GE(filteredDb(f), -3) << static_cast<double>(f);
+}
+
 // A measured cabin takes the car type's place in the in-car F3 as everywhere: flat, the car
 // adds nothing.
 TEST(SealedFigures, InCarFiguresTakeTheMeasuredCabin)
@@ -207,6 +232,8 @@ TEST(SealedFigures, TextGivesEachFigureItHas)
     noPower.SplInCarDb.reset();
     TSealedFigures low = noPower;
     low.F3InCar = { TF3Kind::BelowRange, 10 };
+    TSealedFigures filtered = full;
+    filtered.F3InCarFiltered = TF3 { TF3Kind::Found, 30.04L };
     struct TCase {
         const char *Name;
         TSealedFigures Figures;
@@ -228,6 +255,9 @@ TEST(SealedFigures, TextGivesEachFigureItHas)
             "car" },
         { "no amplifier", noPower, '.', "Sealed 32.1 l (Qtc 0.71): F3 in the car 27.4 Hz" },
         { "F3 below the range", low, '.', "Sealed 32.1 l (Qtc 0.71): F3 in the car below 10 Hz" },
+        { "with a subsonic filter", filtered, '.',
+            "Sealed 32.1 l (Qtc 0.71): F3 in the car 27.4 Hz, with the subsonic filter 30.0 Hz; at "
+            "500 W 9.8 mm peak (Xmax 12 mm), 118.2 dB at 30 Hz in the car" },
     };
     for (const TCase &row : cases) {
         SCOPED_TRACE(row.Name);

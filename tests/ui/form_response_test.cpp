@@ -4,6 +4,7 @@
 #include "response/response_data_text.h"
 #include "response/response_model.h"
 #include "response/response_settings_reader.h"
+#include "response/response_texts.h"
 #include "response/saved_design_response.h"
 #include "sheet/design_sheet.h"
 #include "tests/ui/child_control.h"
@@ -77,6 +78,7 @@ private slots:
     void cleanup();
     void opensWithTheSheetsCurvesAndFigures();
     void followsAChangeOfFsAfterTheBurst();
+    void namesTheF3WithTheSubsonicFilterBesideTheOneWithout();
     void redrawsAtOnceWhenShownAgain();
     void namesAMissingQts();
     void cabinCornerFollowsTheCarTypeUntilSet();
@@ -339,6 +341,22 @@ void TFormResponseTest::followsAChangeOfFsAfterTheBurst()
     QVERIFY(expected != before);
     QTRY_COMPARE(Text("LabelF3FreeSpace"), expected);
     QCOMPARE(Series("Fc").Points.at(0).x(), 33.0);
+}
+
+void TFormResponseTest::namesTheF3WithTheSubsonicFilterBesideTheOneWithout()
+{
+    const QString without = Text("LabelF3InCar");
+    QVERIFY(without.startsWith("Predicted F3 in the car: "));
+    QVERIFY(!without.contains("subsonic"));
+    Type("EditSubsonicFrequency", "35");
+    QTRY_VERIFY(Text("LabelF3InCar").contains("; with the subsonic filter "));
+    const TResponse model = Model();
+    QVERIFY(model.F3InCarFiltered);
+    // The filter only takes level away: its F3 lies above the one without.
+    QVERIFY(model.F3InCarFiltered->Frequency > model.F3InCar.Frequency);
+    QCOMPARE(Text("LabelF3InCar"),
+        without + "; with the subsonic filter " +
+            QString::fromStdString(F3Figure(*model.F3InCarFiltered, '.')));
 }
 
 void TFormResponseTest::redrawsAtOnceWhenShownAgain()
