@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLegend>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -317,6 +318,9 @@ void TMeasuredCabinWindowTest::aMeasuredResponseIsDrawnMatchedAndAbsolute()
                 qPrintable(QString::number(points[i].y())));
     };
     verifyLevels(80, 95);
+    // Its entry is one more than the row under the plot holds whole.
+    QCOMPARE(
+        Control<QChartView>("ChartViewResponse")->chart()->legend()->alignment(), Qt::AlignRight);
     Control<QLineEdit>("EditMatchFrequency")->setFocus();
     QTest::keyClicks(Control<QLineEdit>("EditMatchFrequency"), "50");
     QTRY_VERIFY(
@@ -333,6 +337,7 @@ void TMeasuredCabinWindowTest::aMeasuredResponseIsDrawnMatchedAndAbsolute()
         QCOMPARE(FDesign->Extras().Text(key), "");
     QTest::mouseClick(Control<QPushButton>("ButtonRemoveMeasurement"), Qt::LeftButton);
     QTRY_VERIFY(!Curve("Measured", "ChartViewSpl").Visible);
+    QCOMPARE(Control<QChartView>("ChartViewSpl")->chart()->legend()->alignment(), Qt::AlignBottom);
     QCOMPARE(Text("LabelMeasurement"), "");
     QVERIFY(!Control<QWidget>("PanelMatch")->isVisible());
 }

@@ -17,6 +17,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QChartView>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,7 +42,7 @@ namespace Key = DesignExtraKey;
 
 namespace {
 
-enum class TWindowKind { Response, Build, DriverLibrary, Fit };
+enum class TWindowKind { Response, ResponseWithSealed, Build, DriverLibrary, Fit };
 
 // The screens of window_fit_test.json, by their names there: the offscreen platform lists them
 // in an order of its own.
@@ -163,6 +164,12 @@ std::unique_ptr<QWidget> TWindowFitTest::MakeWindow(TWindowKind kind)
     switch (kind) {
     case TWindowKind::Response:
         return std::make_unique<TFormResponse>(*FDesign, FDialogs, [] {});
+    case TWindowKind::ResponseWithSealed: {
+        // The sealed box's entry in every legend, on top of the design's own.
+        auto window = std::make_unique<TFormResponse>(*FDesign, FDialogs, [] {});
+        window->findChild<QCheckBox *>("CheckBoxSealed")->setChecked(true);
+        return window;
+    }
     case TWindowKind::Build:
         return std::make_unique<TFormBuild>(*FDesign, FDialogs, [] { return TResponsePrint(); });
     case TWindowKind::DriverLibrary:
@@ -183,10 +190,13 @@ void TWindowFitTest::OpensWithEverythingWholeOnTheScreen_data()
     // its buttons and labels still fit, but a chart's legend or the cut list may not be whole.
     QTest::addColumn<bool>("contentWhole");
     const std::pair<const char *, TWindowKind> windows[] = { { "response", TWindowKind::Response },
+        { "response with the sealed box", TWindowKind::ResponseWithSealed },
         { "build", TWindowKind::Build }, { "driver library", TWindowKind::DriverLibrary },
         { "fit", TWindowKind::Fit } };
     for (const auto &[name, kind] : windows) {
         QTest::addRow("%s on 1024 x 600", name) << kind << int(SmallScreen) << 0 << true;
+        QTest::addRow("%s at Debian's 9 pt on 1024 x 600", name)
+            << kind << int(SmallScreen) << 9 << true;
         QTest::addRow("%s at scale 2", name) << kind << int(ScaledScreen) << 0 << true;
         QTest::addRow("%s at 16 pt", name) << kind << int(Desktop) << 16 << true;
         QTest::addRow("%s at 16 pt on 1024 x 600", name) << kind << int(SmallScreen) << 16 << false;

@@ -282,8 +282,12 @@ TCurveId TFrequencyChart::AddMeasuredCurve(double TCurvePoint::*value)
 
 void TFrequencyChart::PlanMeasurements(TChartPlan &plan, const TResponse &response) const
 {
-    if (FMeasured)
+    if (FMeasured) {
         PlanCurve(plan, FMeasured->first, response.Measured, FMeasured->second);
+        // An entry more than the row under the plot holds whole, as with compared designs.
+        if (!response.Measured.empty())
+            plan.LegendBeside = true;
+    }
     plan.Shaded = response.CabinHeldBands;
 }
 
@@ -297,8 +301,11 @@ void TFrequencyChart::PlanSealed(TChartPlan &plan, const TResponse &response) co
 {
     for (const auto &[id, value] : FSealed)
         PlanCurve(plan, id, response.Sealed, value);
-    if (!FSealed.empty() && !response.Sealed.empty())
+    if (!FSealed.empty() && !response.Sealed.empty()) {
         plan.Curves[FSealed.front().first].LegendName = BytesToText(response.SealedName);
+        // An entry more than the row under the plot holds whole, as with compared designs.
+        plan.LegendBeside = true;
+    }
 }
 
 void TFrequencyChart::AddComparedSeries(const std::vector<double TCurvePoint::*> &values)
