@@ -118,6 +118,9 @@ void TFrequencyChart::AddAxes()
         labels->append(QString::number(hertz), std::log10(hertz));
     labels->setGridLineVisible(false);
     labels->setLineVisible(false); // the log axis draws the line and its ticks
+    // Each label is given the room up to its neighbour's value, which a narrow plot (a printed
+    // chart with its legend beside) makes too small for "100" though the labels stand well apart.
+    labels->setTruncateLabels(false);
     labels->setTitleText("Frequency (Hz)");
     chart->addAxis(labels, Qt::AlignBottom);
 
