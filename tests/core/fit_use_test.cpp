@@ -14,8 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
@@ -52,8 +50,7 @@ protected:
     std::string SavedBytes(const std::string &name)
     {
         SaveDesignFile(Design, PathOf(name));
-        std::ifstream file(PathOf(name), std::ios::binary);
-        return { std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>() };
+        return ReadBytes(PathOf(name));
     }
 
     TDesign Design;
