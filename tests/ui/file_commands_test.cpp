@@ -1,6 +1,7 @@
 #include "design/design.h"
 #include "design/design_extra_keys.h"
 #include "sheet/design_sheet.h"
+#include "tests/ui/file_bytes.h"
 #include "tests/ui/quiet_dialogs.h"
 #include "ui/dialogs.h"
 #include "ui/main_window/file_commands.h"
@@ -102,13 +103,6 @@ struct TCommandsRig {
         [this](const QString &title) { Titles << title; }, [this] { ++FocusMoves; } };
 };
 
-void WriteFile(const QString &fileName, const QByteArray &content)
-{
-    QFile file(fileName);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(fileName));
-    QCOMPARE(file.write(content), content.size());
-}
-
 // Shows the window and puts the focus into the control named, as a click would.
 void ShowWithFocusIn(TFormMain &window, const QString &controlName)
 {
@@ -118,14 +112,6 @@ void ShowWithFocusIn(TFormMain &window, const QString &controlName)
     QVERIFY2(control, qPrintable(controlName));
     control->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), control);
-}
-
-QByteArray ReadFile(const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return "(cannot read " + QFile::encodeName(fileName) + ")";
-    return file.readAll();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "response/vented_box.h"
 #include "sheet/design_sheet.h"
 #include "tests/ui/child_control.h"
+#include "tests/ui/file_bytes.h"
 #include "tests/ui/quiet_dialogs.h"
 #include "tests/ui/response_window_inputs.h"
 #include "ui/byte_text.h"
@@ -105,9 +106,7 @@ void TMeasuredCabinWindowTest::cleanup()
 QString TMeasuredCabinWindowTest::Write(const char *name, const QByteArray &content) const
 {
     const QString path = FFolder.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-        qFatal("cannot write %s", qPrintable(path));
+    WriteOrStop(path, content);
     return path;
 }
 

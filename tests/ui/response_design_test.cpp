@@ -3,6 +3,7 @@
 #include "design/design_extra_keys.h"
 #include "design/design_extras.h"
 #include "sheet/design_sheet.h"
+#include "tests/ui/file_bytes.h"
 #include "tests/ui/quiet_dialogs.h"
 #include "ui/dialogs.h"
 #include "ui/main_window/form_main.h"
@@ -39,7 +40,6 @@ private:
     QWidget *ResponseWindow() const;
     QLineEdit *Edit(const char *name) const;
     void Type(const char *edit, const QString &text);
-    QByteArray FileContent(const QString &path) const;
 
     TDialogs FDialogs;
     std::vector<std::string> FErrors;
@@ -97,14 +97,6 @@ void TResponseDesignTest::Type(const char *edit, const QString &text)
     QTest::keyClicks(Edit(edit), text);
 }
 
-QByteArray TResponseDesignTest::FileContent(const QString &path) const
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "(cannot read " + QFile::encodeName(path) + ")";
-    return file.readAll();
-}
-
 void TResponseDesignTest::inputsAreSavedOpenedAndResetWithTheDesign()
 {
     Type("EditSd", "480");
@@ -115,14 +107,14 @@ void TResponseDesignTest::inputsAreSavedOpenedAndResetWithTheDesign()
     const QString path = FFolder->filePath("golf.txt");
     FSaveAnswer = path;
     FForm->findChild<QAction *>("Saveas")->trigger();
-    QVERIFY2(FileContent(path).endsWith(
+    QVERIFY2(ReadFile(path).endsWith(
                  "Total volume (liter)=\r\nSd (cm2)=480\r\nSubsonic filter (Hz)=25\r\nQL=10\r\n"),
-        FileContent(path).constData());
+        ReadFile(path).constData());
 
     // Save writes what changed since.
     Type("EditQL", "12");
     FForm->findChild<QAction *>("Save")->trigger();
-    QVERIFY(FileContent(path).endsWith("Subsonic filter (Hz)=25\r\nQL=12\r\n"));
+    QVERIFY(ReadFile(path).endsWith("Subsonic filter (Hz)=25\r\nQL=12\r\n"));
 
     FForm->findChild<QAction *>("New")->trigger();
     for (const char *edit : { "EditSd", "EditQL", "EditSubsonicFrequency" })
@@ -164,13 +156,13 @@ void TResponseDesignTest::aComparedDesignIsNotPartOfTheDesign()
     FForm->findChild<QAction *>("Saveas")->trigger();
     FSaveAnswer = path;
     FForm->findChild<QAction *>("Saveas")->trigger();
-    const QByteArray saved = FileContent(path);
+    const QByteArray saved = ReadFile(path);
 
     FOpenAnswer = other;
     QTest::mouseClick(ResponseWindow()->findChild<QPushButton *>("ButtonCompare"), Qt::LeftButton);
     QCOMPARE(ResponseWindow()->findChild<QListWidget *>("ListCompared")->count(), 1);
     FForm->findChild<QAction *>("Save")->trigger();
-    QCOMPARE(FileContent(path), saved);
+    QCOMPARE(ReadFile(path), saved);
     // Nor does a new design drop it: it belongs to the window.
     FForm->findChild<QAction *>("New")->trigger();
     QCOMPARE(ResponseWindow()->findChild<QListWidget *>("ListCompared")->count(), 1);

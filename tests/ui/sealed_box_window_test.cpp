@@ -3,6 +3,7 @@
 #include "response/cabin_gain.h"
 #include "sheet/design_sheet.h"
 #include "tests/ui/child_control.h"
+#include "tests/ui/file_bytes.h"
 #include "tests/ui/quiet_dialogs.h"
 #include "tests/ui/response_window_inputs.h"
 #include "ui/dialogs.h"
@@ -126,10 +127,7 @@ QByteArray TSealedBoxWindowTest::Saved(const char *name) const
 {
     const QString path = FFolder.filePath(name);
     SaveDesignFile(*FDesign, QFile::encodeName(path).toStdString());
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(path));
-    return file.readAll();
+    return ContentOf(path);
 }
 
 void TSealedBoxWindowTest::turnedOnAndOffLeavingTheDesignAsItWas()

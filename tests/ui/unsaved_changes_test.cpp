@@ -2,6 +2,7 @@
 // by the keys and answered by the test.
 #include "design/design.h"
 #include "sheet/design_sheet.h"
+#include "tests/ui/file_bytes.h"
 #include "tests/ui/quiet_dialogs.h"
 #include "ui/dialogs.h"
 #include "ui/main_window/form_main.h"
@@ -24,21 +25,6 @@ enum class TCommand { New, Open, ExitItem, CtrlQ, CloseWindow };
 enum class TStart { Opened, TypedBack, Typed, NewTyped };
 // What the user answers: Save with the write failing, or Save As cancelled or confirmed.
 enum class TAnswer { None, Save, Discard, Cancel, SaveFails, SaveAsCancelled, SaveAsConfirmed };
-
-QByteArray ReadFile(const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return "(cannot read " + QFile::encodeName(fileName) + ")";
-    return file.readAll();
-}
-
-void WriteFile(const QString &fileName, const QByteArray &content)
-{
-    QFile file(fileName);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(fileName));
-    QCOMPARE(file.write(content), content.size());
-}
 
 void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {

@@ -1,6 +1,7 @@
 #include "design/design.h"
 #include "sheet/design_sheet.h"
 #include "tests/ui/child_control.h"
+#include "tests/ui/file_bytes.h"
 #include "tests/ui/quiet_dialogs.h"
 #include "ui/build_window/form_build.h"
 #include "ui/dialogs.h"
@@ -39,21 +40,6 @@ struct stat StatusOf(const QString &path)
     if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
         qFatal("no file %s", qPrintable(path));
     return status;
-}
-
-void WriteFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
-QByteArray ContentOf(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(path));
-    return file.readAll();
 }
 
 } // namespace
@@ -131,7 +117,7 @@ void TWrittenFileOwnerTest::init()
     FBuild = std::make_unique<TFormBuild>(*FDesign, FDialogs, [] { return TResponsePrint(); });
     FLibraryFolder = std::make_unique<QTemporaryDir>();
     QVERIFY(FLibraryFolder->isValid());
-    WriteFile(FLibraryFolder->filePath("b10.wdr"), "[Driver]\r\nBrand=Bolt\r\nModel=B10\r\n");
+    WriteOrStop(FLibraryFolder->filePath("b10.wdr"), "[Driver]\r\nBrand=Bolt\r\nModel=B10\r\n");
     FLibrary = std::make_unique<TFormDriverLibrary>(
         *FDesign, FDialogs, QFile::encodeName(FLibraryFolder->path()).toStdString());
     FResponse->show();
@@ -174,7 +160,7 @@ void TWrittenFileOwnerTest::refusesALinkPlantedInASharedFolder()
 {
     QFETCH(QString, fileName);
     const QString victim = FFolder->filePath("root only");
-    WriteFile(victim, "old");
+    WriteOrStop(victim, "old");
     const QString shared = FFolder->filePath("shared");
     QVERIFY(QDir().mkdir(shared));
     QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
@@ -195,7 +181,7 @@ void TWrittenFileOwnerTest::keepsTheOwnerAndModeOfTheFileItReplaces()
 {
     QFETCH(QString, fileName);
     const QString path = FFolder->filePath(fileName);
-    WriteFile(path, "");
+    WriteOrStop(path, "");
     QCOMPARE(::chown(QFile::encodeName(path).constData(), OtherUser, OtherGroup), 0);
     QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0640), 0);
 
@@ -217,7 +203,7 @@ void TWrittenFileOwnerTest::splitsNoHardLinks()
     QFETCH(QString, fileName);
     const QString path = FFolder->filePath(fileName);
     const QString other = FFolder->filePath("other name");
-    WriteFile(path, "");
+    WriteOrStop(path, "");
     QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
 
     Write(path);
