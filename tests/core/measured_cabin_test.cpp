@@ -10,6 +10,7 @@
 #include "sheet/design_sheet.h"
 #include "tests/core/measured_points.h"
 #include "tests/core/temporary_folder.h"
+#include "tests/core/twelve_inch_sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -73,11 +74,7 @@ class MeasuredCabinResponse : public testing::Test {
 protected:
     void SetUp() override
     {
-        Sheet.SetDecimalSeparator('.');
-        for (const auto &[field, text] :
-            { std::pair { EditVas, "59.47" }, { EditFs, "44" }, { EditQts, "0.414" },
-                { EditNetVolume, "64.77" }, { EditFc, "42.84" }, { EditF3dB, "41.46" } })
-            Sheet.SetText(field, text);
+        TypeTwelveInch(Sheet);
         Settings.CabinCorner = 74;
         Settings.Qes = 0.45L;
         Settings.Re = 3.6L;

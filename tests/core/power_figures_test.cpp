@@ -5,6 +5,7 @@
 #include "response/response_model.h"
 #include "response/vented_box.h"
 #include "sheet/design_sheet.h"
+#include "tests/core/twelve_inch_sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -26,11 +27,8 @@ class PowerFigures : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Sheet.SetDecimalSeparator('.');
-        for (const auto &[field, text] : { std::pair { EditVas, "59.47" }, { EditFs, "44" },
-                 { EditQts, "0.414" }, { EditNetVolume, "64.77" }, { EditFc, "42.84" },
-                 { EditF3dB, "41.46" }, { EditPortDiameter, "10" } })
-            Sheet.SetText(field, text);
+        TypeTwelveInch(Sheet);
+        Sheet.SetText(EditPortDiameter, "10");
         Settings.Sd = 480;
         Settings.Xmax = 12;
         Settings.Re = 3.6L;

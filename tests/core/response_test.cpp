@@ -7,6 +7,7 @@
 #include "response/response_texts.h"
 #include "response/vented_box.h"
 #include "sheet/design_sheet.h"
+#include "tests/core/twelve_inch_sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -217,12 +218,7 @@ TEST(PortToCut, RoundAndSlotCutLongForTheTuning)
 
 class ResponseSheet : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        Sheet.SetDecimalSeparator('.');
-        Set({ { EditVas, "59.47" }, { EditFs, "44" }, { EditQts, "0.414" },
-            { EditNetVolume, "64.77" }, { EditFc, "42.84" }, { EditF3dB, "41.46" } });
-    }
+    void SetUp() override { TypeTwelveInch(Sheet); }
     void Set(std::initializer_list<std::pair<TField, const char *>> texts)
     {
         for (const auto &[field, text] : texts)

@@ -7,6 +7,7 @@
 #include "response/response_texts.h"
 #include "response/saved_design_response.h"
 #include "sheet/design_sheet.h"
+#include "tests/core/twelve_inch_sheet.h"
 #include "tests/ui/child_control.h"
 #include "tests/ui/on_screen.h"
 #include "tests/ui/quiet_dialogs.h"
@@ -146,12 +147,10 @@ private:
 void TFormResponseTest::init()
 {
     FDesign = std::make_unique<TDesign>();
-    FDesign->Sheet().SetDecimalSeparator('.');
     // The 12-inch example, with the reset sheet's Small CC.
-    for (const auto &[field, text] : { std::pair { EditVas, "59.47" }, { EditFs, "44" },
-             { EditQts, "0.414" }, { EditNetVolume, "64.77" }, { EditFc, "42.84" },
-             { EditF3dB, "41.46" }, { EditPortDiameter, "10" }, { EditPortLength, "20" } })
-        FDesign->Sheet().SetText(field, text);
+    TypeTwelveInch(FDesign->Sheet());
+    FDesign->Sheet().SetText(EditPortDiameter, "10");
+    FDesign->Sheet().SetText(EditPortLength, "20");
     FErrors.clear();
     FImageAnswer.reset();
     FImageProposal.clear();

@@ -3,6 +3,7 @@
 #include "design/design.h"
 #include "design/design_extra_keys.h"
 #include "sheet/design_sheet.h"
+#include "tests/core/twelve_inch_sheet.h"
 #include "tests/ui/child_control.h"
 #include "ui/response_window/frequency_chart.h"
 
@@ -20,13 +21,8 @@
 // Xmax 12 mm, 4 Ω, Qes 0.45 and Pe 300 W, on 500 W.
 inline void SetTwelveInchExample(TDesign &design)
 {
-    using enum TField;
     namespace Key = DesignExtraKey;
-    design.Sheet().SetDecimalSeparator('.');
-    for (const auto &[field, text] :
-        { std::pair { EditVas, "59.47" }, { EditFs, "44" }, { EditQts, "0.414" },
-            { EditNetVolume, "64.77" }, { EditFc, "42.84" }, { EditF3dB, "41.46" } })
-        design.Sheet().SetText(field, text);
+    TypeTwelveInch(design.Sheet());
     for (const auto &[key, text] :
         { std::pair { Key::Sd, "480" }, { Key::Xmax, "12" }, { Key::Re, "4" }, { Key::Qes, "0.45" },
             { Key::Pe, "300" }, { Key::AmplifierPower, "500" } })

@@ -4,6 +4,7 @@
 #include "design/design.h"
 #include "design/design_extra_keys.h"
 #include "sheet/design_sheet.h"
+#include "tests/core/twelve_inch_sheet.h"
 #include "tests/ui/on_screen.h"
 #include "tests/ui/quiet_dialogs.h"
 #include "ui/appearance.h"
@@ -141,11 +142,9 @@ void TWindowFitTest::initTestCase()
 void TWindowFitTest::init()
 {
     FDesign = std::make_unique<TDesign>();
-    FDesign->Sheet().SetDecimalSeparator('.');
-    for (const auto &[field, text] : { std::pair { EditVas, "59.47" }, { EditFs, "44" },
-             { EditQts, "0.414" }, { EditNetVolume, "64.77" }, { EditFc, "42.84" },
-             { EditF3dB, "41.46" }, { EditPortDiameter, "10" }, { EditPortLength, "20" },
-             { EditThickness, "1.9" }, { EditTotalVolume, "75" } })
+    TypeTwelveInch(FDesign->Sheet());
+    for (const auto &[field, text] : { std::pair { EditPortDiameter, "10" },
+             { EditPortLength, "20" }, { EditThickness, "1.9" }, { EditTotalVolume, "75" } })
         FDesign->Sheet().SetText(field, text);
     for (const auto &[key, text] :
         { std::pair { Key::Sd, "480" }, { Key::Qes, "0.45" }, { Key::Xmax, "12" },

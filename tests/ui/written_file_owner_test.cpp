@@ -1,5 +1,6 @@
 #include "design/design.h"
 #include "sheet/design_sheet.h"
+#include "tests/core/twelve_inch_sheet.h"
 #include "tests/ui/child_control.h"
 #include "tests/ui/file_bytes.h"
 #include "tests/ui/quiet_dialogs.h"
@@ -99,11 +100,9 @@ void TWrittenFileOwnerTest::init()
     FFolder = std::make_unique<QTemporaryDir>();
     QVERIFY(FFolder->isValid());
     FDesign = std::make_unique<TDesign>();
-    FDesign->Sheet().SetDecimalSeparator('.');
-    for (const auto &[field, text] : { std::pair { EditVas, "59.47" }, { EditFs, "44" },
-             { EditQts, "0.414" }, { EditNetVolume, "64.77" }, { EditTotalVolume, "70" },
-             { EditThickness, "1.9" }, { EditFc, "42.84" }, { EditF3dB, "41.46" },
-             { EditPortDiameter, "10" }, { EditPortLength, "20" } })
+    TypeTwelveInch(FDesign->Sheet());
+    for (const auto &[field, text] : { std::pair { EditTotalVolume, "70" },
+             { EditThickness, "1.9" }, { EditPortDiameter, "10" }, { EditPortLength, "20" } })
         FDesign->Sheet().SetText(field, text);
     FErrors.clear();
     FAnswer.reset();
