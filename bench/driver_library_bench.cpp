@@ -1,4 +1,4 @@
-#include "bench/quartile.h"
+#include "bench/quartile_statistics.h"
 #include "drivers/driver_file.h"
 #include "drivers/driver_library.h"
 
@@ -109,7 +109,6 @@ BENCHMARK(ListLibrary)
     ->Arg(HostileFileCount)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
-    ->ComputeStatistics("q1", [](const std::vector<double> &v) { return Quartile(v, 0.25); })
-    ->ComputeStatistics("q3", [](const std::vector<double> &v) { return Quartile(v, 0.75); });
+    ->Apply(WithQuartiles);
 
 BENCHMARK_MAIN();

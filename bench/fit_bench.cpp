@@ -1,9 +1,9 @@
+#include "bench/quartile_statistics.h"
 #include "design/design.h"
 #include "design/design_extra_keys.h"
 #include "fit/fit_answer.h"
 #include "fit/fit_inputs.h"
 #include "fit/fit_search.h"
-#include "quartile.h"
 #include "sheet/design_sheet.h"
 
 #include <benchmark/benchmark.h>
@@ -72,8 +72,7 @@ void WholeAnswer(benchmark::State &state)
 void AtBothPowers(benchmark::internal::Benchmark *runs)
 {
     runs->Arg(500)->Arg(200)->Unit(benchmark::kMillisecond);
-    runs->ComputeStatistics("q1", [](const std::vector<double> &v) { return Quartile(v, 0.25); });
-    runs->ComputeStatistics("q3", [](const std::vector<double> &v) { return Quartile(v, 0.75); });
+    WithQuartiles(runs);
 }
 
 BENCHMARK(PortedSearch)->Apply(AtBothPowers)->Repetitions(15);

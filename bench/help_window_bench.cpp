@@ -1,4 +1,4 @@
-#include "bench/quartile.h"
+#include "bench/quartile_statistics.h"
 #include "rtf/rtf_reader.h"
 #include "ui/dialogs.h"
 #include "ui/help/form_help.h"
@@ -18,7 +18,6 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -149,10 +148,7 @@ int main(int argc, char **argv)
                     ->Unit(benchmark::kMillisecond)
                     ->Iterations(1)
                     ->Repetitions(9)
-                    ->ComputeStatistics(
-                        "q1", [](const std::vector<double> &v) { return Quartile(v, 0.25); })
-                    ->ComputeStatistics(
-                        "q3", [](const std::vector<double> &v) { return Quartile(v, 0.75); })
+                    ->Apply(WithQuartiles)
                     ->ReportAggregatesOnly(true);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
