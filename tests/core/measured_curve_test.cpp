@@ -23,16 +23,6 @@ void ExpectPoints(const TMeasuredCurve &curve, const std::vector<TMeasuredPoint>
     }
 }
 
-std::string RefusalOf(const std::string &text)
-{
-    try {
-        ParseMeasuredCurve(text, "cabin.txt");
-    } catch (const TFileError &error) {
-        return error.what();
-    }
-    return "read";
-}
-
 TEST(MeasuredCurveReader, ReadsFilesAsMeasurementProgramsWriteThem)
 {
     const std::vector<TMeasuredPoint> twoPoints { { 20, 1.5, std::nullopt },
@@ -140,7 +130,7 @@ TEST(MeasuredCurveReader, RefusesWhatDoesNotReadNamingTheFileAndTheLine)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
-        EXPECT_EQ(RefusalOf(c.Text), c.Message);
+        EXPECT_EQ(FileErrorOf([&] { ParseMeasuredCurve(c.Text, "cabin.txt"); }), c.Message);
     }
 }
 
