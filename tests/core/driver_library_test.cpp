@@ -65,12 +65,8 @@ TEST_F(TDriverLibraryTest, IsMadeWhenFirstNeededForTheUserAlone)
     CreateDriverLibraryFolder(Library());
     EXPECT_EQ(PermissionsOf(PathOf("data")), 0700u);
     WriteBytes(PathOf("file"), "");
-    try {
-        CreateDriverLibraryFolder(PathOf("file/Ventora/drivers"));
-        ADD_FAILURE() << "made";
-    } catch (const TFileError &error) {
-        EXPECT_EQ(error.what(), "Cannot create folder " + PathOf("file/Ventora"));
-    }
+    EXPECT_EQ(FileErrorOf([&] { CreateDriverLibraryFolder(PathOf("file/Ventora/drivers")); }),
+        "Cannot create folder " + PathOf("file/Ventora"));
     EXPECT_EQ(PermissionsOf(Library()), 0700u);
     CreateDriverLibraryFolder(Library());
 }
@@ -181,27 +177,14 @@ TEST_F(TDriverLibraryTest, ANameThatIsNoFolderStopsAddingAndImporting)
         const std::string library = PathOf(row.Name);
         row.Make(library);
         const std::string refused = "Cannot create folder " + library;
-        try {
-            CreateDriverLibraryFolder(library);
-            ADD_FAILURE() << "made";
-        } catch (const TFileError &error) {
-            EXPECT_EQ(error.what(), refused);
-        }
-        try {
-            FreeDriverFileName(library, "Acme W12");
-            ADD_FAILURE() << "named";
-        } catch (const TFileError &error) {
-            EXPECT_EQ(error.what(), "Cannot open folder " + library);
-        }
+        EXPECT_EQ(FileErrorOf([&] { CreateDriverLibraryFolder(library); }), refused);
+        EXPECT_EQ(FileErrorOf([&] { FreeDriverFileName(library, "Acme W12"); }),
+            "Cannot open folder " + library);
         WriteBytes(PathOf("w12.wdr"), "[Driver]\nModel=W12\n");
         const std::vector<std::string> sources { PathOf("w12.wdr") };
         TDuplicateAnswers answers;
-        try {
-            ImportDriverFiles(sources, library, answers.Question());
-            ADD_FAILURE() << "imported";
-        } catch (const TFileError &error) {
-            EXPECT_EQ(error.what(), refused);
-        }
+        EXPECT_EQ(
+            FileErrorOf([&] { ImportDriverFiles(sources, library, answers.Question()); }), refused);
     }
 }
 
@@ -213,14 +196,9 @@ TEST_F(TDriverLibraryTest, TheSearchForAFreeNameEnds)
         WriteBytes(Library() + "/W12 (" + std::to_string(number) + ").wdr", "");
     EXPECT_EQ(FreeDriverFileName(Library(), "W12"), Library() + "/W12 (99).wdr");
     WriteBytes(Library() + "/W12 (99).wdr", "");
-    try {
-        FreeDriverFileName(Library(), "W12");
-        ADD_FAILURE() << "named";
-    } catch (const TFileError &error) {
-        EXPECT_EQ(error.what(),
-            "Cannot find a free name in folder " + Library() + ": " + Library() +
-                "/W12 (99).wdr and the names before it are taken");
-    }
+    EXPECT_EQ(FileErrorOf([&] { FreeDriverFileName(Library(), "W12"); }),
+        "Cannot find a free name in folder " + Library() + ": " + Library() +
+            "/W12 (99).wdr and the names before it are taken");
 }
 
 using TUnprivilegedDriverLibraryTest = TDriverLibraryTest;
@@ -232,12 +210,7 @@ TEST_F(TUnprivilegedDriverLibraryTest, AFolderThatCannotBeSearchedStopsAddingAnd
     CreateDriverLibraryFolder(Library());
     ASSERT_EQ(::chmod(Library().c_str(), 0600), 0);
     const std::string refused = "Cannot open folder " + Library();
-    try {
-        FreeDriverFileName(Library(), "Acme W12");
-        ADD_FAILURE() << "named";
-    } catch (const TFileError &error) {
-        EXPECT_EQ(error.what(), refused);
-    }
+    EXPECT_EQ(FileErrorOf([&] { FreeDriverFileName(Library(), "Acme W12"); }), refused);
     WriteBytes(PathOf("w12.wdr"), "[Driver]\nModel=W12\n");
     const std::vector<std::string> sources { PathOf("w12.wdr") };
     TDuplicateAnswers answers;
