@@ -89,17 +89,11 @@ std::optional<std::vector<std::string_view>> Columns(std::string_view line, bool
     }
 }
 
-// The sheet's numbers, except that an exponent mark needs its digits: "1e" and "2E-" are no
-// numbers in a measurement.
+// The column as a number (ParseStrictDecimalNumber); nothing when it does not read.
 std::optional<double> Number(std::string_view column, char decimalSeparator)
 {
-    std::string_view end = column;
-    if (end.ends_with('+') || end.ends_with('-'))
-        end.remove_suffix(1);
-    if (end.ends_with('e') || end.ends_with('E'))
-        return std::nullopt;
     try {
-        return ParseDecimalNumber(column, decimalSeparator);
+        return ParseStrictDecimalNumber(column, decimalSeparator);
     } catch (const TSheetError &) {
         // The caller names the whole line rather than the column.
         return std::nullopt;
