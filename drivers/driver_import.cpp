@@ -3,10 +3,10 @@
 #include "drivers/driver_csv.h"
 #include "drivers/driver_keys.h"
 #include "drivers/driver_units.h"
-#include "drivers/ini_text.h"
 #include "drivers/parameter_text.h"
 #include "drivers/qspeakers_database.h"
 #include "sheet/errors.h"
+#include "sheet/plain_text.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,10 +1,10 @@
 #include "drivers/driver_record.h"
 
 #include "drivers/driver_keys.h"
-#include "drivers/ini_text.h"
 
 #include "sheet/number_format.h"
 #include "sheet/number_parse.h"
+#include "sheet/plain_text.h"
 
 #include <algorithm>
 #include <string>

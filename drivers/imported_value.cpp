@@ -3,8 +3,8 @@
 #include "drivers/driver_keys.h"
 #include "drivers/driver_record.h"
 #include "drivers/driver_units.h"
-#include "drivers/ini_text.h"
 #include "sheet/errors.h"
+#include "sheet/plain_text.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "drivers/ini_text.h"
+#include "sheet/plain_text.h"
 
 #include <algorithm>
 
