@@ -4,6 +4,7 @@
 #include "drivers/driver_keys.h"
 #include "drivers/driver_units.h"
 #include "files/atomic_file_writer.h"
+#include "files/file_name_part.h"
 #include "files/link_target.h"
 #include "files/regular_file_reader.h"
 #include "sheet/errors.h"
@@ -98,7 +99,7 @@ TReadableDriver ReadDriverToCopy(const std::string &source)
 
 std::string StemOf(const std::string &path)
 {
-    std::string name = path.substr(path.rfind('/') + 1);
+    std::string name = FileNamePart(path);
     if (IsDriverFileName(name))
         name.resize(name.size() - DriverFileEnding.size());
     return name;
