@@ -16,12 +16,6 @@ namespace {
 
 constexpr std::size_t MostTakenListed = 10;
 
-bool EndsWith(const std::string &name, std::string_view ending)
-{
-    return name.size() >= ending.size() &&
-        EqualIgnoringAsciiCase(std::string_view(name).substr(name.size() - ending.size()), ending);
-}
-
 TDriverImport Refused(const std::string &source, const std::string &problem)
 {
     return { source, {}, problem, false };
@@ -56,9 +50,9 @@ std::vector<TDriverImport> ImportDriverSources(std::span<const std::string> sour
     std::vector<TDriverImport> imports;
     for (const std::string &source : sources) {
         try {
-            if (EndsWith(source, ".csv")) {
+            if (EndsWithIgnoringAsciiCase(source, ".csv")) {
                 Append(imports, ImportDriverRecords(ReadDriverCsv(source), folder, askDuplicate));
-            } else if (EndsWith(source, ".txt")) {
+            } else if (EndsWithIgnoringAsciiCase(source, ".txt")) {
                 Append(imports, ImportParameterText(source, folder, askDuplicate, askName));
             } else {
                 std::vector<TDriverImport> files =

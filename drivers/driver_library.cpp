@@ -29,8 +29,7 @@ constexpr int MaxFileNumber = 99;
 bool IsDriverFileName(std::string_view name)
 {
     return !name.starts_with('.') && name.size() > DriverFileEnding.size() &&
-        EqualIgnoringAsciiCase(
-            name.substr(name.size() - DriverFileEnding.size()), DriverFileEnding);
+        EndsWithIgnoringAsciiCase(name, DriverFileEnding);
 }
 
 bool IsFolder(const std::string &path)

@@ -17,6 +17,12 @@ bool EqualIgnoringAsciiCase(std::string_view left, std::string_view right)
     return std::ranges::equal(left, right, [&](char a, char b) { return lower(a) == lower(b); });
 }
 
+bool EndsWithIgnoringAsciiCase(std::string_view text, std::string_view ending)
+{
+    return text.size() >= ending.size() &&
+        EqualIgnoringAsciiCase(text.substr(text.size() - ending.size()), ending);
+}
+
 std::string_view WithoutByteOrderMark(std::string_view text)
 {
     constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
