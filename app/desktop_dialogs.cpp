@@ -1,14 +1,13 @@
 #include "app/desktop_dialogs.h"
 
+#include "ui/duplicate_driver_question.h"
 #include "ui/error_display.h"
 #include "ui/file_dialog.h"
 #include "ui/replace_question.h"
 #include "ui/save_changes_question.h"
 
 #include <QDialog>
-#include <QFileInfo>
 #include <QMessageBox>
-#include <QPushButton>
 
 namespace {
 
@@ -115,27 +114,6 @@ std::optional<QString> ChoosePdfFile(QWidget *parent, const QString &proposal)
 {
     return ChooseFileToWrite(
         parent, QStringLiteral("PDF document (*.pdf)"), QStringLiteral("pdf"), proposal);
-}
-
-// Keep both is the default, so one Enter loses nothing; Escape cancels.
-TDuplicateDriver ReplaceOrKeepBoth(
-    QWidget *parent, const QString &driverName, const QString &fileName)
-{
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Import"),
-        QStringLiteral("%1 is already in the library as %2.\nReplace it or keep both?")
-            .arg(driverName, QFileInfo(fileName).fileName()),
-        QMessageBox::NoButton, parent);
-    const QPushButton *replace =
-        box.addButton(QStringLiteral("&Replace"), QMessageBox::DestructiveRole);
-    QPushButton *keepBoth = box.addButton(QStringLiteral("&Keep both"), QMessageBox::AcceptRole);
-    box.addButton(QMessageBox::Cancel);
-    box.setDefaultButton(keepBoth);
-    box.exec();
-    if (box.clickedButton() == replace)
-        return TDuplicateDriver::Replace;
-    if (box.clickedButton() == keepBoth)
-        return TDuplicateDriver::KeepBoth;
-    return TDuplicateDriver::Cancel;
 }
 
 // A long report shows its first line, the count, and keeps the rest in the box's details, which

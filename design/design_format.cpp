@@ -3,6 +3,7 @@
 #include "design/design_extra_keys.h"
 #include "design/design_extras.h"
 #include "sheet/design_sheet.h"
+#include "sheet/plain_text.h"
 
 #include <algorithm>
 
@@ -10,18 +11,6 @@ namespace {
 
 constexpr std::string_view LineEnd = "\r\n";
 constexpr std::string_view Unwritable { "\r\n\0", 3 };
-
-// By hand rather than tolower: the C locale must not decide which bytes pair.
-char AsciiLower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualIgnoringAsciiCase(std::string_view left, std::string_view right)
-{
-    return std::ranges::equal(
-        left, right, [](char a, char b) { return AsciiLower(a) == AsciiLower(b); });
-}
 
 std::string_view WritablePart(std::string_view text)
 {

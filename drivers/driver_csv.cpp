@@ -5,9 +5,10 @@
 #include "drivers/driver_keys.h"
 #include "drivers/driver_units.h"
 #include "drivers/imported_value.h"
-#include "drivers/ini_text.h"
+#include "files/file_name_part.h"
 #include "files/regular_file_reader.h"
 #include "sheet/errors.h"
+#include "sheet/plain_text.h"
 
 #include <algorithm>
 #include <optional>
@@ -125,11 +126,6 @@ TDriverRecord ReadRow(
     return record;
 }
 
-std::string BaseName(const std::string &path)
-{
-    return path.substr(path.rfind('/') + 1);
-}
-
 } // namespace
 
 std::vector<TImportedDriver> ParseDriverCsv(std::string_view content, const std::string &fileName)
@@ -143,8 +139,9 @@ std::vector<TImportedDriver> ParseDriverCsv(std::string_view content, const std:
         throw TFileError(fileName + ": no drivers below the header row");
     std::vector<TImportedDriver> drivers;
     for (std::size_t index = 1; index < rows.size(); ++index)
-        drivers.push_back({ BaseName(fileName) + ", line " + std::to_string(rows[index].Line + 1),
-            ReadRow(rows[index], columns, fileName) });
+        drivers.push_back(
+            { FileNamePart(fileName) + ", line " + std::to_string(rows[index].Line + 1),
+                ReadRow(rows[index], columns, fileName) });
     return drivers;
 }
 

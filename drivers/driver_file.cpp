@@ -3,10 +3,10 @@
 #include "design/design_format.h"
 #include "drivers/driver_keys.h"
 #include "drivers/driver_units.h"
-#include "drivers/ini_text.h"
 #include "files/atomic_file_writer.h"
 #include "files/regular_file_reader.h"
 #include "sheet/errors.h"
+#include "sheet/plain_text.h"
 
 #include <algorithm>
 #include <optional>

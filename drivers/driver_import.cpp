@@ -3,10 +3,11 @@
 #include "drivers/driver_csv.h"
 #include "drivers/driver_keys.h"
 #include "drivers/driver_units.h"
-#include "drivers/ini_text.h"
 #include "drivers/parameter_text.h"
 #include "drivers/qspeakers_database.h"
+#include "files/file_name_part.h"
 #include "sheet/errors.h"
+#include "sheet/plain_text.h"
 
 #include <algorithm>
 #include <iterator>
@@ -14,17 +15,6 @@
 namespace {
 
 constexpr std::size_t MostTakenListed = 10;
-
-std::string BaseName(const std::string &path)
-{
-    return path.substr(path.rfind('/') + 1);
-}
-
-bool EndsWith(const std::string &name, std::string_view ending)
-{
-    return name.size() >= ending.size() &&
-        EqualIgnoringAsciiCase(std::string_view(name).substr(name.size() - ending.size()), ending);
-}
 
 TDriverImport Refused(const std::string &source, const std::string &problem)
 {
@@ -42,12 +32,12 @@ std::vector<TDriverImport> ImportParameterText(const std::string &source, const 
     TDriverRecord record = ReadParameterText(source);
     const std::optional<TDriverName> name = askName(source);
     if (!name)
-        return { Refused(BaseName(source), "no maker and model were given") };
+        return { Refused(FileNamePart(source), "no maker and model were given") };
     record.SetValue(DriverKey::Brand, TrimBlanks(name->Maker));
     record.SetValue(DriverKey::Model, TrimBlanks(name->Model));
     if (DriverName(record).empty())
-        return { Refused(BaseName(source), "a driver needs a maker or a model") };
-    const TImportedDriver driver { BaseName(source), std::move(record) };
+        return { Refused(FileNamePart(source), "a driver needs a maker or a model") };
+    const TImportedDriver driver { FileNamePart(source), std::move(record) };
     return ImportDriverRecords(std::span(&driver, 1), folder, askDuplicate);
 }
 
@@ -60,18 +50,18 @@ std::vector<TDriverImport> ImportDriverSources(std::span<const std::string> sour
     std::vector<TDriverImport> imports;
     for (const std::string &source : sources) {
         try {
-            if (EndsWith(source, ".csv")) {
+            if (EndsWithIgnoringAsciiCase(source, ".csv")) {
                 Append(imports, ImportDriverRecords(ReadDriverCsv(source), folder, askDuplicate));
-            } else if (EndsWith(source, ".txt")) {
+            } else if (EndsWithIgnoringAsciiCase(source, ".txt")) {
                 Append(imports, ImportParameterText(source, folder, askDuplicate, askName));
             } else {
                 std::vector<TDriverImport> files =
                     ImportDriverFiles(std::span(&source, 1), folder, askDuplicate);
-                files.front().Source = BaseName(source);
+                files.front().Source = FileNamePart(source);
                 Append(imports, std::move(files));
             }
         } catch (const TFileError &refused) {
-            imports.push_back(Refused(BaseName(source), refused.what()));
+            imports.push_back(Refused(FileNamePart(source), refused.what()));
         }
     }
     return imports;
@@ -86,7 +76,7 @@ std::vector<TDriverImport> ImportQspeakersDrivers(
         Append(imports, ImportDriverRecords(read.Drivers, folder, askDuplicate));
         return imports;
     } catch (const TFileError &refused) {
-        return { Refused(BaseName(database), refused.what()) };
+        return { Refused(FileNamePart(database), refused.what()) };
     }
 }
 
@@ -108,7 +98,7 @@ std::string ImportReport(std::span<const TDriverImport> imports)
         }
         if (taken > MostTakenListed)
             continue;
-        const std::string target = BaseName(import.Target);
+        const std::string target = FileNamePart(import.Target);
         if (import.Replaced)
             addLine(import.Source + " is taken in place of " + target);
         else

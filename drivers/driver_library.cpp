@@ -3,11 +3,12 @@
 #include "drivers/driver_file.h"
 #include "drivers/driver_keys.h"
 #include "drivers/driver_units.h"
-#include "drivers/ini_text.h"
 #include "files/atomic_file_writer.h"
+#include "files/file_name_part.h"
 #include "files/link_target.h"
 #include "files/regular_file_reader.h"
 #include "sheet/errors.h"
+#include "sheet/plain_text.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -28,8 +29,7 @@ constexpr int MaxFileNumber = 99;
 bool IsDriverFileName(std::string_view name)
 {
     return !name.starts_with('.') && name.size() > DriverFileEnding.size() &&
-        EqualIgnoringAsciiCase(
-            name.substr(name.size() - DriverFileEnding.size()), DriverFileEnding);
+        EndsWithIgnoringAsciiCase(name, DriverFileEnding);
 }
 
 bool IsFolder(const std::string &path)
@@ -98,7 +98,7 @@ TReadableDriver ReadDriverToCopy(const std::string &source)
 
 std::string StemOf(const std::string &path)
 {
-    std::string name = path.substr(path.rfind('/') + 1);
+    std::string name = FileNamePart(path);
     if (IsDriverFileName(name))
         name.resize(name.size() - DriverFileEnding.size());
     return name;

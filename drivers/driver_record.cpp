@@ -1,11 +1,10 @@
 #include "drivers/driver_record.h"
 
 #include "drivers/driver_keys.h"
-#include "drivers/ini_text.h"
 
-#include "sheet/errors.h"
 #include "sheet/number_format.h"
 #include "sheet/number_parse.h"
+#include "sheet/plain_text.h"
 
 #include <algorithm>
 #include <string>
@@ -20,47 +19,6 @@ std::optional<std::string_view> DriverLineKey(std::string_view line)
 }
 
 namespace {
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// The sheet's grammar, but with at least one digit after an exponent mark: blanks, a sign,
-// digits with at most one separator (a lone separator is 0), an exponent, blanks.
-bool ReadsAsNumber(std::string_view text, char decimalSeparator)
-{
-    std::size_t i = 0;
-    const auto skip = [&](auto belongs) {
-        const std::size_t from = i;
-        while (i < text.size() && belongs(text[i]))
-            ++i;
-        return i - from;
-    };
-    const auto skipSign = [&] {
-        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            ++i;
-    };
-    const auto isBlank = [](char c) { return c == ' '; };
-
-    skip(isBlank);
-    skipSign();
-    std::size_t mantissa = skip(IsDigit);
-    if (i < text.size() && text[i] == decimalSeparator) {
-        ++i;
-        mantissa += 1 + skip(IsDigit);
-    }
-    if (mantissa == 0)
-        return false;
-    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
-        ++i;
-        skipSign();
-        if (skip(IsDigit) == 0)
-            return false;
-    }
-    skip(isBlank);
-    return i == text.size();
-}
 
 char SeparatorOf(std::string_view value)
 {
@@ -91,22 +49,9 @@ bool IsDriverNumberKey(std::string_view key)
         [key](std::string_view known) { return EqualIgnoringAsciiCase(key, known); });
 }
 
-double ParseDriverDecimal(std::string_view text, char decimalSeparator)
-{
-    if (!ReadsAsNumber(text, decimalSeparator))
-        throw TConvertError("'" + std::string(text) + "' is not a valid floating point value");
-    try {
-        return ParseDecimalNumber(text, decimalSeparator);
-    } catch (const TSheetError &) {
-        // The text is a number, so what the sheet refuses is its size: an overflow, or an
-        // exponent or mantissa beyond the extended range.
-        throw TConvertError("'" + std::string(text) + "' is out of range");
-    }
-}
-
 double ParseDriverNumber(std::string_view value)
 {
-    return ParseDriverDecimal(value, SeparatorOf(value));
+    return ParseStrictDecimalNumber(value, SeparatorOf(value));
 }
 
 TDriverRecord::TDriverRecord()

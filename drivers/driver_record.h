@@ -51,12 +51,6 @@ std::optional<std::string_view> DriverLineKey(std::string_view line);
 // Whether key, in any case, is one of DriverNumberKeys.
 bool IsDriverNumberKey(std::string_view key);
 
-// A number as the sheet reads it (ParseDecimalNumber), except that an exponent mark needs its
-// digits: "1e" and "2E-" are no numbers. Throws TConvertError "'<text>' is not a valid floating
-// point value" for a text that is no number, and "'<text>' is out of range" for a number beyond
-// what a double holds ("1e400"; "1e-400" reads as 0, as in the sheet).
-double ParseDriverDecimal(std::string_view text, char decimalSeparator);
-
 // A value as a number: with "," as the separator when it has a comma and no full stop.
-// Throws TConvertError as ParseDriverDecimal does.
+// Throws TConvertError as ParseStrictDecimalNumber does.
 double ParseDriverNumber(std::string_view value);

@@ -113,7 +113,8 @@ void StoreDriverTexts(const TDriverTexts &texts, char decimalSeparator, TDriverR
         }
         // The rounding to double is the file's: it writes doubles' 15 digits.
         const double value = static_cast<double>(
-            static_cast<long double>(ParseDriverDecimal(text, decimalSeparator)) / scaled.Factor);
+            static_cast<long double>(ParseStrictDecimalNumber(text, decimalSeparator)) /
+            scaled.Factor);
         if (!FitsShownUnit(scaled.Key, value))
             throw TConvertError("'" + text + "' is out of range");
         record.SetNumber(scaled.Key, value);

@@ -3,8 +3,8 @@
 #include "drivers/driver_keys.h"
 #include "drivers/driver_record.h"
 #include "drivers/driver_units.h"
-#include "drivers/ini_text.h"
 #include "sheet/errors.h"
+#include "sheet/plain_text.h"
 
 #include <algorithm>
 #include <array>
@@ -140,16 +140,17 @@ double ImportedSiValue(std::string_view key, std::string_view text, std::string_
     if (!factor)
         throw TConvertError(
             named + "'" + std::string(unit) + "' is not a unit of " + std::string(key));
+    const std::string number(TrimBlanks(text));
     double given = 0;
     try {
-        given = ParseDriverNumber(TrimBlanks(text));
+        given = ParseDriverNumber(number);
     } catch (const TConvertError &error) {
         throw TConvertError(named + error.what());
     }
     const double value = given * *factor;
     if (!std::isfinite(value) || !FitsShownUnit(key, value))
-        throw TConvertError(named + "'" + std::string(TrimBlanks(text)) + "' is out of range");
+        throw TConvertError(named + "'" + number + "' is out of range");
     if (!(value > 0))
-        throw TConvertError(named + "'" + std::string(TrimBlanks(text)) + "' is not above zero");
+        throw TConvertError(named + "'" + number + "' is not above zero");
     return value;
 }

@@ -4,9 +4,9 @@
 #include "drivers/driver_file.h"
 #include "drivers/imported_driver.h"
 #include "drivers/imported_value.h"
-#include "drivers/ini_text.h"
 #include "files/regular_file_reader.h"
 #include "sheet/errors.h"
+#include "sheet/plain_text.h"
 
 #include <algorithm>
 #include <optional>

@@ -4,9 +4,9 @@
 #include "drivers/driver_keys.h"
 #include "drivers/driver_units.h"
 #include "drivers/imported_value.h"
-#include "drivers/ini_text.h"
 #include "files/regular_file_reader.h"
 #include "sheet/errors.h"
+#include "sheet/plain_text.h"
 
 #include <expat.h>
 

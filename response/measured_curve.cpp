@@ -3,6 +3,7 @@
 #include "files/regular_file_reader.h"
 #include "sheet/errors.h"
 #include "sheet/number_parse.h"
+#include "sheet/plain_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 // Enough to recognise the line in a message box, not a whole binary file's worth.
 constexpr std::size_t ShownLineBytes = 40;
 constexpr std::size_t MostColumns = 3;
@@ -27,15 +27,6 @@ bool IsBlank(char c)
 bool IsAsciiLetter(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-std::string_view TrimmedBlanks(std::string_view text)
-{
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
 }
 
 bool IsCommentOrBlank(std::string_view line)
@@ -89,17 +80,11 @@ std::optional<std::vector<std::string_view>> Columns(std::string_view line, bool
     }
 }
 
-// The sheet's numbers, except that an exponent mark needs its digits: "1e" and "2E-" are no
-// numbers in a measurement.
+// The column as a number (ParseStrictDecimalNumber); nothing when it does not read.
 std::optional<double> Number(std::string_view column, char decimalSeparator)
 {
-    std::string_view end = column;
-    if (end.ends_with('+') || end.ends_with('-'))
-        end.remove_suffix(1);
-    if (end.ends_with('e') || end.ends_with('E'))
-        return std::nullopt;
     try {
-        return ParseDecimalNumber(column, decimalSeparator);
+        return ParseStrictDecimalNumber(column, decimalSeparator);
     } catch (const TSheetError &) {
         // The caller names the whole line rather than the column.
         return std::nullopt;
@@ -176,9 +161,7 @@ TMeasuredCurve ParseMeasuredCurve(std::string_view text, const std::string &file
 {
     if (text.size() > MaxMeasuredCurveBytes)
         throw TooLarge(fileName);
-    // Windows editors and programs may begin a file with a UTF-8 byte order mark.
-    if (text.starts_with(Utf8ByteOrderMark))
-        text.remove_prefix(Utf8ByteOrderMark.size());
+    text = WithoutByteOrderMark(text);
 
     TMeasuredCurve curve;
     std::size_t number = 0;
@@ -189,7 +172,7 @@ TMeasuredCurve ParseMeasuredCurve(std::string_view text, const std::string &file
         text.remove_prefix(std::min(end + 1, text.size()));
         if (line.ends_with('\r'))
             line.remove_suffix(1);
-        line = TrimmedBlanks(line);
+        line = TrimBlanks(line);
         if (IsCommentOrBlank(line))
             continue;
 

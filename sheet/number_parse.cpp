@@ -43,6 +43,42 @@ int DigitValue(char c)
     return c - '0';
 }
 
+// ParseDecimalNumber's grammar, but with at least one digit after an exponent mark: blanks, a
+// sign, digits with at most one separator (a lone separator is 0), an exponent, blanks.
+bool ReadsAsNumber(std::string_view text, char decimalSeparator)
+{
+    std::size_t i = 0;
+    const auto skip = [&](auto belongs) {
+        const std::size_t from = i;
+        while (i < text.size() && belongs(text[i]))
+            ++i;
+        return i - from;
+    };
+    const auto skipSign = [&] {
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            ++i;
+    };
+    const auto isBlank = [](char c) { return c == ' '; };
+
+    skip(isBlank);
+    skipSign();
+    std::size_t mantissa = skip(IsDigit);
+    if (i < text.size() && text[i] == decimalSeparator) {
+        ++i;
+        mantissa += 1 + skip(IsDigit);
+    }
+    if (mantissa == 0)
+        return false;
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        skipSign();
+        if (skip(IsDigit) == 0)
+            return false;
+    }
+    skip(isBlank);
+    return i == text.size();
+}
+
 [[noreturn]] void ThrowNotAFloat(std::string_view text)
 {
     throw TConvertError("'" + std::string(text) + "' is not a valid floating point value");
@@ -117,6 +153,19 @@ double ParseDecimalNumber(std::string_view text, char decimalSeparator)
 
     // The one rounding to double: only a result that rounds to infinity is an overflow.
     return RoundToDouble(value);
+}
+
+double ParseStrictDecimalNumber(std::string_view text, char decimalSeparator)
+{
+    if (!ReadsAsNumber(text, decimalSeparator))
+        ThrowNotAFloat(text);
+    try {
+        return ParseDecimalNumber(text, decimalSeparator);
+    } catch (const TSheetError &) {
+        // The text is a number, so what ParseDecimalNumber refuses is its size: an overflow, or
+        // an exponent or mantissa beyond the extended range.
+        throw TConvertError("'" + std::string(text) + "' is out of range");
+    }
 }
 
 int ParseIntegerNumber(std::string_view text)

@@ -16,6 +16,12 @@
 // Examples with '.': " +035.50 " → 35.5, "." → 0, "-." → −0, "1E-" → 1, "5." → 5.
 double ParseDecimalNumber(std::string_view text, char decimalSeparator);
 
+// ParseDecimalNumber, except that an exponent mark needs its digits: "1e" and "2E-" are no
+// numbers. Throws TConvertError "'<text>' is not a valid floating point value" for a text that is
+// no number, and "'<text>' is out of range" for a number beyond what a double holds ("1e400";
+// "1e-400" reads as 0, as in ParseDecimalNumber).
+double ParseStrictDecimalNumber(std::string_view text, char decimalSeparator);
+
 // ASCII digits with an optional "-", nothing else. Throws TConvertError
 // "'<text>' is not a valid integer value" for any other text or one beyond int.
 int ParseIntegerNumber(std::string_view text);

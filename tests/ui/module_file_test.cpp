@@ -134,7 +134,8 @@ void TModuleFileTest::OpensOnlyAModuleFitToLoad()
     QVERIFY(module.IsPlaced());
 
     try {
-        const TFileDescriptor file(OpenModuleFile(QFile::encodeName(module.Path()).toStdString()));
+        const TFileDescriptor file(
+            OpenModuleFile(QFile::encodeName(module.Path()).toStdString()).Descriptor);
         QVERIFY(file.IsOpen());
         QVERIFY2(reason.isEmpty(), qPrintable(reason));
     } catch (const TModuleError &error) {

@@ -6,6 +6,7 @@
 #include "drivers/driver_file.h"
 #include "drivers/driver_import.h"
 #include "drivers/driver_units.h"
+#include "files/file_name_part.h"
 #include "ui/byte_text.h"
 #include "ui/dialogs.h"
 #include "ui/driver_library/driver_editor.h"
@@ -48,11 +49,6 @@ std::string PathBytes(const QString &path)
     return QFile::encodeName(path).toStdString();
 }
 
-std::string BaseName(const std::string &path)
-{
-    return path.substr(path.rfind('/') + 1);
-}
-
 // What the list shows of an entry: the driver's texts and checks, or the file and its problem.
 QStringList RowTexts(const TDriverLibraryEntry &entry, char separator)
 {
@@ -60,13 +56,13 @@ QStringList RowTexts(const TDriverLibraryEntry &entry, char separator)
     for (int column = 0; column < ColumnCount; ++column)
         row.append(QString());
     if (!entry.Record) {
-        row[Model] = PathText(BaseName(entry.FileName));
+        row[Model] = PathText(FileNamePart(entry.FileName));
         row[Notes] = "Unreadable: " + BytesToText(entry.Problem);
         return row;
     }
     const TDriverTexts texts = DriverTexts(*entry.Record, separator);
     row[Maker] = BytesToText(texts.Maker);
-    row[Model] = BytesToText(texts.Model.empty() ? BaseName(entry.FileName) : texts.Model);
+    row[Model] = BytesToText(texts.Model.empty() ? FileNamePart(entry.FileName) : texts.Model);
     row[Size] = BytesToText(texts.Size);
     row[Fs] = BytesToText(texts.Fs);
     row[Qts] = BytesToText(texts.Qts);
@@ -336,7 +332,7 @@ void TFormDriverLibrary::EditAndWrite(const QString &title, const TDriverTexts &
     }
     WriteDriverFile(record, target);
     ReadLibrary(target);
-    Report(name + " is saved as " + BaseName(target) + ".");
+    Report(name + " is saved as " + FileNamePart(target) + ".");
 }
 
 void TFormDriverLibrary::ButtonAddClick()
@@ -368,9 +364,9 @@ void TFormDriverLibrary::ButtonDeleteClick()
         // Only to the trash, from where the user can take it back; where there is none, it stays.
         if (QFile::moveToTrash(PathText(*fileName))) {
             ReadLibrary({});
-            Report(BaseName(*fileName) + " is in the trash.");
+            Report(FileNamePart(*fileName) + " is in the trash.");
         } else {
-            Report(BaseName(*fileName) + " stays: it cannot be moved to a trash here.");
+            Report(FileNamePart(*fileName) + " stays: it cannot be moved to a trash here.");
         }
     });
 }
@@ -399,7 +395,7 @@ void TFormDriverLibrary::ButtonImportClick()
             return FDialogs.ReplaceOrKeepBoth(this, BytesToText(name), PathText(fileName));
         };
         const auto askName = [this](const std::string &fileName) -> std::optional<TDriverName> {
-            TDriverNameDialog dialog(PathText(BaseName(fileName)), this);
+            TDriverNameDialog dialog(PathText(FileNamePart(fileName)), this);
             FDialogs.RunModal(dialog);
             if (dialog.result() != QDialog::Accepted)
                 return std::nullopt;
@@ -426,10 +422,10 @@ void TFormDriverLibrary::ButtonExportClick()
         if (!source)
             return;
         const std::optional<QString> target =
-            FDialogs.ChooseDriverExportFile(this, PathText(BaseName(*source)));
+            FDialogs.ChooseDriverExportFile(this, PathText(FileNamePart(*source)));
         if (!target)
             return;
         CopyDriverFile(*source, PathBytes(*target));
-        Report(BaseName(*source) + " is written to " + PathBytes(*target) + ".");
+        Report(FileNamePart(*source) + " is written to " + PathBytes(*target) + ".");
     });
 }

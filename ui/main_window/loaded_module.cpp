@@ -3,23 +3,12 @@
 #include "files/file_descriptor.h"
 #include "ui/main_window/module_file.h"
 
-#include <cerrno>
-#include <compare>
 #include <map>
 #include <string_view>
-#include <system_error>
 
 #include <dlfcn.h>
-#include <sys/stat.h>
 
 namespace {
-
-struct TFileIdentity {
-    dev_t Device;
-    ino_t Inode;
-
-    auto operator<=>(const TFileIdentity &) const = default;
-};
 
 // Every module loaded, by the file it was loaded from. The descriptor each was loaded through
 // stays open for good: the dynamic loader knows a module by the name it was opened as,
@@ -50,11 +39,9 @@ std::string LoaderMessage(const std::string &openedAs)
 
 void *LoadModule(const std::string &path)
 {
-    TFileDescriptor file(OpenModuleFile(path));
-    struct stat status { };
-    if (::fstat(file.Get(), &status) != 0)
-        throw TModuleError("the file cannot be read: " + std::generic_category().message(errno));
-    const TFileIdentity identity { status.st_dev, status.st_ino };
+    const TModuleFile opened = OpenModuleFile(path);
+    TFileDescriptor file(opened.Descriptor);
+    const TFileIdentity &identity = opened.Identity;
 
     TLoadedModules &loaded = LoadedModules();
     if (const auto known = loaded.Modules.find(identity); known != loaded.Modules.end())

@@ -151,18 +151,18 @@ std::uint64_t SegmentsEnd(const std::vector<TProgramHeader> &programHeaders)
 
 } // namespace
 
-int OpenModuleFile(const std::string &path)
+TModuleFile OpenModuleFile(const std::string &path)
 {
     TFileDescriptor file(RetryOnInterrupt(
         [&] { return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY); }));
     if (!file.IsOpen())
         throw TModuleError(errno == ENOENT ? "the file does not exist"
                                            : "the file cannot be opened: " + SystemMessage(errno));
-    CheckModuleFile(file.Get());
-    return file.Release();
+    const TFileIdentity identity = CheckModuleFile(file.Get());
+    return { file.Release(), identity };
 }
 
-void CheckModuleFile(int descriptor)
+TFileIdentity CheckModuleFile(int descriptor)
 {
     struct stat status { };
     if (::fstat(descriptor, &status) != 0)
@@ -191,4 +191,5 @@ void CheckModuleFile(int descriptor)
     const std::uint64_t segmentsEnd = SegmentsEnd(programHeaders);
     if (segmentsEnd > size)
         throw TModuleError(CutShort(size, segmentsEnd, "its segments take"));
+    return { status.st_dev, status.st_ino };
 }

@@ -9,5 +9,9 @@ std::string_view TrimBlanks(std::string_view text);
 // than tolower, so that the C locale does not decide which bytes pair.
 bool EqualIgnoringAsciiCase(std::string_view left, std::string_view right);
 
+// Whether text ends with ending, compared as EqualIgnoringAsciiCase compares: "A.CSV" ends with
+// ".csv".
+bool EndsWithIgnoringAsciiCase(std::string_view text, std::string_view ending);
+
 // The text without the UTF-8 byte order mark that Windows editors may begin a file with.
 std::string_view WithoutByteOrderMark(std::string_view text);

@@ -1,4 +1,4 @@
-#include "drivers/ini_text.h"
+#include "sheet/plain_text.h"
 
 #include <algorithm>
 
@@ -15,6 +15,12 @@ bool EqualIgnoringAsciiCase(std::string_view left, std::string_view right)
 {
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
     return std::ranges::equal(left, right, [&](char a, char b) { return lower(a) == lower(b); });
+}
+
+bool EndsWithIgnoringAsciiCase(std::string_view text, std::string_view ending)
+{
+    return text.size() >= ending.size() &&
+        EqualIgnoringAsciiCase(text.substr(text.size() - ending.size()), ending);
 }
 
 std::string_view WithoutByteOrderMark(std::string_view text)
