@@ -160,6 +160,21 @@ TDriverSystem AtOneWatt(TDriverSystem system)
     return system;
 }
 
+// The port's flow at power (m³/s RMS) along grid, where atOneWatt are perWatt's points, and
+// between them, where FlowsAt works it out: the flow needs no SPL, and no port diameter.
+TPeak PeakPortFlow(const TDriverSystemModel &perWatt, const std::vector<TExtended> &grid,
+    const std::vector<TSystemPoint> &atOneWatt, TExtended power)
+{
+    const TExtended scale = std::sqrt(power);
+    const auto curve = [&perWatt, scale](
+                           TExtended f) { return perWatt.FlowsAt(f).PortFlow * scale; };
+    TSampled<decltype(curve)> sampled { grid, {}, curve };
+    sampled.Values.reserve(grid.size());
+    for (const TSystemPoint &point : atOneWatt)
+        sampled.Values.push_back(point.PortFlow * scale);
+    return PeakOf(sampled);
+}
+
 // Everything is worked out at 1 W, once along the grid: excursion and flow grow with √P, SPL
 // with 10·log10 P.
 class TReportWriter {
@@ -198,20 +213,6 @@ private:
     }
     std::string AtPower(TExtended power) const { return "At " + Number(power) + " W"; }
     std::string XmaxName() const { return "Xmax (" + Number(*FInputs.Xmax) + " mm)"; }
-
-    // value(point at 1 W) along grid, where points are, and between its points, where
-    // FlowsAt works the point out: the values are of the flows, which need no SPL.
-    template<typename TValue>
-    auto FlowAlong(const std::vector<TSystemPoint> &points, const std::vector<TExtended> &grid,
-        TValue value) const
-    {
-        const auto curve = [this, value](TExtended f) { return value(FPerWatt.FlowsAt(f)); };
-        TSampled<decltype(curve)> sampled { grid, {}, curve };
-        sampled.Values.reserve(grid.size());
-        for (const TSystemPoint &point : points)
-            sampled.Values.push_back(value(point));
-        return sampled;
-    }
 
     // From LimitSearchLowHz up: the plotted points and more below them. Below the lowest the
     // excursion without the filter lies between its value there and the static one, and the
@@ -318,8 +319,7 @@ private:
     void WritePort(TExtended power)
     {
         const TExtended scale = std::sqrt(power);
-        const TPeak flow = PeakOf(FlowAlong(
-            FPoints, FGrid, [scale](const TSystemPoint &p) { return p.PortFlow * scale; }));
+        const TPeak flow = PeakPortFlow(FPerWatt, FGrid, FPoints, power);
         const TExtended diameter = QuietPortDiameter(flow.Value, PortVelocityLimit);
         FReport.Figures.MinPortDiameter = Figure(diameter);
         const TDriverSystem &system = FInputs.System;
@@ -459,6 +459,16 @@ TExtended QuietPortDiameter(TExtended flow, TExtended limit)
 {
     const TExtended area = std::numbers::sqrt2_v<TExtended> * flow / limit;
     return std::sqrt(4 * area / std::numbers::pi_v<TExtended>) * CentimetresPerMetre;
+}
+
+std::optional<double> MinPortDiameterFor(
+    const TDriverSystem &system, const std::vector<TExtended> &grid)
+{
+    const TDriverSystemModel perWatt(AtOneWatt(system));
+    if (!perWatt.HasSpl() || !system.Power || !(system.Fb > 0))
+        return std::nullopt;
+    const TPeak flow = PeakPortFlow(perWatt, grid, perWatt.Along(grid), *system.Power);
+    return Figure(QuietPortDiameter(flow.Value, PortVelocityLimit));
 }
 
 TPowerReport ComputePowerReport(const TPowerInputs &inputs, const std::vector<TExtended> &grid,

@@ -83,6 +83,11 @@ TExtended SubsonicCornerNeeded(TExtended frequency, TExtended excursion, TExtend
 // π(D/2)² = √2·flow/limit.
 TExtended QuietPortDiameter(TExtended flow, TExtended limit);
 
+// The report's MinPortDiameter alone, for sizing a port before the rest is worked out: the flow
+// it follows from does not depend on the port. system as ComputePowerReport's inputs take it.
+std::optional<double> MinPortDiameterFor(
+    const TDriverSystem &system, const std::vector<TExtended> &grid);
+
 // Over the frequencies of grid (ascending, Hz), refining the extremes between its points;
 // atOneWatt is inputs.System with 1 W along grid, cabinGains inputs.Cabin's gains there in dB.
 // Everything set in inputs is valid, as TDriverSystem requires; for a sealed box (Fb = 0) the

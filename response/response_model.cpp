@@ -161,19 +161,16 @@ void SayTheHeldEnds(TResponse &response, const TCabin &cabin, char separator)
 
 // The slot the box is built with, in place of the sheet's round port: the system's port is the
 // slot's equivalent diameter, so the curves' air speed is the slot's. Its default width needs the
-// air the port moves, which does not depend on the port: one report without a port gives it.
-std::optional<TPortShape> BuildTheSlot(TDriverSystem &system, const TResponseSettings &settings,
-    const TCabin &cabin, const std::vector<TExtended> &grid,
-    const std::vector<TExtended> &cabinGains)
+// air the port moves, which does not depend on the port.
+std::optional<TPortShape> BuildTheSlot(
+    TDriverSystem &system, const TResponseSettings &settings, const std::vector<TExtended> &grid)
 {
     system.PortDiameter.reset();
     if (!settings.SlotHeight)
         return std::nullopt;
     std::optional<double> minPortDiameter;
     if (!settings.SlotWidth)
-        minPortDiameter = ComputePowerReport(PowerInputsOf(system, settings, cabin), grid,
-            TDriverSystemModel(AtOneWatt(system)).Along(grid), cabinGains, '.')
-                              .Figures.MinPortDiameter;
+        minPortDiameter = MinPortDiameterFor(system, grid);
     const TPortShape slot =
         SlotShapeFor(settings.SlotWidth, *settings.SlotHeight, system.Vb, minPortDiameter);
     system.PortDiameter = EquivalentDiameter(slot);
@@ -268,7 +265,7 @@ TResponse ComputeResponse(const TDesignSheet &sheet, const TResponseSettings &se
     const std::vector<TExtended> cabinGains = CabinGainsAlong(grid, cabin);
     SayTheHeldEnds(response, cabin, separator);
     if (settings.Slot)
-        response.Slot = BuildTheSlot(system, settings, cabin, grid, cabinGains);
+        response.Slot = BuildTheSlot(system, settings, grid);
     const std::vector<TSystemPoint> atOneWatt = TDriverSystemModel(AtOneWatt(system)).Along(grid);
     response.Curve = CurveFor(system, atOneWatt, cabinGains, grid);
     const TDriverSystemModel model(system);
