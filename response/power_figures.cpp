@@ -4,6 +4,7 @@
 #include "response/port_to_cut.h"
 #include "response/port_tuning.h"
 #include "response/response_texts.h"
+#include "response/slot_size.h"
 #include "sheet/number_format.h"
 
 #include <algorithm>
@@ -325,30 +326,56 @@ private:
         const TDriverSystem &system = FInputs.System;
         const TExtended shown = std::ceil(diameter * 10) / 10; // cm, as the sentence gives it
         const TPortCut cut = PortToCut(RoundPortShape(shown), system.Fb, system.Vb);
+        if (cut.Tunes)
+            FReport.Figures.MinPortLength = Figure(PortLengthFor(system.Fb, diameter, system.Vb));
+        std::optional<TExtended> velocity;
+        if (FPerWatt.HasPortVelocity()) {
+            velocity = FPerWatt.FlowsAt(flow.Frequency).PortVelocity * scale;
+            FReport.Figures.PeakPortVelocity = Figure(*velocity);
+            FReport.Figures.PeakPortVelocityHz = Figure(flow.Frequency);
+        }
+        if (FInputs.BuiltWithSlot)
+            WriteSlot();
+        else
+            WriteRoundPort(power, shown, cut, velocity, flow.Frequency);
+    }
+
+    // shown: the quiet diameter as the sentence gives it, and cut that port; velocity, the
+    // sheet's port's peak at peakHz, unset without its diameter.
+    void WriteRoundPort(TExtended power, TExtended shown, const TPortCut &cut,
+        const std::optional<TExtended> &velocity, TExtended peakHz)
+    {
+        const TExtended tuning = FInputs.System.Fb;
         const std::string limit = Fixed(PortVelocityLimit, 0) + " m/s";
         std::string sentence = "A round port of " + Fixed(shown, 1) +
             " cm or more keeps the air below " + limit + " at " + Number(power) + " W";
-        if (cut.Tunes) {
-            FReport.Figures.MinPortLength = Figure(PortLengthFor(system.Fb, diameter, system.Vb));
+        if (cut.Tunes)
             sentence +=
-                ": cut it to " + Fixed(cut.Length, 1) + " cm for " + Fixed(system.Fb, 1) + " Hz";
-        } else {
-            sentence += ", but cannot tune as high as " + Fixed(system.Fb, 1) + " Hz in this box";
-        }
+                ": cut it to " + Fixed(cut.Length, 1) + " cm for " + Fixed(tuning, 1) + " Hz";
+        else
+            sentence += ", but cannot tune as high as " + Fixed(tuning, 1) + " Hz in this box";
         FReport.Texts.PortSize = sentence;
 
-        if (!FPerWatt.HasPortVelocity())
+        if (!velocity)
             return;
-        const TExtended velocity = FPerWatt.FlowsAt(flow.Frequency).PortVelocity * scale;
-        FReport.Figures.PeakPortVelocity = Figure(velocity);
-        FReport.Figures.PeakPortVelocityHz = Figure(flow.Frequency);
-        const bool above = velocity > PortVelocityLimit;
+        const bool above = *velocity > PortVelocityLimit;
         // Near the limit a whole number could read "17 m/s, below the 17 m/s".
-        const int decimals = Fixed(velocity, 0) + " m/s" == limit ? 1 : 0;
-        FReport.Texts.PortVelocity = "Port air peaks at " + Fixed(velocity, decimals) + " m/s at " +
-            Fixed(flow.Frequency, 0) + " Hz" +
+        const int decimals = Fixed(*velocity, 0) + " m/s" == limit ? 1 : 0;
+        FReport.Texts.PortVelocity = "Port air peaks at " + Fixed(*velocity, decimals) +
+            " m/s at " + Fixed(peakHz, 0) + " Hz" +
             (above ? ": above " + limit + ", the port will be heard"
                    : ", below the " + limit + " where a port is heard");
+    }
+
+    // Of the figures as the report holds them; none while the slot's size is unknown.
+    void WriteSlot()
+    {
+        const std::optional<double> &diameter = FReport.Figures.MinPortDiameter;
+        const std::optional<double> &speed = FReport.Figures.PeakPortVelocity;
+        if (!FInputs.Slot || !diameter || !speed)
+            return;
+        FReport.Texts.PortVelocity = SlotAirSpeedText(*FInputs.Slot, *speed, *diameter, FSeparator);
+        FReport.Texts.PortSize = SlotQuietText(*FInputs.Slot, *diameter, FSeparator);
     }
 
     // Both the SPL figures and the power limit need it: worked out once.

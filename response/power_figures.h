@@ -2,6 +2,7 @@
 
 #include "response/cabin.h"
 #include "response/driver_system.h"
+#include "response/port_to_cut.h"
 #include "sheet/extended.h"
 
 #include <optional>
@@ -67,6 +68,10 @@ struct TPowerInputs {
     std::optional<TExtended> Pe; // W, one driver's
     int SubsonicOrder = 4; // the order the filter advice is for
     TCabin Cabin { 0, 0 }; // the in-car figures' gain; this one adds nothing
+    // Built with a slot in place of the sheet's round port (System's port its equivalent
+    // diameter): the port's sentences speak of Slot, and say nothing while its size is unknown.
+    bool BuiltWithSlot = false;
+    std::optional<TPortShape> Slot {};
 };
 
 struct TPowerReport {
