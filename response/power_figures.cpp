@@ -258,13 +258,10 @@ private:
 
     std::string BandsText(const std::vector<TFrequencyBand> &bands) const
     {
-        std::string text;
-        for (std::size_t i = 0; i < bands.size(); ++i) {
-            if (i > 0)
-                text += i + 1 == bands.size() ? " and " : ", ";
-            text += BandText(bands[i]);
-        }
-        return text;
+        std::vector<std::string> texts;
+        for (const TFrequencyBand &band : bands)
+            texts.push_back(BandText(band));
+        return ListInWords(texts);
     }
 
     void WriteExcursion(TExtended power)
