@@ -4,6 +4,7 @@
 #include "response/port_to_cut.h"
 #include "response/port_tuning.h"
 #include "response/response_texts.h"
+#include "response/slot_size.h"
 #include "sheet/number_format.h"
 
 #include <algorithm>
@@ -160,6 +161,21 @@ TDriverSystem AtOneWatt(TDriverSystem system)
     return system;
 }
 
+// The port's flow at power (m³/s RMS) along grid, where atOneWatt are perWatt's points, and
+// between them, where FlowsAt works it out: the flow needs no SPL, and no port diameter.
+TPeak PeakPortFlow(const TDriverSystemModel &perWatt, const std::vector<TExtended> &grid,
+    const std::vector<TSystemPoint> &atOneWatt, TExtended power)
+{
+    const TExtended scale = std::sqrt(power);
+    const auto curve = [&perWatt, scale](
+                           TExtended f) { return perWatt.FlowsAt(f).PortFlow * scale; };
+    TSampled<decltype(curve)> sampled { grid, {}, curve };
+    sampled.Values.reserve(grid.size());
+    for (const TSystemPoint &point : atOneWatt)
+        sampled.Values.push_back(point.PortFlow * scale);
+    return PeakOf(sampled);
+}
+
 // Everything is worked out at 1 W, once along the grid: excursion and flow grow with √P, SPL
 // with 10·log10 P.
 class TReportWriter {
@@ -198,20 +214,6 @@ private:
     }
     std::string AtPower(TExtended power) const { return "At " + Number(power) + " W"; }
     std::string XmaxName() const { return "Xmax (" + Number(*FInputs.Xmax) + " mm)"; }
-
-    // value(point at 1 W) along grid, where points are, and between its points, where
-    // FlowsAt works the point out: the values are of the flows, which need no SPL.
-    template<typename TValue>
-    auto FlowAlong(const std::vector<TSystemPoint> &points, const std::vector<TExtended> &grid,
-        TValue value) const
-    {
-        const auto curve = [this, value](TExtended f) { return value(FPerWatt.FlowsAt(f)); };
-        TSampled<decltype(curve)> sampled { grid, {}, curve };
-        sampled.Values.reserve(grid.size());
-        for (const TSystemPoint &point : points)
-            sampled.Values.push_back(value(point));
-        return sampled;
-    }
 
     // From LimitSearchLowHz up: the plotted points and more below them. Below the lowest the
     // excursion without the filter lies between its value there and the static one, and the
@@ -256,13 +258,10 @@ private:
 
     std::string BandsText(const std::vector<TFrequencyBand> &bands) const
     {
-        std::string text;
-        for (std::size_t i = 0; i < bands.size(); ++i) {
-            if (i > 0)
-                text += i + 1 == bands.size() ? " and " : ", ";
-            text += BandText(bands[i]);
-        }
-        return text;
+        std::vector<std::string> texts;
+        for (const TFrequencyBand &band : bands)
+            texts.push_back(BandText(band));
+        return ListInWords(texts);
     }
 
     void WriteExcursion(TExtended power)
@@ -318,37 +317,62 @@ private:
     void WritePort(TExtended power)
     {
         const TExtended scale = std::sqrt(power);
-        const TPeak flow = PeakOf(FlowAlong(
-            FPoints, FGrid, [scale](const TSystemPoint &p) { return p.PortFlow * scale; }));
+        const TPeak flow = PeakPortFlow(FPerWatt, FGrid, FPoints, power);
         const TExtended diameter = QuietPortDiameter(flow.Value, PortVelocityLimit);
         FReport.Figures.MinPortDiameter = Figure(diameter);
         const TDriverSystem &system = FInputs.System;
         const TExtended shown = std::ceil(diameter * 10) / 10; // cm, as the sentence gives it
         const TPortCut cut = PortToCut(RoundPortShape(shown), system.Fb, system.Vb);
+        if (cut.Tunes)
+            FReport.Figures.MinPortLength = Figure(PortLengthFor(system.Fb, diameter, system.Vb));
+        std::optional<TExtended> velocity;
+        if (FPerWatt.HasPortVelocity()) {
+            velocity = FPerWatt.FlowsAt(flow.Frequency).PortVelocity * scale;
+            FReport.Figures.PeakPortVelocity = Figure(*velocity);
+            FReport.Figures.PeakPortVelocityHz = Figure(flow.Frequency);
+        }
+        if (FInputs.BuiltWithSlot)
+            WriteSlot();
+        else
+            WriteRoundPort(power, shown, cut, velocity, flow.Frequency);
+    }
+
+    // shown: the quiet diameter as the sentence gives it, and cut that port; velocity, the
+    // sheet's port's peak at peakHz, unset without its diameter.
+    void WriteRoundPort(TExtended power, TExtended shown, const TPortCut &cut,
+        const std::optional<TExtended> &velocity, TExtended peakHz)
+    {
+        const TExtended tuning = FInputs.System.Fb;
         const std::string limit = Fixed(PortVelocityLimit, 0) + " m/s";
         std::string sentence = "A round port of " + Fixed(shown, 1) +
             " cm or more keeps the air below " + limit + " at " + Number(power) + " W";
-        if (cut.Tunes) {
-            FReport.Figures.MinPortLength = Figure(PortLengthFor(system.Fb, diameter, system.Vb));
+        if (cut.Tunes)
             sentence +=
-                ": cut it to " + Fixed(cut.Length, 1) + " cm for " + Fixed(system.Fb, 1) + " Hz";
-        } else {
-            sentence += ", but cannot tune as high as " + Fixed(system.Fb, 1) + " Hz in this box";
-        }
+                ": cut it to " + Fixed(cut.Length, 1) + " cm for " + Fixed(tuning, 1) + " Hz";
+        else
+            sentence += ", but cannot tune as high as " + Fixed(tuning, 1) + " Hz in this box";
         FReport.Texts.PortSize = sentence;
 
-        if (!FPerWatt.HasPortVelocity())
+        if (!velocity)
             return;
-        const TExtended velocity = FPerWatt.FlowsAt(flow.Frequency).PortVelocity * scale;
-        FReport.Figures.PeakPortVelocity = Figure(velocity);
-        FReport.Figures.PeakPortVelocityHz = Figure(flow.Frequency);
-        const bool above = velocity > PortVelocityLimit;
+        const bool above = *velocity > PortVelocityLimit;
         // Near the limit a whole number could read "17 m/s, below the 17 m/s".
-        const int decimals = Fixed(velocity, 0) + " m/s" == limit ? 1 : 0;
-        FReport.Texts.PortVelocity = "Port air peaks at " + Fixed(velocity, decimals) + " m/s at " +
-            Fixed(flow.Frequency, 0) + " Hz" +
+        const int decimals = Fixed(*velocity, 0) + " m/s" == limit ? 1 : 0;
+        FReport.Texts.PortVelocity = "Port air peaks at " + Fixed(*velocity, decimals) +
+            " m/s at " + Fixed(peakHz, 0) + " Hz" +
             (above ? ": above " + limit + ", the port will be heard"
                    : ", below the " + limit + " where a port is heard");
+    }
+
+    // Of the figures as the report holds them; none while the slot's size is unknown.
+    void WriteSlot()
+    {
+        const std::optional<double> &diameter = FReport.Figures.MinPortDiameter;
+        const std::optional<double> &speed = FReport.Figures.PeakPortVelocity;
+        if (!FInputs.Slot || !diameter || !speed)
+            return;
+        FReport.Texts.PortVelocity = SlotAirSpeedText(*FInputs.Slot, *speed, *diameter, FSeparator);
+        FReport.Texts.PortSize = SlotQuietText(*FInputs.Slot, *diameter, FSeparator);
     }
 
     // Both the SPL figures and the power limit need it: worked out once.
@@ -459,6 +483,16 @@ TExtended QuietPortDiameter(TExtended flow, TExtended limit)
 {
     const TExtended area = std::numbers::sqrt2_v<TExtended> * flow / limit;
     return std::sqrt(4 * area / std::numbers::pi_v<TExtended>) * CentimetresPerMetre;
+}
+
+std::optional<double> MinPortDiameterFor(
+    const TDriverSystem &system, const std::vector<TExtended> &grid)
+{
+    const TDriverSystemModel perWatt(AtOneWatt(system));
+    if (!perWatt.HasSpl() || !system.Power || !(system.Fb > 0))
+        return std::nullopt;
+    const TPeak flow = PeakPortFlow(perWatt, grid, perWatt.Along(grid), *system.Power);
+    return Figure(QuietPortDiameter(flow.Value, PortVelocityLimit));
 }
 
 TPowerReport ComputePowerReport(const TPowerInputs &inputs, const std::vector<TExtended> &grid,

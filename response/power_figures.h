@@ -2,6 +2,7 @@
 
 #include "response/cabin.h"
 #include "response/driver_system.h"
+#include "response/port_to_cut.h"
 #include "sheet/extended.h"
 
 #include <optional>
@@ -67,6 +68,10 @@ struct TPowerInputs {
     std::optional<TExtended> Pe; // W, one driver's
     int SubsonicOrder = 4; // the order the filter advice is for
     TCabin Cabin { 0, 0 }; // the in-car figures' gain; this one adds nothing
+    // Built with a slot in place of the sheet's round port (System's port its equivalent
+    // diameter): the port's sentences speak of Slot, and say nothing while its size is unknown.
+    bool BuiltWithSlot = false;
+    std::optional<TPortShape> Slot {};
 };
 
 struct TPowerReport {
@@ -82,6 +87,11 @@ TExtended SubsonicCornerNeeded(TExtended frequency, TExtended excursion, TExtend
 // The round port (cm) whose air peaks at limit m/s where its flow peaks at flow m³/s RMS:
 // π(D/2)² = √2·flow/limit.
 TExtended QuietPortDiameter(TExtended flow, TExtended limit);
+
+// The report's MinPortDiameter alone, for sizing a port before the rest is worked out: the flow
+// it follows from does not depend on the port. system as ComputePowerReport's inputs take it.
+std::optional<double> MinPortDiameterFor(
+    const TDriverSystem &system, const std::vector<TExtended> &grid);
 
 // Over the frequencies of grid (ascending, Hz), refining the extremes between its points;
 // atOneWatt is inputs.System with 1 W along grid, cabinGains inputs.Cabin's gains there in dB.

@@ -134,10 +134,11 @@ std::vector<TCurvePoint> CurveFor(const TDriverSystem &system,
     return curve;
 }
 
-TPowerInputs PowerInputsOf(
-    const TDriverSystem &system, const TResponseSettings &settings, const TCabin &cabin)
+TPowerInputs PowerInputsOf(const TDriverSystem &system, const TResponseSettings &settings,
+    const TCabin &cabin, const std::optional<TPortShape> &slot)
 {
-    return { system, settings.Xmax, settings.Pe, settings.SubsonicOrder, cabin };
+    return { system, settings.Xmax, settings.Pe, settings.SubsonicOrder, cabin, settings.Slot,
+        slot };
 }
 
 // The bands of the plotted frequencies where the measured cabin holds an end, and the note.
@@ -161,45 +162,29 @@ void SayTheHeldEnds(TResponse &response, const TCabin &cabin, char separator)
 
 // The slot the box is built with, in place of the sheet's round port: the system's port is the
 // slot's equivalent diameter, so the curves' air speed is the slot's. Its default width needs the
-// air the port moves, which does not depend on the port: one report without a port gives it.
-std::optional<TPortShape> BuildTheSlot(TDriverSystem &system, const TResponseSettings &settings,
-    const TCabin &cabin, const std::vector<TExtended> &grid,
-    const std::vector<TExtended> &cabinGains)
+// air the port moves, which does not depend on the port.
+std::optional<TPortShape> BuildTheSlot(
+    TDriverSystem &system, const TResponseSettings &settings, const std::vector<TExtended> &grid)
 {
     system.PortDiameter.reset();
     if (!settings.SlotHeight)
         return std::nullopt;
     std::optional<double> minPortDiameter;
     if (!settings.SlotWidth)
-        minPortDiameter = ComputePowerReport(PowerInputsOf(system, settings, cabin), grid,
-            TDriverSystemModel(AtOneWatt(system)).Along(grid), cabinGains, '.')
-                              .Figures.MinPortDiameter;
+        minPortDiameter = MinPortDiameterFor(system, grid);
     const TPortShape slot =
         SlotShapeFor(settings.SlotWidth, *settings.SlotHeight, system.Vb, minPortDiameter);
     system.PortDiameter = EquivalentDiameter(slot);
     return slot;
 }
 
-// The port check and the air speed's sentences speak of the slot.
-void SayTheSlot(TResponse &response, const TDriverSystem &system, char separator)
+// The port check of the slot the box is built with; none: its height is missing.
+std::string SlotCheckText(
+    const std::optional<TPortShape> &slot, const TDriverSystem &system, char separator)
 {
-    if (!response.Slot) {
-        response.PortText = "Enter the slot height to check the slot";
-        response.PowerTexts.PortVelocity.clear();
-        response.PowerTexts.PortSize.clear();
-        return;
-    }
-    const TPortShape &slot = *response.Slot;
-    response.PortText = SlotCutText(slot, system.Fb, system.Vb, separator);
-    const TPowerFigures &figures = response.PowerFigures;
-    if (figures.MinPortDiameter && figures.PeakPortVelocity) {
-        response.PowerTexts.PortVelocity =
-            SlotAirSpeedText(slot, *figures.PeakPortVelocity, *figures.MinPortDiameter, separator);
-        response.PowerTexts.PortSize = SlotQuietText(slot, *figures.MinPortDiameter, separator);
-    } else {
-        response.PowerTexts.PortVelocity.clear();
-        response.PowerTexts.PortSize.clear();
-    }
+    if (!slot)
+        return "Enter the slot height to check the slot";
+    return SlotCutText(*slot, system.Fb, system.Vb, separator);
 }
 
 } // namespace
@@ -267,8 +252,10 @@ TResponse ComputeResponse(const TDesignSheet &sheet, const TResponseSettings &se
     const TCabin cabin = CabinOf(settings);
     const std::vector<TExtended> cabinGains = CabinGainsAlong(grid, cabin);
     SayTheHeldEnds(response, cabin, separator);
-    if (settings.Slot)
-        response.Slot = BuildTheSlot(system, settings, cabin, grid, cabinGains);
+    if (settings.Slot) {
+        response.Slot = BuildTheSlot(system, settings, grid);
+        response.PortText = SlotCheckText(response.Slot, system, separator);
+    }
     const std::vector<TSystemPoint> atOneWatt = TDriverSystemModel(AtOneWatt(system)).Along(grid);
     response.Curve = CurveFor(system, atOneWatt, cabinGains, grid);
     const TDriverSystemModel model(system);
@@ -303,12 +290,11 @@ TResponse ComputeResponse(const TDesignSheet &sheet, const TResponseSettings &se
             CurveFor(cut, TDriverSystemModel(AtOneWatt(cut)).Along(grid), cabinGains, grid);
     }
 
-    const TPowerReport report = ComputePowerReport(
-        PowerInputsOf(system, settings, cabin), grid, atOneWatt, cabinGains, separator);
+    const TPowerReport report =
+        ComputePowerReport(PowerInputsOf(system, settings, cabin, response.Slot), grid, atOneWatt,
+            cabinGains, separator);
     response.PowerFigures = report.Figures;
     response.PowerTexts = report.Texts;
-    if (settings.Slot)
-        SayTheSlot(response, system, separator);
 
     const TVentedBoxResponse box(BoxOf(system));
     const auto freeSpaceDown = [&box](TExtended f) {

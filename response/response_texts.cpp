@@ -31,6 +31,17 @@ std::string FormatFixed(TExtended value, int decimals, char separator)
     return text;
 }
 
+std::string ListInWords(const std::vector<std::string> &items)
+{
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == items.size() ? " and " : ", ";
+        text += items[i];
+    }
+    return text;
+}
+
 std::string ProblemSentence(const TSheetNumber &number, std::string_view purpose)
 {
     const std::string_view name = FieldNameInSentence(number.Field);

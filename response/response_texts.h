@@ -6,10 +6,14 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // value with a fixed number of decimals and the given separator, never "-0.0":
 // FormatFixed(39.546, 1, ',') is "39,5". From 10^15 on, the sheet's general format: "1,5E300".
 std::string FormatFixed(TExtended value, int decimals, char separator);
+
+// The items as a sentence lists them: "a", "a and b", "a, b and c"; empty for none.
+std::string ListInWords(const std::vector<std::string> &items);
 
 // Why a figure cannot be shown, naming the field; purpose completes the sentence:
 // "Enter Qts to see the response", "Correct Fs to see the response: 'x' is not a valid

@@ -392,6 +392,14 @@ TEST(ResponseTexts, F3AgainstTheTarget)
     EXPECT_EQ(TargetSentence(hugeTarget, '.'), "Target F-3dB: 1E300 Hz");
 }
 
+TEST(ResponseTexts, ListsItemsAsASentenceDoes)
+{
+    EXPECT_EQ(ListInWords({}), "");
+    EXPECT_EQ(ListInWords({ "a" }), "a");
+    EXPECT_EQ(ListInWords({ "a", "b" }), "a and b");
+    EXPECT_EQ(ListInWords({ "a", "b", "c", "d" }), "a, b, c and d");
+}
+
 TEST(ResponseTexts, FixedDecimalsWithoutNegativeZero)
 {
     EXPECT_EQ(FormatFixed(39.546L, 1, ','), "39,5");

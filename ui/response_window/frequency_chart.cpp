@@ -285,12 +285,8 @@ TCurveId TFrequencyChart::AddMeasuredCurve(double TCurvePoint::*value)
 
 void TFrequencyChart::PlanMeasurements(TChartPlan &plan, const TResponse &response) const
 {
-    if (FMeasured) {
+    if (FMeasured)
         PlanCurve(plan, FMeasured->first, response.Measured, FMeasured->second);
-        // An entry more than the row under the plot holds whole, as with compared designs.
-        if (!response.Measured.empty())
-            plan.LegendBeside = true;
-    }
     plan.Shaded = response.CabinHeldBands;
 }
 
@@ -304,11 +300,8 @@ void TFrequencyChart::PlanSealed(TChartPlan &plan, const TResponse &response) co
 {
     for (const auto &[id, value] : FSealed)
         PlanCurve(plan, id, response.Sealed, value);
-    if (!FSealed.empty() && !response.Sealed.empty()) {
+    if (!FSealed.empty() && !response.Sealed.empty())
         plan.Curves[FSealed.front().first].LegendName = BytesToText(response.SealedName);
-        // An entry more than the row under the plot holds whole, as with compared designs.
-        plan.LegendBeside = true;
-    }
 }
 
 void TFrequencyChart::AddComparedSeries(const std::vector<double TCurvePoint::*> &values)
@@ -324,9 +317,6 @@ void TFrequencyChart::AddComparedSeries(const std::vector<double TCurvePoint::*>
 void TFrequencyChart::PlanCompared(
     TChartPlan &plan, std::span<const TComparedDesign> compared) const
 {
-    // A row under the plot holds the open design's entries; with the compared names too it would
-    // cut every entry short, so the legend then stands beside the plot, an entry a line.
-    plan.LegendBeside = !compared.empty();
     for (std::size_t colour = 0; colour < MostComparedDesigns; ++colour) {
         const auto design = std::ranges::find(compared, colour, &TComparedDesign::Colour);
         const std::vector<TCurveId> &curves = FComparedCurves[colour];
@@ -356,6 +346,11 @@ TChartPlan TFrequencyChart::Plan(const TResponse &response,
     std::span<const TComparedDesign> compared, double labelsThatFit) const
 {
     TChartPlan plan = PlanCurves(response, compared);
+    // A row under the plot holds the open design's entries; with a compared design's, the sealed
+    // box's or the measurement's too it would cut every entry short, so the legend then stands
+    // beside the plot, an entry a line.
+    plan.LegendBeside = !compared.empty() || (FMeasured && !response.Measured.empty()) ||
+        (!FSealed.empty() && !response.Sealed.empty());
     Step(plan, labelsThatFit);
     return plan;
 }
