@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr std::string_view Blanks = " \t";
-
 // The first word of text, and text after it with its blanks trimmed.
 std::string_view TakeWord(std::string_view &text)
 {

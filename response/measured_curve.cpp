@@ -18,11 +18,6 @@ namespace {
 constexpr std::size_t ShownLineBytes = 40;
 constexpr std::size_t MostColumns = 3;
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
 // By hand rather than isalpha, so that the C locale does not decide.
 bool IsAsciiLetter(char c)
 {

@@ -308,6 +308,6 @@ TResponse ComputeResponse(const TDesignSheet &sheet, const TResponseSettings &se
     response.F3FreeSpaceText = F3Sentence("in free space", response.F3FreeSpace, target, separator);
     response.F3InCarText = F3Sentence("in the car", response.F3InCar, target, separator);
     if (response.F3InCarFiltered)
-        response.F3InCarText += FilteredF3Clause(*response.F3InCarFiltered, separator);
+        response.F3InCarText += "; " + WithTheSubsonicFilter(*response.F3InCarFiltered, separator);
     return response;
 }

@@ -93,7 +93,7 @@ std::string F3Sentence(
         " the target";
 }
 
-std::string FilteredF3Clause(const TF3 &f3, char separator)
+std::string WithTheSubsonicFilter(const TF3 &f3, char separator)
 {
-    return "; with the subsonic filter " + F3Figure(f3, separator);
+    return "with the subsonic filter " + F3Figure(f3, separator);
 }

@@ -29,6 +29,6 @@ std::string F3Sentence(
     std::string_view where, const TF3 &f3, const TSheetNumber &target, char separator);
 // The F3 as a figure: "41.7 Hz", or "below 10 Hz", "above 200 Hz" where it lies beyond the range.
 std::string F3Figure(const TF3 &f3, char separator);
-// What F3Sentence adds for the F3 with the design's subsonic filter: "; with the subsonic filter
-// 24.5 Hz".
-std::string FilteredF3Clause(const TF3 &f3, char separator);
+// The F3 with the design's subsonic filter, as the F3 sentences add it: "with the subsonic
+// filter 24.5 Hz".
+std::string WithTheSubsonicFilter(const TF3 &f3, char separator);

@@ -107,7 +107,7 @@ std::string SealedFiguresText(const TSealedFigures &figures, char separator)
         FormatFixed(figures.Qtc, 2, separator) + "): F3 in the car " +
         F3Figure(figures.F3InCar, separator);
     if (figures.F3InCarFiltered)
-        text += ", with the subsonic filter " + F3Figure(*figures.F3InCarFiltered, separator);
+        text += ", " + WithTheSubsonicFilter(*figures.F3InCarFiltered, separator);
     if (!figures.Power)
         return text;
     text += "; at " + FormatGeneralNumber(*figures.Power, separator) + " W ";

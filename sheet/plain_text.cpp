@@ -4,7 +4,6 @@
 
 std::string_view TrimBlanks(std::string_view text)
 {
-    constexpr std::string_view Blanks = " \t";
     const std::size_t first = text.find_first_not_of(Blanks);
     if (first == std::string_view::npos)
         return {};

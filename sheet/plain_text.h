@@ -2,7 +2,14 @@
 
 #include <string_view>
 
-// The text without the blanks (spaces and tabs) at either end.
+// The blanks that part words in a line of plain text: spaces and tabs.
+inline constexpr std::string_view Blanks = " \t";
+inline bool IsBlank(char c)
+{
+    return Blanks.find(c) != std::string_view::npos;
+}
+
+// The text without the blanks at either end.
 std::string_view TrimBlanks(std::string_view text);
 
 // ASCII letters compared without regard to case, every other byte as it is: by hand rather
