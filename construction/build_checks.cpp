@@ -66,10 +66,10 @@ TCheck MountingDepthCheck(const TBuildPlan &plan, const TUnitChoice &units)
 {
     const double room = MountingRoom(plan);
     const std::string depth =
-        "The drivers' " + Length(plan.MountingDepth, units) + " mounting depth";
-    if (plan.MountingDepth + BaffleMargin <= room)
+        "The drivers' " + Length(plan.Driver.MountingDepth, units) + " mounting depth";
+    if (plan.Driver.MountingDepth + BaffleMargin <= room)
         return { true,
-            depth + " fits: " + Length(room - plan.MountingDepth, units) +
+            depth + " fits: " + Length(room - plan.Driver.MountingDepth, units) +
                 " stay free behind the magnet" };
     return { false,
         depth + " does not fit: the box has " + Length(room, units) +

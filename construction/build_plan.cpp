@@ -250,15 +250,12 @@ TBuildPlan PlanBuild(
         return plan;
     }
     plan.Walls = { *thickness.Value * MillimetresPerCentimetre, texts.DoubleBaffle };
-    plan.Frame = plan.Driver.Frame;
-    plan.Cutout = plan.Driver.Cutout;
-    plan.MountingDepth = plan.Driver.MountingDepth;
     plan.Density = density.Value.value_or(MdfDensity);
     if (const TBuildNumber total = ReadSheetBuildNumber(sheet, EditTotalVolume); total.Value)
         plan.SheetTotalVolume = total.Value;
 
     const TOuterLimits limits { width.Value, height.Value, outerDepth.Value };
-    plan.Holes = { plan.Drivers, plan.Cutout, plan.Frame, 0, 0 };
+    plan.Holes = { plan.Drivers, plan.Driver.Cutout, plan.Driver.Frame, 0, 0 };
     if (plan.Port == TPortKind::Slot)
         plan.Holes.SlotHeight = gap.Value.value_or(0) * MillimetresPerCentimetre;
     else if (const TBuildNumber port = ReadSheetBuildNumber(sheet, EditPortDiameter); port.Value)

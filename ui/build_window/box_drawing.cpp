@@ -171,7 +171,7 @@ void DrawFront(QPainter &painter, const TView &view, const TBuildPlan &plan)
     painter.drawRect(view.Rect(t, t, plan.Inner.Width, plan.Inner.Height));
     for (const TCircle &cutout : plan.Baffle.Cutouts) {
         painter.setPen(dotted);
-        DrawCircle(painter, view, { cutout.X, cutout.Y, plan.Frame });
+        DrawCircle(painter, view, { cutout.X, cutout.Y, plan.Driver.Frame });
         painter.setPen(solid);
         DrawCircle(painter, view, cutout);
     }
@@ -249,8 +249,8 @@ void DrawSide(QPainter &painter, const TView &view, const TBuildPlan &plan)
     painter.setPen(dashed);
     painter.drawRect(view.Rect(baffle, t, plan.Inner.Depth, plan.Inner.Height));
     for (const TCircle &cutout : plan.Baffle.Cutouts)
-        painter.drawRect(
-            view.Rect(0, cutout.Y - cutout.Diameter / 2, plan.MountingDepth, cutout.Diameter));
+        painter.drawRect(view.Rect(
+            0, cutout.Y - cutout.Diameter / 2, plan.Driver.MountingDepth, cutout.Diameter));
     painter.setPen(solid);
     if (plan.Slot) {
         const TSlotPort &slot = *plan.Slot;
