@@ -12,6 +12,7 @@
 #include "sheet/design_sheet.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -93,9 +94,9 @@ bool SizeTheSlotBoxFor(TBuildPlan &plan, const TOuterLimits &limits, double fixe
     return false;
 }
 
-// The widest slot narrower than the plan's, in whole millimetres at the same gap, that fits its
-// own box; none when not even the narrowest does.
-std::optional<double> WidestFittingSlot(const TBuildPlan &plan, const TOuterLimits &limits,
+// The plan sized for the widest slot narrower than the plan's, in whole millimetres at the same
+// gap, that fits its own box; none when not even the narrowest does.
+std::optional<TBuildPlan> WidestFittingSlot(const TBuildPlan &plan, const TOuterLimits &limits,
     double fixedPart, double fc, double netVolume, const TUnitChoice &units)
 {
     for (double width = std::ceil(plan.Slot->Width) - 1; width >= 1; --width) {
@@ -103,7 +104,7 @@ std::optional<double> WidestFittingSlot(const TBuildPlan &plan, const TOuterLimi
         if (SizeTheSlotBoxFor(
                 trial, limits, fixedPart, width, plan.Slot->Height, fc, netVolume, units) &&
             trial.Slot->Fits)
-            return width;
+            return trial;
     }
     return std::nullopt;
 }
@@ -132,13 +133,16 @@ bool SizeTheSlotBox(TBuildPlan &plan, const TDesignSheet &sheet, const TOuterLim
         return false;
     if (plan.Slot->Fits)
         return true;
-    const std::optional<double> fitting =
+    std::optional<TBuildPlan> fitting =
         WidestFittingSlot(plan, limits, fixedPart, *fc.Value, *netVolume.Value, units);
     // A default the box cannot take gives way to the widest slot it can; a chosen width stays.
-    if (!choice.Width && fitting)
-        return SizeTheSlotBoxFor(
-            plan, limits, fixedPart, *fitting, gap, *fc.Value, *netVolume.Value, units);
-    plan.Problem = SlotMisfitSentence(*plan.Slot, plan.Inner, fitting, units);
+    if (!choice.Width && fitting) {
+        plan = std::move(*fitting);
+        return true;
+    }
+    const std::optional<double> fittingWidth =
+        fitting ? std::optional(fitting->Slot->Width) : std::nullopt;
+    plan.Problem = SlotMisfitSentence(*plan.Slot, plan.Inner, fittingWidth, units);
     return false;
 }
 
