@@ -157,8 +157,10 @@ std::optional<double> DriversVolume(TBuildPlan &plan, const TDesignSheet &sheet)
 }
 
 // The sheet's round port cut for its Fc, or why it cannot be: then the port check says so and
-// the box takes the sheet's Total volume, with no port to count.
-TCheck CutTheRoundPort(TBuildPlan &plan, const TDesignSheet &sheet, const TUnitChoice &units)
+// the box takes the sheet's Total volume, with no port to count. port: the sheet's round port as
+// it reads, once it does.
+TCheck CutTheRoundPort(
+    TBuildPlan &plan, const TDesignSheet &sheet, const TUnitChoice &units, TRoundPortReading &port)
 {
     const char separator = units.Separator;
     using enum TField;
@@ -169,16 +171,17 @@ TCheck CutTheRoundPort(TBuildPlan &plan, const TDesignSheet &sheet, const TUnitC
              std::pair { &netVolume, EditNetVolume }, std::pair { &fc, EditFc } })
         if (!number->Value)
             return { false, RequiredProblem(*number, edit, PortPurpose) };
-    const TPortCut cut = PortToCut(RoundPortShape(*diameter.Value), *fc.Value, *netVolume.Value);
+    port = { *diameter.Value, *netVolume.Value, *fc.Value };
+    const TPortCut cut = PortToCut(RoundPortShape(port.Diameter), port.Fc, port.NetVolume);
     if (!cut.Tunes)
         return { false,
-            "A port of " + FormatFixed(*diameter.Value, 1, separator) +
-                " cm cannot tune as high as " + FormatFixed(*fc.Value, 1, separator) +
+            "A port of " + FormatFixed(port.Diameter, 1, separator) +
+                " cm cannot tune as high as " + FormatFixed(port.Fc, 1, separator) +
                 " Hz in this box: choose a larger diameter" };
-    plan.RoundPortDiameter = *diameter.Value * MillimetresPerCentimetre;
+    plan.RoundPortDiameter = port.Diameter * MillimetresPerCentimetre;
     plan.RoundPortLength = static_cast<double>(cut.Length) * MillimetresPerCentimetre;
     plan.PortTuning = static_cast<double>(cut.Tuning);
-    plan.PortLengthNote = PortLengthNote(sheet, cut, units);
+    plan.PortLengthNote = PortLengthNote(sheet, port, cut, units);
     return { true, std::string() };
 }
 
@@ -188,7 +191,8 @@ bool SizeTheRoundPortBox(TBuildPlan &plan, const TDesignSheet &sheet, const TOut
     const TUnitChoice &units, TCheck &portProblem)
 {
     using enum TField;
-    portProblem = CutTheRoundPort(plan, sheet, units);
+    TRoundPortReading port;
+    portProblem = CutTheRoundPort(plan, sheet, units, port);
     if (!portProblem.Passed) {
         const TBuildNumber total = ReadSheetBuildNumber(sheet, EditTotalVolume);
         plan.Problem = RequiredProblem(total, EditTotalVolume);
@@ -201,8 +205,8 @@ bool SizeTheRoundPortBox(TBuildPlan &plan, const TDesignSheet &sheet, const TOut
     const double inside =
         std::fmax(0, (plan.RoundPortLength - plan.Walls.Thickness) / MillimetresPerCentimetre);
     const double duct = static_cast<double>(PortArea(RoundPortShape(diameter))) * inside;
-    const double netVolume = *ReadSheetBuildNumber(sheet, EditNetVolume).Value;
-    return SizeTheBox(plan, netVolume + *drivers + duct / CubicCentimetresPerLitre, limits, units);
+    return SizeTheBox(
+        plan, port.NetVolume + *drivers + duct / CubicCentimetresPerLitre, limits, units);
 }
 
 TRoundPortPlace PlaceRoundPort(const TBuildPlan &plan)
