@@ -188,18 +188,15 @@ void DrawFront(QPainter &painter, const TView &view, const TBuildPlan &plan)
 void DrawHoleDimensions(QPainter &painter, TLabels &labels, const TView &view,
     const TBuildPlan &plan, const TUnitChoice &units)
 {
-    const double left = plan.Walls.Thickness;
-    const double bottom = plan.Walls.Thickness + (plan.Slot ? plan.Slot->Height : 0);
-    const std::vector<TBaffleHole> holes = BaffleHoles(plan);
+    const auto [left, bottom] = FrontBaffleCorner(plan);
+    const std::vector<TBaffleHole> holes = FrontBaffleHoles(plan);
     const double line = QFontMetricsF(painter.font(), painter.device()).height();
     painter.save();
     QPen thin = painter.pen();
     thin.setWidthF(thin.widthF() / 2);
     painter.setPen(thin);
-    const std::size_t frontHoles =
-        std::min(holes.size(), plan.Baffle.Cutouts.size() + (plan.Baffle.RoundPort ? 1 : 0));
     std::vector<QPointF> centres;
-    for (std::size_t i = 0; i < frontHoles; ++i) {
+    for (std::size_t i = 0; i < holes.size(); ++i) {
         const TBaffleHole &hole = holes[i];
         const QPointF centre = view.At(left + hole.FromLeft, bottom + hole.FromBottom);
         centres.push_back(centre);
@@ -215,7 +212,7 @@ void DrawHoleDimensions(QPainter &painter, TLabels &labels, const TView &view,
         painter.restore();
     }
     // The diameters last: with no line to keep to, they can go round what is placed.
-    for (std::size_t i = 0; i < frontHoles; ++i) {
+    for (std::size_t i = 0; i < holes.size(); ++i) {
         const QString text = QStringLiteral("\u2300 ") + Dimension(holes[i].Diameter, units);
         const QSizeF size = labels.Size(text, false);
         const QPointF corner(size.width() / 2 + line / 4, size.height() / 2 + line / 4);
