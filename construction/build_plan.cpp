@@ -209,16 +209,6 @@ bool SizeTheRoundPortBox(TBuildPlan &plan, const TDesignSheet &sheet, const TOut
         plan, port.NetVolume + *drivers + duct / CubicCentimetresPerLitre, limits, units);
 }
 
-TRoundPortPlace PlaceRoundPort(const TBuildPlan &plan)
-{
-    const double baffle = BaffleThickness(plan.Walls);
-    if (RoundPortNeed(plan, baffle) <= plan.Inner.Depth)
-        return TRoundPortPlace::Baffle;
-    if (RoundPortNeed(plan, plan.Walls.Thickness) <= plan.Inner.Width)
-        return TRoundPortPlace::SidePanel;
-    return TRoundPortPlace::Nowhere;
-}
-
 } // namespace
 
 std::optional<TRoundPortCut> RoundPortToCut(const TBuildPlan &plan)
@@ -282,7 +272,8 @@ TBuildPlan PlanBuild(
         if (!SizeTheRoundPortBox(plan, sheet, limits, units, portCheck))
             return plan;
         if (portCheck.Passed) {
-            plan.RoundPortPlace = PlaceRoundPort(plan);
+            plan.RoundPortPlace = PlaceRoundPort(
+                plan.Walls, plan.Inner, plan.RoundPortLength, plan.RoundPortDiameter);
             portCheck = RoundPortCheck(plan, units);
         }
     }
