@@ -2,24 +2,42 @@
 
 #include "construction/build_plan.h"
 
-std::vector<TBaffleHole> BaffleHoles(const TBuildPlan &plan)
+namespace {
+
+// The baffle's holes measured from a panel's corner, each name ending in suffix.
+void AddHoles(std::vector<TBaffleHole> &holes, const TBaffleLayout &baffle,
+    const std::string &suffix, const TPanelCorner &corner)
+{
+    int number = 0;
+    for (const TCircle &cutout : baffle.Cutouts)
+        holes.push_back({ "Driver " + std::to_string(++number) + suffix, cutout.Diameter,
+            cutout.X - corner.Left, cutout.Y - corner.Bottom });
+    if (const std::optional<TCircle> &port = baffle.RoundPort)
+        holes.push_back(
+            { "Port" + suffix, port->Diameter, port->X - corner.Left, port->Y - corner.Bottom });
+}
+
+} // namespace
+
+TPanelCorner FrontBaffleCorner(const TBuildPlan &plan)
+{
+    const double t = plan.Walls.Thickness;
+    return { t, t + (plan.Slot ? plan.Slot->Height : 0) };
+}
+
+std::vector<TBaffleHole> FrontBaffleHoles(const TBuildPlan &plan)
 {
     std::vector<TBaffleHole> holes;
-    if (!plan.Problem.empty())
-        return holes;
-    const double t = plan.Walls.Thickness;
-    const double frontBottom = t + (plan.Slot ? plan.Slot->Height : 0);
-    const auto add = [&](const std::string &suffix, double left, double bottom) {
-        int number = 0;
-        for (const TCircle &cutout : plan.Baffle.Cutouts)
-            holes.push_back({ "Driver " + std::to_string(++number) + suffix, cutout.Diameter,
-                cutout.X - left, cutout.Y - bottom });
-        if (const std::optional<TCircle> &port = plan.Baffle.RoundPort)
-            holes.push_back({ "Port" + suffix, port->Diameter, port->X - left, port->Y - bottom });
-    };
-    add("", t, frontBottom);
-    if (plan.Walls.DoubleBaffle)
-        add(", second baffle", 0, 0);
+    if (plan.Problem.empty())
+        AddHoles(holes, plan.Baffle, "", FrontBaffleCorner(plan));
+    return holes;
+}
+
+std::vector<TBaffleHole> BaffleHoles(const TBuildPlan &plan)
+{
+    std::vector<TBaffleHole> holes = FrontBaffleHoles(plan);
+    if (plan.Problem.empty() && plan.Walls.DoubleBaffle)
+        AddHoles(holes, plan.Baffle, ", second baffle", {});
     return holes;
 }
 

@@ -16,9 +16,20 @@ struct TBaffleHole {
     double FromBottom = 0;
 };
 
-// The drivers' cut-outs and the round port on the baffle, in the front baffle (which sits
-// between the sides, on a slot's wall when there is one), then in the second baffle, which
-// covers the whole front. Empty without a box.
+// Where the front baffle's bottom left corner lies, mm from the front's bottom left outer
+// corner: it sits between the sides, on a slot's wall when there is one.
+struct TPanelCorner {
+    double Left = 0;
+    double Bottom = 0;
+};
+TPanelCorner FrontBaffleCorner(const TBuildPlan &plan);
+
+// The drivers' cut-outs and the round port on the baffle, in the front baffle alone. Empty
+// without a box.
+std::vector<TBaffleHole> FrontBaffleHoles(const TBuildPlan &plan);
+
+// FrontBaffleHoles, then the same holes in the second baffle, which covers the whole front.
+// Empty without a box.
 std::vector<TBaffleHole> BaffleHoles(const TBuildPlan &plan);
 
 // "Driver 1: 282.0 mm (11 1/8") hole, centre 256.7 mm (10 1/8") from the panel's left edge and

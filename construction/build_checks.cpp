@@ -30,9 +30,19 @@ double MountingRoom(const TBuildPlan &plan)
     return room;
 }
 
-double RoundPortNeed(const TBuildPlan &plan, double wall)
+double RoundPortNeed(double length, double diameter, double wall)
 {
-    return plan.RoundPortLength - wall + plan.RoundPortDiameter;
+    return length - wall + diameter;
+}
+
+TRoundPortPlace PlaceRoundPort(
+    const TWalls &walls, const TBoxSize &inner, double length, double diameter)
+{
+    if (RoundPortNeed(length, diameter, BaffleThickness(walls)) <= inner.Depth)
+        return TRoundPortPlace::Baffle;
+    if (RoundPortNeed(length, diameter, walls.Thickness) <= inner.Width)
+        return TRoundPortPlace::SidePanel;
+    return TRoundPortPlace::Nowhere;
 }
 
 TCheck BaffleCheck(const TBuildPlan &plan, const TUnitChoice &units)
@@ -66,10 +76,10 @@ TCheck MountingDepthCheck(const TBuildPlan &plan, const TUnitChoice &units)
 {
     const double room = MountingRoom(plan);
     const std::string depth =
-        "The drivers' " + Length(plan.MountingDepth, units) + " mounting depth";
-    if (plan.MountingDepth + BaffleMargin <= room)
+        "The drivers' " + Length(plan.Driver.MountingDepth, units) + " mounting depth";
+    if (plan.Driver.MountingDepth + BaffleMargin <= room)
         return { true,
-            depth + " fits: " + Length(room - plan.MountingDepth, units) +
+            depth + " fits: " + Length(room - plan.Driver.MountingDepth, units) +
                 " stay free behind the magnet" };
     return { false,
         depth + " does not fit: the box has " + Length(room, units) +
@@ -81,8 +91,10 @@ TCheck RoundPortCheck(const TBuildPlan &plan, const TUnitChoice &units)
 {
     const std::string port = "The port, " + LengthText(plan.RoundPortDiameter, units) +
         " across and " + LengthText(plan.RoundPortLength, units) + " long,";
-    const double throughBaffle = RoundPortNeed(plan, Baffle(plan));
-    const double throughSide = RoundPortNeed(plan, plan.Walls.Thickness);
+    const double throughBaffle =
+        RoundPortNeed(plan.RoundPortLength, plan.RoundPortDiameter, Baffle(plan));
+    const double throughSide =
+        RoundPortNeed(plan.RoundPortLength, plan.RoundPortDiameter, plan.Walls.Thickness);
     const std::string baffleNeed = "needs " + Length(throughBaffle, units) +
         " behind the baffle with one diameter free behind its end";
     switch (plan.RoundPortPlace) {

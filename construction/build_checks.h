@@ -16,5 +16,10 @@ TCheck SlotPortCheck(const TBuildPlan &plan, const TUnitChoice &units);
 // for the mounting depth, which also needs BaffleMargin behind the magnet for its vent.
 double MountingRoom(const TBuildPlan &plan);
 
-// Round port: how far its tube reaches into the box, and the free air it needs behind it.
-double RoundPortNeed(const TBuildPlan &plan, double wall);
+// Round port of length and diameter (mm) through a wall that thick: how far its tube reaches
+// into the box, and the free air it needs behind it.
+double RoundPortNeed(double length, double diameter, double wall);
+// Where such a port goes in a box of these walls and inside: through the baffle where the inner
+// depth holds its need, else through a side panel where the inner width does, else nowhere.
+TRoundPortPlace PlaceRoundPort(
+    const TWalls &walls, const TBoxSize &inner, double length, double diameter);

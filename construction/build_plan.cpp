@@ -12,6 +12,7 @@
 #include "sheet/design_sheet.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -93,9 +94,9 @@ bool SizeTheSlotBoxFor(TBuildPlan &plan, const TOuterLimits &limits, double fixe
     return false;
 }
 
-// The widest slot narrower than the plan's, in whole millimetres at the same gap, that fits its
-// own box; none when not even the narrowest does.
-std::optional<double> WidestFittingSlot(const TBuildPlan &plan, const TOuterLimits &limits,
+// The plan sized for the widest slot narrower than the plan's, in whole millimetres at the same
+// gap, that fits its own box; none when not even the narrowest does.
+std::optional<TBuildPlan> WidestFittingSlot(const TBuildPlan &plan, const TOuterLimits &limits,
     double fixedPart, double fc, double netVolume, const TUnitChoice &units)
 {
     for (double width = std::ceil(plan.Slot->Width) - 1; width >= 1; --width) {
@@ -103,7 +104,7 @@ std::optional<double> WidestFittingSlot(const TBuildPlan &plan, const TOuterLimi
         if (SizeTheSlotBoxFor(
                 trial, limits, fixedPart, width, plan.Slot->Height, fc, netVolume, units) &&
             trial.Slot->Fits)
-            return width;
+            return trial;
     }
     return std::nullopt;
 }
@@ -132,13 +133,16 @@ bool SizeTheSlotBox(TBuildPlan &plan, const TDesignSheet &sheet, const TOuterLim
         return false;
     if (plan.Slot->Fits)
         return true;
-    const std::optional<double> fitting =
+    std::optional<TBuildPlan> fitting =
         WidestFittingSlot(plan, limits, fixedPart, *fc.Value, *netVolume.Value, units);
     // A default the box cannot take gives way to the widest slot it can; a chosen width stays.
-    if (!choice.Width && fitting)
-        return SizeTheSlotBoxFor(
-            plan, limits, fixedPart, *fitting, gap, *fc.Value, *netVolume.Value, units);
-    plan.Problem = SlotMisfitSentence(*plan.Slot, plan.Inner, fitting, units);
+    if (!choice.Width && fitting) {
+        plan = std::move(*fitting);
+        return true;
+    }
+    const std::optional<double> fittingWidth =
+        fitting ? std::optional(fitting->Slot->Width) : std::nullopt;
+    plan.Problem = SlotMisfitSentence(*plan.Slot, plan.Inner, fittingWidth, units);
     return false;
 }
 
@@ -153,8 +157,10 @@ std::optional<double> DriversVolume(TBuildPlan &plan, const TDesignSheet &sheet)
 }
 
 // The sheet's round port cut for its Fc, or why it cannot be: then the port check says so and
-// the box takes the sheet's Total volume, with no port to count.
-TCheck CutTheRoundPort(TBuildPlan &plan, const TDesignSheet &sheet, const TUnitChoice &units)
+// the box takes the sheet's Total volume, with no port to count. port: the sheet's round port as
+// it reads, once it does.
+TCheck CutTheRoundPort(
+    TBuildPlan &plan, const TDesignSheet &sheet, const TUnitChoice &units, TRoundPortReading &port)
 {
     const char separator = units.Separator;
     using enum TField;
@@ -165,16 +171,17 @@ TCheck CutTheRoundPort(TBuildPlan &plan, const TDesignSheet &sheet, const TUnitC
              std::pair { &netVolume, EditNetVolume }, std::pair { &fc, EditFc } })
         if (!number->Value)
             return { false, RequiredProblem(*number, edit, PortPurpose) };
-    const TPortCut cut = PortToCut(RoundPortShape(*diameter.Value), *fc.Value, *netVolume.Value);
+    port = { *diameter.Value, *netVolume.Value, *fc.Value };
+    const TPortCut cut = PortToCut(RoundPortShape(port.Diameter), port.Fc, port.NetVolume);
     if (!cut.Tunes)
         return { false,
-            "A port of " + FormatFixed(*diameter.Value, 1, separator) +
-                " cm cannot tune as high as " + FormatFixed(*fc.Value, 1, separator) +
+            "A port of " + FormatFixed(port.Diameter, 1, separator) +
+                " cm cannot tune as high as " + FormatFixed(port.Fc, 1, separator) +
                 " Hz in this box: choose a larger diameter" };
-    plan.RoundPortDiameter = *diameter.Value * MillimetresPerCentimetre;
+    plan.RoundPortDiameter = port.Diameter * MillimetresPerCentimetre;
     plan.RoundPortLength = static_cast<double>(cut.Length) * MillimetresPerCentimetre;
     plan.PortTuning = static_cast<double>(cut.Tuning);
-    plan.PortLengthNote = PortLengthNote(sheet, cut, units);
+    plan.PortLengthNote = PortLengthNote(sheet, port, cut, units);
     return { true, std::string() };
 }
 
@@ -184,7 +191,8 @@ bool SizeTheRoundPortBox(TBuildPlan &plan, const TDesignSheet &sheet, const TOut
     const TUnitChoice &units, TCheck &portProblem)
 {
     using enum TField;
-    portProblem = CutTheRoundPort(plan, sheet, units);
+    TRoundPortReading port;
+    portProblem = CutTheRoundPort(plan, sheet, units, port);
     if (!portProblem.Passed) {
         const TBuildNumber total = ReadSheetBuildNumber(sheet, EditTotalVolume);
         plan.Problem = RequiredProblem(total, EditTotalVolume);
@@ -197,18 +205,8 @@ bool SizeTheRoundPortBox(TBuildPlan &plan, const TDesignSheet &sheet, const TOut
     const double inside =
         std::fmax(0, (plan.RoundPortLength - plan.Walls.Thickness) / MillimetresPerCentimetre);
     const double duct = static_cast<double>(PortArea(RoundPortShape(diameter))) * inside;
-    const double netVolume = *ReadSheetBuildNumber(sheet, EditNetVolume).Value;
-    return SizeTheBox(plan, netVolume + *drivers + duct / CubicCentimetresPerLitre, limits, units);
-}
-
-TRoundPortPlace PlaceRoundPort(const TBuildPlan &plan)
-{
-    const double baffle = BaffleThickness(plan.Walls);
-    if (RoundPortNeed(plan, baffle) <= plan.Inner.Depth)
-        return TRoundPortPlace::Baffle;
-    if (RoundPortNeed(plan, plan.Walls.Thickness) <= plan.Inner.Width)
-        return TRoundPortPlace::SidePanel;
-    return TRoundPortPlace::Nowhere;
+    return SizeTheBox(
+        plan, port.NetVolume + *drivers + duct / CubicCentimetresPerLitre, limits, units);
 }
 
 } // namespace
@@ -250,15 +248,12 @@ TBuildPlan PlanBuild(
         return plan;
     }
     plan.Walls = { *thickness.Value * MillimetresPerCentimetre, texts.DoubleBaffle };
-    plan.Frame = plan.Driver.Frame;
-    plan.Cutout = plan.Driver.Cutout;
-    plan.MountingDepth = plan.Driver.MountingDepth;
     plan.Density = density.Value.value_or(MdfDensity);
     if (const TBuildNumber total = ReadSheetBuildNumber(sheet, EditTotalVolume); total.Value)
         plan.SheetTotalVolume = total.Value;
 
     const TOuterLimits limits { width.Value, height.Value, outerDepth.Value };
-    plan.Holes = { plan.Drivers, plan.Cutout, plan.Frame, 0, 0 };
+    plan.Holes = { plan.Drivers, plan.Driver.Cutout, plan.Driver.Frame, 0, 0 };
     if (plan.Port == TPortKind::Slot)
         plan.Holes.SlotHeight = gap.Value.value_or(0) * MillimetresPerCentimetre;
     else if (const TBuildNumber port = ReadSheetBuildNumber(sheet, EditPortDiameter); port.Value)
@@ -277,7 +272,8 @@ TBuildPlan PlanBuild(
         if (!SizeTheRoundPortBox(plan, sheet, limits, units, portCheck))
             return plan;
         if (portCheck.Passed) {
-            plan.RoundPortPlace = PlaceRoundPort(plan);
+            plan.RoundPortPlace = PlaceRoundPort(
+                plan.Walls, plan.Inner, plan.RoundPortLength, plan.RoundPortDiameter);
             portCheck = RoundPortCheck(plan, units);
         }
     }

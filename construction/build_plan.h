@@ -54,9 +54,6 @@ struct TBuildPlan {
     TWalls Walls;
     int Drivers = 1;
     TBuildDriver Driver; // its sizes and where they come from
-    double Cutout = 0; // the Driver's, as the checks and the drawing use them
-    double MountingDepth = 0;
-    double Frame = 0;
     double GrossVolume = 0; // the inside: the sheet's Total volume, or the slot box's own
     std::optional<double> SheetTotalVolume; // when it reads
     TBoxSize Inner;

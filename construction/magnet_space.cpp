@@ -56,9 +56,9 @@ std::vector<TMagnetSpace> MagnetSpaces(const TBuildPlan &plan)
 {
     std::vector<TMagnetSpace> spaces;
     for (const TCircle &cutout : plan.Baffle.Cutouts)
-        spaces.push_back(
-            { cutout.X, cutout.Y, std::max(plan.Frame, cutout.Diameter) / 2 + MagnetClearance,
-                plan.MountingDepth + MagnetClearance });
+        spaces.push_back({ cutout.X, cutout.Y,
+            std::max(plan.Driver.Frame, cutout.Diameter) / 2 + MagnetClearance,
+            plan.Driver.MountingDepth + MagnetClearance });
     return spaces;
 }
 

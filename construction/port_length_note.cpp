@@ -13,20 +13,18 @@ constexpr double MillimetresPerCentimetre = 10;
 
 } // namespace
 
-std::string PortLengthNote(const TDesignSheet &sheet, const TPortCut &cut, const TUnitChoice &units)
+std::string PortLengthNote(const TDesignSheet &sheet, const TRoundPortReading &port,
+    const TPortCut &cut, const TUnitChoice &units)
 {
     const char separator = units.Separator;
     using enum TField;
     const TBuildNumber length = ReadSheetBuildNumber(sheet, EditPortLength);
-    const TBuildNumber diameter = ReadSheetBuildNumber(sheet, EditPortDiameter);
-    const TBuildNumber netVolume = ReadSheetBuildNumber(sheet, EditNetVolume);
-    const TBuildNumber fc = ReadSheetBuildNumber(sheet, EditFc);
-    if (!length.Value || !diameter.Value || !netVolume.Value || !fc.Value ||
+    if (!length.Value ||
         std::fabs(*length.Value - static_cast<double>(cut.Length)) <=
             NoticedShare * static_cast<double>(cut.Length))
         return std::string();
     const TExtended tuning =
-        PortTuningAsCut(RoundPortShape(*diameter.Value), *length.Value, *netVolume.Value);
+        PortTuningAsCut(RoundPortShape(port.Diameter), *length.Value, port.NetVolume);
     const auto inBoth = [&units](const std::string &centimetres, double value) {
         return InBothSystems(
             centimetres + " cm", InchText(value * MillimetresPerCentimetre), units.ImperialFirst);
@@ -34,5 +32,5 @@ std::string PortLengthNote(const TDesignSheet &sheet, const TPortCut &cut, const
     return "The sheet's length, " + inBoth(sheet.Text(EditPortLength), *length.Value) +
         ", would tune to " + FormatFixed(tuning, 1, separator) + " Hz; cut " +
         inBoth(FormatFixed(cut.Length, 1, separator), static_cast<double>(cut.Length)) + " for " +
-        FormatFixed(*fc.Value, 1, separator) + " Hz.";
+        FormatFixed(port.Fc, 1, separator) + " Hz.";
 }

@@ -79,12 +79,9 @@ bool TBoxFitCheck::CouldHoldPort(
             static_cast<double>(port.Height) * MillimetresPerCentimetre, FWalls.Thickness, baffle,
             static_cast<double>(tuning), static_cast<double>(netVolume))
             .Fits;
-    TBuildPlan plan;
-    plan.Walls = FWalls;
-    plan.RoundPortDiameter = static_cast<double>(port.Width) * MillimetresPerCentimetre;
-    plan.RoundPortLength = static_cast<double>(length) * MillimetresPerCentimetre;
-    return RoundPortNeed(plan, baffle) <= largest.Depth ||
-        RoundPortNeed(plan, FWalls.Thickness) <= largest.Width;
+    return PlaceRoundPort(FWalls, largest, static_cast<double>(length) * MillimetresPerCentimetre,
+               static_cast<double>(port.Width) * MillimetresPerCentimetre) !=
+        TRoundPortPlace::Nowhere;
 }
 
 bool TBoxFitCheck::WithinTheSpace(const TBuildPlan &plan) const

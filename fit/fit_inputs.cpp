@@ -8,6 +8,7 @@
 #include "sheet/field_names.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -20,19 +21,18 @@ TFitInputs ReadFitInputs(const TDesign &design)
     using enum TField;
     TFitInputs inputs;
     const TDesignSheet &sheet = design.Sheet();
-    for (const TField edit : { EditVas, EditFs, EditQts }) {
+    TDriverSystem &system = inputs.System;
+    for (const auto &[edit, value] : { std::pair { EditVas, &system.Vas },
+             std::pair { EditFs, &system.Fs }, std::pair { EditQts, &system.Qts } }) {
         const TSheetNumber number = ReadSheetNumber(sheet, edit);
         if (number.Fault != TInputFault::None) {
             inputs.Problem = ProblemSentence(number, Purpose);
             return inputs;
         }
+        *value = number.Value;
     }
     const TResponseSettings settings = ReadResponseSettings(design);
-    TDriverSystem &system = inputs.System;
     system.Drivers = std::max(1, sheet.SelectedIndex(ComboBoxElements) + 1);
-    system.Vas = ReadSheetNumber(sheet, EditVas).Value;
-    system.Fs = ReadSheetNumber(sheet, EditFs).Value;
-    system.Qts = ReadSheetNumber(sheet, EditQts).Value;
     system.QL = settings.QL;
     system.Qes = settings.Qes;
     system.Re = settings.Re;

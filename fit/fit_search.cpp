@@ -45,6 +45,13 @@ std::vector<TExtended> LogSpaced(TExtended low, TExtended high, int count)
     return values;
 }
 
+// The values between those beside values[i] (itself where it has none on a side), log-spaced.
+std::vector<TExtended> LogSpacedAround(
+    const std::vector<TExtended> &values, std::size_t i, int count)
+{
+    return LogSpaced(values[i == 0 ? 0 : i - 1], values[std::min(i + 1, values.size() - 1)], count);
+}
+
 // Rounded up to the tenth: a port a hair wider is quieter, a filter a hair higher safer.
 TExtended TenthUp(TExtended value)
 {
@@ -102,10 +109,8 @@ public:
         const TExtended tuning = search.Best->Tuning;
         const auto at = std::lower_bound(tunings.begin(), tunings.end(), tuning);
         const std::size_t t = static_cast<std::size_t>(at - tunings.begin());
-        const std::vector<TExtended> fine = LogSpaced(tunings[t == 0 ? 0 : t - 1],
-            tunings[std::min(t + 1, tunings.size() - 1)], FitRefineSteps);
-        for (const TExtended volume : LogSpaced(volumes[bestVolume == 0 ? 0 : bestVolume - 1],
-                 volumes[std::min(bestVolume + 1, volumes.size() - 1)], FitRefineSteps))
+        const std::vector<TExtended> fine = LogSpacedAround(tunings, t, FitRefineSteps);
+        for (const TExtended volume : LogSpacedAround(volumes, bestVolume, FitRefineSteps))
             if (std::optional<TFitBox> box = BestPorted(volume, fine, search))
                 found.push_back(std::move(*box));
         search.Best = BestVerified(found, search);
@@ -132,8 +137,7 @@ public:
         }
         if (!search.Best || !FGrid.Refined)
             return search;
-        for (const TExtended volume : LogSpaced(volumes[bestVolume == 0 ? 0 : bestVolume - 1],
-                 volumes[std::min(bestVolume + 1, volumes.size() - 1)], FitRefineSteps))
+        for (const TExtended volume : LogSpacedAround(volumes, bestVolume, FitRefineSteps))
             if (std::optional<TFitBox> box = SealedBox(volume, search);
                 box && Better(*box, search.Best))
                 search.Best = std::move(box);

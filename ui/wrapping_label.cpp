@@ -1,8 +1,11 @@
 #include "ui/wrapping_label.h"
 
+#include "ui/byte_text.h"
+
 #include <QPainter>
 #include <QTextLayout>
 #include <QTextOption>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -81,4 +84,17 @@ void TWrappingLabel::paintEvent(QPaintEvent * /*event*/)
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
     LayOut(width(), &painter);
+}
+
+TWrappingLabel *AddFigure(QVBoxLayout &layout, const char *name)
+{
+    auto *label = new TWrappingLabel(name);
+    layout.addWidget(label);
+    return label;
+}
+
+void ShowFigure(TWrappingLabel &label, const std::string &text)
+{
+    label.ShowText(BytesToText(text)); // an unreadable entry's bytes may be quoted in it
+    label.setVisible(!text.empty());
 }

@@ -2,6 +2,10 @@
 
 #include <QLabel>
 
+#include <string>
+
+class QVBoxLayout;
+
 // A plain-text label that wraps at word boundaries and, where one word is wider than its room,
 // anywhere within it, so that no text, however long, makes its window wider: it asks for a few
 // characters' width at the least and takes as many lines as its width then needs. The full text
@@ -24,3 +28,11 @@ private:
     // Lays the text out at width and paints it with painter when there is one; gives its height.
     int LayOut(int width, QPainter *painter) const;
 };
+
+// A figure of that object name added to the end of layout: all its lines, however the widgets
+// below would like the room; wrapped anywhere, so that an unreadable entry's bytes cannot widen
+// the window.
+TWrappingLabel *AddFigure(QVBoxLayout &layout, const char *name);
+
+// An empty figure takes no room, so the others stay together.
+void ShowFigure(TWrappingLabel &label, const std::string &text);

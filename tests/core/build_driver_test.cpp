@@ -146,9 +146,9 @@ TEST_F(FifteenInchTest, StaysFifteenInchesAndTheBaffleGrowsForIt)
     EXPECT_EQ(Design.Extras().Text(Key::CutoutDiameter), "");
     const TBuildPlan plan = Plan();
     ASSERT_EQ(plan.Problem, "");
-    EXPECT_NEAR(plan.Frame, 381, 1e-9);
-    EXPECT_NEAR(plan.Cutout, 342.9, 1e-9);
-    EXPECT_NEAR(plan.MountingDepth, 190, 1e-9);
+    EXPECT_NEAR(plan.Driver.Frame, 381, 1e-9);
+    EXPECT_NEAR(plan.Driver.Cutout, 342.9, 1e-9);
+    EXPECT_NEAR(plan.Driver.MountingDepth, 190, 1e-9);
     // Golden: h = ∛(30e6 / (1.618 · 0.618)) = 310.7311, w = 502.7630, d = 192.0318. The cut-out
     // needs 342.9 + 2 · 10 = 362.9 mm of height, the row 10 + 171.45 + 190.5 + 10 + 100 + 10 =
     // 491.95 mm of the width; so the height grows and d = 30e6 / (502.7630 · 362.9) = 164.4262.
@@ -185,8 +185,8 @@ TEST_F(FifteenInchTest, WithTheHeightFixedItSaysByHowMuchItDoesNotFit)
 bool InMagnetSpace(const TBuildPlan &plan, double x, double y, double z)
 {
     for (const TCircle &cutout : plan.Baffle.Cutouts)
-        if (z < plan.MountingDepth + 10 &&
-            std::hypot(x - cutout.X, y - cutout.Y) < plan.Frame / 2 + 10)
+        if (z < plan.Driver.MountingDepth + 10 &&
+            std::hypot(x - cutout.X, y - cutout.Y) < plan.Driver.Frame / 2 + 10)
             return true;
     return false;
 }

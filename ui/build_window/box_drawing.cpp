@@ -52,18 +52,20 @@ QString Dimension(double millimetres, const TUnitChoice &units)
 class TLabels {
 public:
     TLabels(QPainter &painter, const QRectF &area)
-        : FPainter(painter), FArea(area),
-          FSpace(QFontMetricsF(painter.font(), painter.device()).height() / 6)
+        : FPainter(painter), FArea(area), FMetrics(painter.font(), painter.device()),
+          FSpace(FMetrics.height() / 6)
     {
     }
+
+    // The height of a line of the painter's font.
+    double Line() const { return FMetrics.height(); }
 
     // The text's box for the painter's font, read upwards when vertical.
     QSizeF Size(const QString &text, bool vertical) const
     {
-        const QFontMetricsF metrics(FPainter.font(), FPainter.device());
         const QSizeF size(
-            std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).width()),
-            metrics.height());
+            std::max(FMetrics.horizontalAdvance(text), FMetrics.boundingRect(text).width()),
+            FMetrics.height());
         return vertical ? size.transposed() : size;
     }
 
@@ -116,6 +118,7 @@ private:
 
     QPainter &FPainter;
     QRectF FArea;
+    QFontMetricsF FMetrics;
     double FSpace; // kept between texts
     std::vector<QRectF> FPlaced;
 };
@@ -135,7 +138,7 @@ void DrawDimension(
     const QPointF along = vertical ? QPointF(0, 1) : QPointF(1, 0);
     const QPointF across =
         vertical ? QPointF(-size.width() - 1, 0) : QPointF(0, -size.height() - 1);
-    const double step = QFontMetricsF(painter.font(), painter.device()).height();
+    const double step = labels.Line();
     const double length = std::hypot(to.x() - from.x(), to.y() - from.y());
     const int steps = static_cast<int>(std::ceil(length / 2 / step)) + 2;
     std::vector<QPointF> centres;
@@ -171,7 +174,7 @@ void DrawFront(QPainter &painter, const TView &view, const TBuildPlan &plan)
     painter.drawRect(view.Rect(t, t, plan.Inner.Width, plan.Inner.Height));
     for (const TCircle &cutout : plan.Baffle.Cutouts) {
         painter.setPen(dotted);
-        DrawCircle(painter, view, { cutout.X, cutout.Y, plan.Frame });
+        DrawCircle(painter, view, { cutout.X, cutout.Y, plan.Driver.Frame });
         painter.setPen(solid);
         DrawCircle(painter, view, cutout);
     }
@@ -188,18 +191,15 @@ void DrawFront(QPainter &painter, const TView &view, const TBuildPlan &plan)
 void DrawHoleDimensions(QPainter &painter, TLabels &labels, const TView &view,
     const TBuildPlan &plan, const TUnitChoice &units)
 {
-    const double left = plan.Walls.Thickness;
-    const double bottom = plan.Walls.Thickness + (plan.Slot ? plan.Slot->Height : 0);
-    const std::vector<TBaffleHole> holes = BaffleHoles(plan);
-    const double line = QFontMetricsF(painter.font(), painter.device()).height();
+    const auto [left, bottom] = FrontBaffleCorner(plan);
+    const std::vector<TBaffleHole> holes = FrontBaffleHoles(plan);
+    const double line = labels.Line();
     painter.save();
     QPen thin = painter.pen();
     thin.setWidthF(thin.widthF() / 2);
     painter.setPen(thin);
-    const std::size_t frontHoles =
-        std::min(holes.size(), plan.Baffle.Cutouts.size() + (plan.Baffle.RoundPort ? 1 : 0));
     std::vector<QPointF> centres;
-    for (std::size_t i = 0; i < frontHoles; ++i) {
+    for (std::size_t i = 0; i < holes.size(); ++i) {
         const TBaffleHole &hole = holes[i];
         const QPointF centre = view.At(left + hole.FromLeft, bottom + hole.FromBottom);
         centres.push_back(centre);
@@ -215,7 +215,7 @@ void DrawHoleDimensions(QPainter &painter, TLabels &labels, const TView &view,
         painter.restore();
     }
     // The diameters last: with no line to keep to, they can go round what is placed.
-    for (std::size_t i = 0; i < frontHoles; ++i) {
+    for (std::size_t i = 0; i < holes.size(); ++i) {
         const QString text = QStringLiteral("\u2300 ") + Dimension(holes[i].Diameter, units);
         const QSizeF size = labels.Size(text, false);
         const QPointF corner(size.width() / 2 + line / 4, size.height() / 2 + line / 4);
@@ -249,8 +249,8 @@ void DrawSide(QPainter &painter, const TView &view, const TBuildPlan &plan)
     painter.setPen(dashed);
     painter.drawRect(view.Rect(baffle, t, plan.Inner.Depth, plan.Inner.Height));
     for (const TCircle &cutout : plan.Baffle.Cutouts)
-        painter.drawRect(
-            view.Rect(0, cutout.Y - cutout.Diameter / 2, plan.MountingDepth, cutout.Diameter));
+        painter.drawRect(view.Rect(
+            0, cutout.Y - cutout.Diameter / 2, plan.Driver.MountingDepth, cutout.Diameter));
     painter.setPen(solid);
     if (plan.Slot) {
         const TSlotPort &slot = *plan.Slot;
@@ -276,7 +276,8 @@ std::vector<QRectF> PaintBoxDrawing(
 {
     if (!plan.Problem.empty() || !(plan.Outer.Width > 0))
         return {};
-    const double line = QFontMetricsF(painter.font(), painter.device()).height();
+    TLabels labels(painter, area);
+    const double line = labels.Line();
     const double room = DimensionRoom * line;
     const double gap = ViewGap * line;
     const double scale =
@@ -293,7 +294,6 @@ std::vector<QRectF> PaintBoxDrawing(
     painter.setBrush(Qt::NoBrush);
     DrawFront(painter, front, plan);
     DrawSide(painter, side, plan);
-    TLabels labels(painter, area);
     const QPointF below(0, DimensionOffset * line);
     DrawDimension(painter, labels, front.At(0, 0), front.At(plan.Outer.Width, 0),
         Dimension(plan.Outer.Width, units), below);

@@ -222,8 +222,9 @@ TBuildSheet ComposeBuildSheet(const TDesignSheet &sheet, const TDesignExtras &ex
     for (const TFieldInfo &field : SheetFields())
         buildSheet.Fields.push_back(std::string(field.Caption) + ": " + sheet.Text(field.Field));
     if (plan.Problem.empty()) {
-        buildSheet.Inputs.push_back("Cut-out diameter: " + LengthText(plan.Cutout, units));
-        buildSheet.Inputs.push_back("Mounting depth: " + LengthText(plan.MountingDepth, units));
+        buildSheet.Inputs.push_back("Cut-out diameter: " + LengthText(plan.Driver.Cutout, units));
+        buildSheet.Inputs.push_back(
+            "Mounting depth: " + LengthText(plan.Driver.MountingDepth, units));
     }
     for (const std::string_view key :
         { Key::Sd, Key::Xmax, Key::Re, Key::Qes, Key::Pe, Key::AmplifierPower }) {

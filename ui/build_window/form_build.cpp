@@ -59,15 +59,6 @@ QString Latin1(std::string_view text)
 constexpr int InputPanelWidth = 300;
 constexpr double MillimetresPerCentimetre = 10;
 
-TWrappingLabel *AddFigure(QVBoxLayout &layout, const char *name)
-{
-    // All its lines, however the drawing below would like the room; wrapped anywhere, so that
-    // an unreadable entry's bytes cannot widen the window.
-    auto *label = new TWrappingLabel(name);
-    layout.addWidget(label);
-    return label;
-}
-
 // At least as large as its header and all its cells, so that it never scrolls on its own.
 void FitTableToCells(QTableWidget &table)
 {
@@ -76,13 +67,6 @@ void FitTableToCells(QTableWidget &table)
     table.setMinimumWidth(frame + table.horizontalHeader()->length());
     table.setFixedHeight(
         frame + table.horizontalHeader()->sizeHint().height() + table.verticalHeader()->length());
-}
-
-// An empty figure takes no room, so the others stay together.
-void ShowFigure(TWrappingLabel &label, const std::string &text)
-{
-    label.ShowText(BytesToText(text)); // an unreadable entry's bytes may be quoted in it
-    label.setVisible(!text.empty());
 }
 
 // An entry "Edit<Name>" with its caption "Label<Name>" and, for a length, "Label<Name>Other"

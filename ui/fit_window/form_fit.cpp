@@ -44,19 +44,6 @@ QLineEdit *AddEdit(QFormLayout &form, const char *name, const char *caption, con
     return edit;
 }
 
-TWrappingLabel *AddFigure(QVBoxLayout &layout, const char *name)
-{
-    auto *label = new TWrappingLabel(name);
-    layout.addWidget(label);
-    return label;
-}
-
-void ShowFigure(TWrappingLabel &label, const std::string &text)
-{
-    label.ShowText(BytesToText(text));
-    label.setVisible(!text.empty());
-}
-
 std::string Fixed(TExtended value, int decimals, char separator)
 {
     return FormatFixed(value, decimals, separator);
